@@ -1,0 +1,22 @@
+# The libraries of packages.txt, as targets.
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(GTest REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+macro(package name)
+  pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${ARGN})
+endmacro()
+package(sqlite sqlite3)
+package(net libenet libcurl cpp-httplib)
+package(graphics epoxy)
+package(drawing pangocairo librsvg-2.0 fontconfig)
+package(openal openal)
+package(sdl sdl2)
+package(bullet bullet)
+
+find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(recast INTERFACE IMPORTED)
+target_include_directories(recast INTERFACE ${RECAST_INCLUDE})
+target_link_libraries(recast INTERFACE Recast Detour)

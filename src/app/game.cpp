@@ -1,0 +1,58 @@
+#include "app/game.h"
+
+#include "content/content.h"
+#include "engine/base/log.h"
+#include "engine/device/device.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/storage/database.h"
+#include "engine/storage/settings.h"
+
+namespace coachline {
+namespace {
+
+constexpr double kSaveRetrySeconds = 2;
+
+}  // namespace
+
+Game::Game(const GameOptions& options)
+    : profile(options.profileFolder),
+      store(profile.File("save.db")),
+      engine({.seed = options.seed, .now = options.now}) {
+  Settings::Current() = Settings::Load(profile.File("settings.json"));
+  if (!options.server.empty()) Settings::Current().Override("server", options.server);
+  TheDevice().language = options.language;
+  TheDevice().memoryMb = options.memoryMb;
+  if (!store.DamagedFile().empty()) {
+    LogWarning("the save was damaged and has been kept as {}", store.DamagedFile());
+    TheDevice().ShowNotice("Your save was damaged. It has been set aside and a new one started.");
+  }
+  RegisterContent();
+}
+
+Game::~Game() {
+  engine.Quit();
+  Save();
+}
+
+void Game::Boot() { Scenes::Load("Boot"); }
+
+void Game::Tick() {
+  engine.Tick();
+  if (!retrySaveAt || Time::RealNow() >= *retrySaveAt) Save();
+}
+
+void Game::Save() {
+  try {
+    store.Commit();
+    retrySaveAt.reset();
+  } catch (const DatabaseError& error) {
+    if (!retrySaveAt) {
+      LogError("the game can't be saved: {}", error.what());
+      TheDevice().ShowNotice("The game can't be saved just now. It will keep trying.");
+    }
+    retrySaveAt = Time::RealNow() + kSaveRetrySeconds;
+  }
+}
+
+}  // namespace coachline

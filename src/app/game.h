@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/engine.h"
+#include "engine/storage/preference_store.h"
+#include "engine/storage/profile.h"
+
+namespace coachline {
+
+/// How one run of the game is set up.
+struct GameOptions {
+  std::string profileFolder;
+  uint64_t seed = 1;
+  /// Starts a virtual wall clock here.
+  std::optional<DateTime> now;
+  std::string language = "en";
+  int memoryMb = 8192;
+  /// HOST:PORT, in place of the one in the settings.
+  std::string server;
+};
+
+/// The whole game with no output attached: the window, the scripted player and the tests all
+/// run this.
+class Game {
+ public:
+  /// Throws, with one line for the player, if the profile or its settings can't be used.
+  explicit Game(const GameOptions& options);
+  /// Runs the quit callbacks and saves.
+  ~Game();
+
+  /// Asks for the first scene, as a player's launch does.
+  void Boot();
+  /// Runs one tick and stores what it wrote.
+  void Tick();
+
+  int ObjectCount() const { return engine.ObjectCount(); }
+
+ private:
+  void Save();
+
+  Profile profile;
+  PreferenceStore store;
+  Engine engine;
+  /// After a failed write, the real time at which to try again.
+  std::optional<double> retrySaveAt;
+};
+
+}  // namespace coachline

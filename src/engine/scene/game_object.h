@@ -1,0 +1,257 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace coachline {
+
+/// A set of layers 0 to 31, one bit each.
+using LayerMask = uint32_t;
+inline constexpr LayerMask kAllLayers = ~LayerMask{0};
+template <class... Layers>
+constexpr LayerMask MaskOf(Layers... layers) {
+  return (LayerMask{0} | ... | (LayerMask{1} << layers));
+}
+
+/// What stays the same when an object gets a new parent.
+enum class Keep { WorldPose, LocalPose };
+
+/// A node of the scene tree: a name, a transform, children and components.
+class GameObject final : public Tracked {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  /// A new empty object at the top of the scene. Inside a template, use `AddChild`.
+  static GameObject& Create(std::string name);
+  /// A new empty last child, on this object's layer.
+  GameObject& AddChild(std::string name, Vec3 localPosition = kZero,
+                       Quat localRotation = kNoRotation);
+
+  std::string name;
+  std::string tag;
+
+  int Layer() const { return layer; }
+  void SetLayer(int newLayer);
+  void SetLayerRecursively(int newLayer);
+  /// The names from the top of the scene down, joined by "/".
+  std::string Path() const;
+
+  // Showing and hiding
+
+  /// Its own switch, whatever its ancestors' are.
+  bool ActiveSelf() const { return activeSelf; }
+  /// Shown: it and all its ancestors are on, and it is no longer being built.
+  bool Active() const { return active; }
+  void SetActive(bool on);
+
+  // The tree
+
+  Ref<GameObject> Parent() const { return parent; }
+  GameObject& Root();
+  /// An empty parent is the top of the scene.
+  void SetParent(Ref<GameObject> newParent, Keep keep = Keep::WorldPose);
+  int ChildCount() const { return static_cast<int>(children.size()); }
+  /// Throws when out of range.
+  GameObject& Child(int index) const;
+  /// A copy of the list, so it is safe to change the tree while walking it.
+  RefList<GameObject> Children() const;
+  /// The list itself, for hot loops that leave the tree alone.
+  const std::vector<GameObject*>& ChildrenView() const { return children; }
+  /// A child by name or by a path of names joined by "/".
+  Ref<GameObject> Find(std::string_view path) const;
+  /// The first object of that name at any depth below.
+  Ref<GameObject> FindDescendant(std::string_view wanted) const;
+  /// Whether it is `ancestor` or lies below it.
+  bool IsWithin(const GameObject& ancestor) const;
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+
+  // The transform
+
+  Vec3 LocalPosition() const { return localPosition; }
+  Quat LocalRotation() const { return localRotation; }
+  Vec3 LocalEulerAngles() const { return ToEuler(localRotation); }
+  Vec3 LocalScale() const { return localScale; }
+  void SetLocalPosition(Vec3 position);
+  void SetLocalRotation(Quat rotation);
+  void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
+  void SetLocalScale(Vec3 scale);
+  void SetLocalPose(Vec3 position, Quat rotation);
+
+  Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+  Quat Rotation() const;
+  Vec3 EulerAngles() const { return ToEuler(Rotation()); }
+  Pose WorldPose() const { return {Position(), Rotation()}; }
+  /// The size along its own axes; exact unless a turned child sits in an unevenly scaled parent.
+  Vec3 WorldScale() const;
+  void SetPosition(Vec3 position);
+  void SetRotation(Quat rotation);
+  void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
+  void SetPose(Vec3 position, Quat rotation);
+  void SetPose(const Pose& pose) { SetPose(pose.position, pose.rotation); }
+
+  Vec3 Right() const { return Rotation() * kRight; }
+  Vec3 Up() const { return Rotation() * kUp; }
+  Vec3 Forward() const { return Rotation() * kForward; }
+  /// Turns about its own axes.
+  void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * Euler(degrees)); }
+  void RotateAround(Vec3 point, Vec3 axis, float degrees);
+  void LookAt(Vec3 point, Vec3 up = kUp);
+
+  const Mat4& WorldMatrix() const {
+    if (stale) UpdateWorldTransform();
+    return worldMatrix;
+  }
+  /// Changes whenever its world transform may have.
+  uint32_t MoveCount() const { return moveCount; }
+  Vec3 TransformPoint(Vec3 local) const { return Vec3(WorldMatrix() * Vec4(local, 1)); }
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
+  Vec3 InverseTransformDirection(Vec3 world) const { return Inverse(Rotation()) * world; }
+
+  // Components. The searches also look at hidden objects, and `T` may be any base class.
+
+  /// Adds a component. On a shown object it wakes at once, so pass what `Awake` needs as arguments.
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    T* component = new T(std::forward<Args>(args)...);
+    Attach(component, TraitsOf<T>());
+    return *component;
+  }
+
+  template <class T>
+  Ref<T> Get() const {
+    for (const auto& component : components) {
+      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return {};
+  }
+  /// On this object or its nearest ancestor that has one.
+  template <class T>
+  Ref<T> GetInParent() const {
+    const Ref<T> own = Get<T>();
+    return own || !parent ? own : parent->GetInParent<T>();
+  }
+  /// On this object or, depth first, below it.
+  template <class T>
+  Ref<T> GetInChildren() const {
+    Ref<T> found = Get<T>();
+    for (std::size_t i = 0; !found && i < children.size(); ++i) {
+      found = children[i]->GetInChildren<T>();
+    }
+    return found;
+  }
+  template <class T>
+  RefList<T> GetAll() const {
+    RefList<T> found;
+    Collect(found, false);
+    return found;
+  }
+  template <class T>
+  RefList<T> GetAllInChildren() const {
+    RefList<T> found;
+    Collect(found, true);
+    return found;
+  }
+  /// Calls `visit(T&)`, guarded, for each component that has woken and implements `T`, which need
+  /// not be a component class. This is how events reach their listeners.
+  template <class T, class Visit>
+  void Notify(Visit&& visit) {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      Component& component = *components[i];
+      if (auto* listener = component.awake ? dynamic_cast<T*>(&component) : nullptr) {
+        component.Guarded([&] { visit(*listener); });
+      }
+    }
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+ private:
+  friend class World;
+
+  explicit GameObject(std::string name) : name(std::move(name)) {}
+
+  // A member that `T` leaves alone is still `Component`'s own, and has that type.
+  template <class T>
+  static Component::Traits TraitsOf() {
+    using Inherited = void (Component::*)();
+    Component::Traits traits;
+    traits.ticks = {!requires(Inherited inherited){inherited = &T::FixedUpdate;
+  }
+  , !requires(Inherited inherited) { inherited = &T::Update; }
+  , !requires(Inherited inherited) { inherited = &T::LateUpdate; }
+};
+traits.starts = !requires(Inherited inherited) { inherited = &T::Start; };
+traits.watchesMoves = !requires(Inherited inherited) { inherited = &T::OnMoved; };
+if constexpr (requires { requires T::kCloneable; }) {
+  traits.copy = [](const Component& original) -> Component* {
+    return new T(static_cast<const T&>(original));
+  };
+}
+return traits;
+}  // namespace coachline
+
+template <class T>
+void Collect(RefList<T>& found, bool below) const {
+  for (const auto& component : components) {
+    if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+  }
+  if (!below) return;
+  for (const GameObject* child : children) child->Collect(found, true);
+}
+
+void Attach(Component* component, const Component::Traits& traits);
+std::vector<GameObject*>& Siblings() const;
+void Unlink();
+void RefreshActive();
+void MarkActive(bool parentActive, RefList<Component>& affected);
+void Moved();
+void UpdateWorldTransform() const;
+
+GameObject* parent = nullptr;
+std::vector<GameObject*> children;  // owned
+std::vector<std::unique_ptr<Component>> components;
+
+Vec3 localPosition = kZero;
+Quat localRotation = kNoRotation;
+Vec3 localScale = kOne;
+mutable Mat4 worldMatrix;
+mutable Quat worldRotation;
+mutable bool stale = true;
+uint32_t moveCount = 0;
+
+int layer = 0;
+bool activeSelf = true;
+bool active = false;
+bool dormant = false;  // still being built, or a prototype
+bool retiring = false;
+bool survivesLoads = false;
+bool watchesMoves = false;
+}
+;
+
+/// Destroys at the end of this tick, or of the one in which the delay ends. Empty is harmless.
+void Destroy(Ref<GameObject> object, float afterGameSeconds = 0);
+void Destroy(Ref<Component> component);
+void DestroyChildren(const GameObject& object);
+/// Destroys now. The memory stays until the end of the tick, so a callback may destroy its own.
+void DestroyImmediate(Ref<GameObject> object);
+void DestroyImmediate(Ref<Component> component);
+
+/// Moves an object to the top of the scene and lets it live through scene loads.
+void KeepAcrossScenes(GameObject& object);
+
+/// Searches of the whole scene, in tree order. They see shown objects only.
+Ref<GameObject> FindObject(std::string_view name);
+Ref<GameObject> FindWithTag(std::string_view tag);
+RefList<GameObject> FindAllWithTag(std::string_view tag);
+RefList<GameObject> SceneRoots();
+
+}  // namespace coachline

@@ -1,0 +1,83 @@
+// The transform of `GameObject`. World values are worked out when asked for, and kept.
+
+#include "engine/scene/game_object.h"
+
+namespace coachline {
+
+void GameObject::Moved() {
+  stale = true;
+  ++moveCount;
+  for (GameObject* child : children) child->Moved();
+  if (!watchesMoves) return;
+  for (const auto& component : components) {
+    if (component->running && component->traits.watchesMoves) component->OnMoved();
+  }
+}
+
+void GameObject::UpdateWorldTransform() const {
+  worldMatrix = Compose(localPosition, localRotation, localScale);
+  worldRotation = localRotation;
+  if (parent) {
+    worldMatrix = parent->WorldMatrix() * worldMatrix;
+    worldRotation = parent->worldRotation * localRotation;
+  }
+  stale = false;
+}
+
+void GameObject::SetLocalPose(Vec3 position, Quat rotation) {
+  if (position == localPosition && rotation == localRotation) return;
+  localPosition = position;
+  if (rotation != localRotation) localRotation = glm::normalize(rotation);
+  Moved();
+}
+
+void GameObject::SetLocalPosition(Vec3 position) { SetLocalPose(position, localRotation); }
+void GameObject::SetLocalRotation(Quat rotation) { SetLocalPose(localPosition, rotation); }
+
+void GameObject::SetLocalScale(Vec3 scale) {
+  if (std::exchange(localScale, scale) != scale) Moved();
+}
+
+Quat GameObject::Rotation() const {
+  if (stale) UpdateWorldTransform();
+  return worldRotation;
+}
+
+Vec3 GameObject::WorldScale() const {
+  if (!parent) return localScale;
+  const Mat4& matrix = WorldMatrix();
+  const Mat3 axes = glm::mat3_cast(worldRotation);
+  return {Dot(axes[0], Vec3(matrix[0])), Dot(axes[1], Vec3(matrix[1])),
+          Dot(axes[2], Vec3(matrix[2]))};
+}
+
+void GameObject::SetPosition(Vec3 position) {
+  SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void GameObject::SetRotation(Quat rotation) {
+  SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
+}
+
+void GameObject::SetPose(Vec3 position, Quat rotation) {
+  if (!parent) return SetLocalPose(position, rotation);
+  SetLocalPose(parent->InverseTransformPoint(position), Inverse(parent->Rotation()) * rotation);
+}
+
+void GameObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {
+  const Quat turn = AngleAxis(degrees, axis);
+  SetPose(point + turn * (Position() - point), turn * Rotation());
+}
+
+void GameObject::LookAt(Vec3 point, Vec3 up) {
+  if (point != Position()) SetRotation(LookRotation(point - Position(), up));
+}
+
+Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
+  const Mat3 axes(WorldMatrix());
+  // A flattened object has no inverse; everything then lands on its origin.
+  if (glm::determinant(axes) == 0) return kZero;
+  return glm::inverse(axes) * (world - Position());
+}
+
+}  // namespace coachline

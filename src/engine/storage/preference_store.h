@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace coachline {
+
+class Database;
+
+/// The save: typed values under case-sensitive keys. Reads come from memory; `Commit` stores all
+/// writes since the last one as a single transaction. One is open at a time, reached by `Prefs()`.
+class PreferenceStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  using Entries = std::map<std::string, Value, std::less<>>;
+
+  /// Opens or creates the file. A damaged one is set aside and the store starts empty.
+  explicit PreferenceStore(const std::string& path);
+  ~PreferenceStore();
+
+  bool Has(std::string_view key) const { return entries.contains(key); }
+  /// A key that is missing, or holds another type, reads as the fallback.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  const Entries& All() const { return entries; }
+
+  /// Throws a `DatabaseError` if the write fails; the changes then wait for the next commit.
+  void Commit();
+
+  /// Where a damaged file was moved when this was opened; otherwise empty.
+  const std::string& DamagedFile() const { return damagedFile; }
+
+ private:
+  void Open(const std::string& path);
+  void SetAside(const std::string& path);
+  void Set(std::string_view key, Value value);
+
+  std::unique_ptr<Database> database;
+  Entries entries;
+  std::set<std::string> unsaved;
+  std::string damagedFile;
+};
+
+/// The open store.
+PreferenceStore& Prefs();
+
+}  // namespace coachline

@@ -1,0 +1,67 @@
+#include "engine/storage/profile.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace coachline {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Profile* openProfile = nullptr;
+
+}  // namespace
+
+std::string Profile::DefaultFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data) return fs::path(data) / "coachline";
+  const char* home = std::getenv("HOME");
+  if (!home) throw std::runtime_error("there is no home folder for the save; use --profile DIR");
+  return fs::path(home) / ".local/share/coachline";
+}
+
+const Profile& Profile::Current() {
+  if (!openProfile) throw std::logic_error("no profile is open");
+  return *openProfile;
+}
+
+Profile::Profile(std::string path) : folder(std::move(path)) {
+  std::error_code reportedBelow;
+  fs::create_directories(folder, reportedBelow);
+  lockFile = open(File("lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+  if (lockFile < 0) {
+    throw std::runtime_error(
+        fmt::format("can't use the profile folder {}: {}", folder, std::strerror(errno)));
+  }
+  // The system lets go of the lock however the process ends, so it is never stale.
+  if (flock(lockFile, LOCK_EX | LOCK_NB) != 0) {
+    close(lockFile);
+    throw std::runtime_error(fmt::format("another game is already using the profile {}", folder));
+  }
+  openProfile = this;
+}
+
+Profile::~Profile() {
+  close(lockFile);
+  if (openProfile == this) openProfile = nullptr;
+}
+
+std::string Profile::File(std::string_view name) const { return fs::path(folder) / name; }
+
+TemporaryFolder::TemporaryFolder() : path(fs::temp_directory_path() / "coachline-XXXXXX") {
+  if (!mkdtemp(path.data())) {
+    throw std::runtime_error(fmt::format("can't create {}: {}", path, std::strerror(errno)));
+  }
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(path, ignored);
+}
+
+}  // namespace coachline

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace coachline {
+
+/// The folder with one player's save and settings, held by one running game at a time.
+class Profile {
+ public:
+  /// `$XDG_DATA_HOME/coachline`, or `~/.local/share/coachline`.
+  static std::string DefaultFolder();
+  /// The open profile.
+  static const Profile& Current();
+
+  /// Creates the folder if needed. Throws if another game has it open.
+  explicit Profile(std::string folder);
+  Profile(const Profile&) = delete;
+  Profile& operator=(const Profile&) = delete;
+  ~Profile();
+
+  std::string File(std::string_view name) const;
+
+ private:
+  std::string folder;
+  int lockFile = -1;
+};
+
+/// A new empty folder that is removed, with its content, when this goes.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::string& Path() const { return path; }
+
+ private:
+  std::string path;
+};
+
+}  // namespace coachline

@@ -1,0 +1,22 @@
+# Sourced by the shell scenarios: gives $bin, $here, a scratch folder $work, and a few checks.
+set -euo pipefail
+bin=${1:?usage: $0 FOLDER_OF_THE_PROGRAMS}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'jobs -p | xargs -r kill 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# play [OPTIONS] <<< SCRIPT: runs on the scenario's one profile; includes are relative to it.
+play() { (cd "$here" && "$bin/coachline-play" --profile "$work/profile" "$@" -); }
+
+# refuses CODE TEXT COMMAND...: the command must exit with CODE and say TEXT.
+refuses() {
+  local code=0
+  "${@:3}" 2>"$work/said" || code=$?
+  [[ $code == "$1" ]] || fail "${*:3} gave $code, not $1: $(cat "$work/said")"
+  grep -qF -- "$2" "$work/said" || fail "${*:3} did not say '$2': $(cat "$work/said")"
+}
