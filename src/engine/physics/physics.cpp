@@ -1,0 +1,148 @@
+#include "engine/physics/physics.h"
+
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/physics/physics_world.h"
+#include "engine/physics/shape_tests.h"
+#include "engine/scene/game_object.h"
+
+namespace coachline::physics {
+namespace {
+
+PhysicsWorld& SyncedWorld() {
+  auto& world = GetSystem<PhysicsWorld>();
+  world.Sync();
+  return world;
+}
+
+bool OnLayers(const ColliderProxy& proxy, std::uint32_t mask) {
+  return (mask >> proxy.collider.Owner().Layer() & 1) != 0;
+}
+
+/// Walks query trees for the nearest collider that a ray enters.
+class RayWalk {
+ public:
+  RayWalk(Vec3 from, Vec3 along, float maxDistance)
+      : origin(ToBullet(from)), direction(ToBullet(along)), reach(maxDistance) {
+    if (direction.fuzzyZero()) reach = -1;
+    direction.safeNormalize();
+    for (int axis = 0; axis < 3; ++axis) {
+      inverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+    }
+  }
+
+  template <class Filter>
+  void Walk(const btDbvtNode* node, const Filter& wanted) {
+    if (!node || !Crosses(node->volume)) return;
+    if (node->isinternal()) {
+      Walk(node->childs[0], wanted);
+      Walk(node->childs[1], wanted);
+      return;
+    }
+    auto& collider = *static_cast<ColliderProxy*>(node->data);
+    if (!wanted(collider)) return;
+    if (const auto hit = RayEnters(collider, origin, direction, reach)) {
+      nearest = hit;
+      reach = hit->distance;
+    }
+  }
+
+  std::optional<RayHit> nearest;
+
+ private:
+  bool Crosses(const btDbvtVolume& box) const {
+    constexpr float kPad = 0.01f;  // m; rays along a seam must find both sides
+    float enter = 0;
+    float leave = reach;
+    for (int axis = 0; axis < 3; ++axis) {
+      const float a = (box.Mins()[axis] - kPad - origin[axis]) * inverse[axis];
+      const float b = (box.Maxs()[axis] + kPad - origin[axis]) * inverse[axis];
+      enter = std::max(enter, std::min(a, b));
+      leave = std::min(leave, std::max(a, b));
+    }
+    return enter <= leave;
+  }
+
+  btVector3 origin;
+  btVector3 direction;
+  btVector3 inverse{0, 0, 0};
+  float reach;
+};
+
+}  // namespace
+
+std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                              std::uint32_t layerMask) {
+  const PhysicsWorld& world = SyncedWorld();
+  RayWalk ray(origin, direction, maxDistance);
+  const auto wanted = [&](const ColliderProxy& collider) { return OnLayers(collider, layerMask); };
+  ray.Walk(world.solids.m_root, wanted);
+  ray.Walk(world.triggers.m_root, wanted);
+  return ray.nearest;
+}
+
+std::optional<RayHit> RaycastSolid(const RigidBody& body, Vec3 origin, Vec3 direction,
+                                   float maxDistance) {
+  const PhysicsWorld& world = SyncedWorld();
+  const int layer = body.Owner().Layer();
+  RayWalk ray(origin, direction, maxDistance);
+  ray.Walk(world.solids.m_root, [&](const ColliderProxy& collider) {
+    return (!collider.body || collider.body != body.Proxy()) &&
+           world.LayersMeet(layer, collider.collider.Owner().Layer());
+  });
+  return ray.nearest;
+}
+
+std::vector<Collider*> OverlapSphere(Vec3 center, float radius, std::uint32_t layerMask,
+                                     std::size_t limit) {
+  const PhysicsWorld& world = SyncedWorld();
+  const btSphereShape sphere(radius);
+  const btTransform pose(btQuaternion::getIdentity(), ToBullet(center));
+  std::vector<const ColliderProxy*> found;
+  for (const btDbvt* tree : {&world.solids, &world.triggers}) {
+    ForEachNear(tree->m_root, btDbvtVolume::FromCR(pose.getOrigin(), radius),
+                [&](const ColliderProxy& collider) {
+                  if (OnLayers(collider, layerMask) &&
+                      ShapesTouch(sphere, pose, collider.Geometry(), collider.Pose())) {
+                    found.push_back(&collider);
+                  }
+                });
+  }
+  std::ranges::sort(found, {}, [&](const ColliderProxy* collider) {
+    return std::pair(collider->box.Center().distance2(pose.getOrigin()), collider->id);
+  });
+  found.resize(std::min(found.size(), limit));
+  std::vector<Collider*> colliders;
+  for (const ColliderProxy* proxy : found) colliders.push_back(&proxy->collider);
+  return colliders;
+}
+
+void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  auto& ignored = GetSystem<PhysicsWorld>().ignoredLayers;
+  for (const auto& [row, column] : {std::pair(layerA, layerB), std::pair(layerB, layerA)}) {
+    const std::uint32_t bit = 1u << column;
+    ignored.at(row) = ignore ? ignored.at(row) | bit : ignored.at(row) & ~bit;
+  }
+}
+
+void AddVelocitySolver(std::function<void(float)> solve) {
+  GetSystem<PhysicsWorld>().velocitySolvers.push_back(std::move(solve));
+}
+
+std::uint64_t PoseHash() {
+  constexpr std::uint64_t kFnvPrime = 0x100000001b3;
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const BodyProxy* body : SyncedWorld().bodies) {
+    const Vec3 p = body->owner.Position();
+    const Quat q = body->owner.Rotation();
+    for (float value : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) {
+      hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * kFnvPrime;
+    }
+  }
+  return hash;
+}
+
+}  // namespace coachline::physics

@@ -1,0 +1,75 @@
+#pragma once
+
+// Private to this folder: the rest of the game uses physics.h and the components.
+
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <array>
+#include <functional>
+
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/proxies.h"
+#include "engine/physics/trigger_tracker.h"
+#include "engine/scene/system.h"
+
+namespace coachline {
+
+class Joint;
+
+/// Keeps Bullet's world and the query trees in step with the scene, and advances them.
+class PhysicsWorld : public System {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+
+  void Add(ColliderProxy& collider);
+  void Remove(ColliderProxy& collider);
+  void Moved(ColliderProxy& collider);
+  void Add(BodyProxy& body);
+  void Remove(BodyProxy& body);
+  void Moved(BodyProxy& body);
+  void Rebuild(BodyProxy& body);
+  /// Applies the changes noted above. They wait until needed, so that a batch costs one update.
+  void Sync();
+
+  bool LayersMeet(int a, int b) const { return (ignoredLayers[a] >> b & 1) == 0; }
+  btDiscreteDynamicsWorld& Dynamics();
+
+  void PhysicsStep() override;
+  void AfterPhysics() override;
+  void AfterUpdate() override;
+  /// Late, so that triggers moved by tweens and agents are tested in the same tick.
+  int Order() const override { return 10; }
+
+  btDbvt solids;
+  btDbvt triggers;
+  std::vector<BodyProxy*> bodies;  // oldest first
+  std::vector<Joint*> joints;
+  std::array<std::uint32_t, 32> ignoredLayers{};
+  std::vector<std::function<void(float)>> velocitySolvers;
+
+ private:
+  struct Machinery;
+
+  void Queue(ColliderProxy& collider);
+  void SyncCollider(ColliderProxy& collider);
+  void Detach(ColliderProxy& collider);
+  void Place(ColliderProxy& collider, const btTransform& pose);
+  void PlaceColliders(BodyProxy& body);
+  void TakePoseFromObject(BodyProxy& body);
+  void RebuildNow(BodyProxy& body);
+  int SubstepsFor(float seconds) const;
+  void ShowPoses(float blend);
+
+  std::unique_ptr<Machinery> machinery;
+  ContactTracker contactTracker;
+  TriggerTracker triggerTracker;
+  std::vector<ColliderProxy*> queuedColliders;
+  std::uint64_t nextId = 1;
+  bool bodiesChanged = false;
+  bool overlapsStale = false;
+  bool sceneryRemoved = false;
+  bool showingPoses = false;
+};
+
+}  // namespace coachline

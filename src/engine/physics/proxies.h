@@ -1,0 +1,80 @@
+#pragma once
+
+// What the physics layer keeps for each collider and body. Private to this folder.
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btStridingMeshInterface.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+
+namespace coachline {
+
+inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
+inline btQuaternion ToBullet(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+struct ColliderShape {
+  std::vector<Vec3> scaledPositions;  // a scaled mesh's own copy
+  std::unique_ptr<btStridingMeshInterface> triangles;
+  std::unique_ptr<btCollisionShape> geometry;
+  Vec3 offset{0};  // of the geometry's origin from the collider's centre
+};
+
+/// A collider that is switched on.
+struct ColliderProxy {
+  explicit ColliderProxy(Collider& owner) : collider(owner) {}
+
+  const btCollisionShape& Geometry() const { return *shape.geometry; }
+  const btTransform& Pose() const { return object.getWorldTransform(); }
+
+  Collider& collider;
+  std::uint64_t id = 0;  // new each time the collider is shown
+  ColliderShape shape;
+  Vec3 builtScale{0};
+  btCollisionObject object;  // joins the dynamics world only as solid scenery
+  btDbvtVolume box;
+  btDbvt* tree = nullptr;
+  btDbvtNode* leaf = nullptr;
+  BodyProxy* body = nullptr;
+  btTransform inBody = btTransform::getIdentity();  // relative to the body's object
+  bool queued = false;
+  bool needsRebuild = true;
+};
+
+/// A rigid body that is shown.
+struct BodyProxy {
+  explicit BodyProxy(RigidBody& rigidBody) : owner(rigidBody), body(1, nullptr, &compound) {}
+
+  /// The pose of the body's object; Bullet itself tracks the centre of mass.
+  btTransform Pose() const {
+    return body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), -centerOfMass);
+  }
+
+  RigidBody& owner;
+  std::uint64_t id = 0;
+  btCompoundShape compound{false};
+  btRigidBody body;
+  std::vector<ColliderProxy*> colliders;
+  btVector3 centerOfMass{0, 0, 0};
+  btVector3 force{0, 0, 0};
+  btVector3 torque{0, 0, 0};
+  btTransform previousPose = btTransform::getIdentity();
+  // What the object was last given, to tell which half of its pose the game has changed.
+  Vec3 shownPosition{0};
+  Quat shownRotation{1, 0, 0, 0};
+  bool placed = false;
+  bool moved = true;
+  bool needsRebuild = true;
+  bool needsShowing = false;
+  bool hadGravity = true;
+};
+
+}  // namespace coachline

@@ -1,0 +1,102 @@
+#include "engine/physics/shape_tests.h"
+
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace coachline {
+namespace {
+
+bool ConvexShapesTouch(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
+                       const btTransform& poseB) {
+  // The distance is measured between the shapes' cores, which their margins pad out.
+  btGjkEpaSolver2::sResults result;
+  return !btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, {1, 0, 0}, result) ||
+         result.distance <= a.getMargin() + b.getMargin();
+}
+
+bool TouchesTriangles(const btConvexShape& convex, const btTransform& inSurface,
+                      const btConcaveShape& surface) {
+  struct Finder : btTriangleCallback {
+    Finder(const btConvexShape& shape, const btTransform& shapePose)
+        : convex(shape), pose(shapePose) {}
+    void processTriangle(btVector3* corners, int, int) override {
+      btTriangleShape triangle(corners[0], corners[1], corners[2]);
+      triangle.setMargin(0);
+      found = found || ConvexShapesTouch(convex, pose, triangle, btTransform::getIdentity());
+    }
+    const btConvexShape& convex;
+    const btTransform& pose;
+    bool found = false;
+  } finder(convex, inSurface);
+  btVector3 low, high;
+  convex.getAabb(inSurface, low, high);
+  surface.processAllTriangles(&finder, low, high);
+  return finder.found;
+}
+
+// Wheels stand on boxes, and Bullet's general convex ray is too rough for them.
+std::optional<RayHit> RayEntersBox(ColliderProxy& collider, const btVector3& origin,
+                                   const btVector3& direction, float length) {
+  const btVector3 half =
+      static_cast<const btBoxShape&>(collider.Geometry()).getHalfExtentsWithMargin();
+  const btVector3 from = collider.Pose().invXform(origin);
+  const btVector3 along = direction * collider.Pose().getBasis();
+  float enter = -physics::kUnlimited;
+  float leave = length;
+  btVector3 normal(0, 0, 0);
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(along[axis]) < SIMD_EPSILON) {
+      if (std::abs(from[axis]) > half[axis]) return {};
+      continue;
+    }
+    const float side = along[axis] > 0 ? -1.0f : 1.0f;
+    const float nearFace = (side * half[axis] - from[axis]) / along[axis];
+    if (nearFace > enter) {
+      enter = nearFace;
+      normal.setZero();
+      normal[axis] = side;
+    }
+    leave = std::min(leave, (-side * half[axis] - from[axis]) / along[axis]);
+  }
+  if (enter < 0 || enter > leave) return {};
+  return RayHit{&collider.collider, FromBullet(origin + direction * enter),
+                FromBullet(collider.Pose().getBasis() * normal), enter};
+}
+
+}  // namespace
+
+bool ShapesTouch(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
+                 const btTransform& poseB) {
+  if (!a.isConvex()) return b.isConvex() && ShapesTouch(b, poseB, a, poseA);
+  const auto& convex = static_cast<const btConvexShape&>(a);
+  if (b.isConvex()) {
+    return ConvexShapesTouch(convex, poseA, static_cast<const btConvexShape&>(b), poseB);
+  }
+  return TouchesTriangles(convex, poseB.inverseTimes(poseA), static_cast<const btConcaveShape&>(b));
+}
+
+std::optional<RayHit> RayEnters(ColliderProxy& collider, const btVector3& origin,
+                                const btVector3& direction, float length) {
+  const btCollisionShape& shape = collider.Geometry();
+  if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    return RayEntersBox(collider, origin, direction, length);
+  }
+  const btTransform from(btQuaternion::getIdentity(), origin);
+  if (shape.isConvex() && ShapesTouch(btSphereShape(0), from, shape, collider.Pose())) return {};
+
+  // A needlessly long ray loses precision.
+  length = std::min(length, origin.distance(collider.box.Center()) + collider.box.Lengths().length());
+  const btTransform to(btQuaternion::getIdentity(), origin + direction * length);
+  btCollisionWorld::ClosestRayResultCallback result(origin, to.getOrigin());
+  btCollisionWorld::rayTestSingle(from, to, &collider.object, &shape, collider.Pose(), result);
+  if (!result.hasHit()) return {};
+  return RayHit{&collider.collider, FromBullet(result.m_hitPointWorld),
+                FromBullet(result.m_hitNormalWorld.normalized()),
+                result.m_closestHitFraction * length};
+}
+
+}  // namespace coachline

@@ -1,0 +1,33 @@
+#pragma once
+
+// Exact geometry tests behind rays, overlaps and triggers. Private to this folder.
+
+#include <optional>
+
+#include "engine/physics/physics.h"
+#include "engine/physics/proxies.h"
+
+namespace coachline {
+
+/// Calls `visit` for each collider of a tree whose box meets `box`.
+template <class Visit>
+void ForEachNear(const btDbvtNode* node, const btDbvtVolume& box, Visit&& visit) {
+  if (!node || !Intersect(node->volume, box)) return;
+  if (node->isinternal()) {
+    ForEachNear(node->childs[0], box, visit);
+    ForEachNear(node->childs[1], box, visit);
+  } else if (auto& collider = *static_cast<ColliderProxy*>(node->data);
+             Intersect(collider.box, box)) {
+    visit(collider);
+  }
+}
+
+/// Whether two shapes touch. Two triangle surfaces never do.
+bool ShapesTouch(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
+                 const btTransform& poseB);
+
+/// Where a ray with a unit direction enters a collider; nothing if it starts inside.
+std::optional<RayHit> RayEnters(ColliderProxy& collider, const btVector3& origin,
+                                const btVector3& direction, float length);
+
+}  // namespace coachline

@@ -1,0 +1,50 @@
+#include "engine/physics/terrain_collider.h"
+
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/proxies.h"
+#include "engine/scene/game_object.h"
+
+namespace coachline {
+namespace {
+Ref<TerrainCollider> shownLast;
+}
+
+TerrainCollider* TerrainCollider::Active() {
+  return shownLast && shownLast->Proxy() ? shownLast.Get() : nullptr;
+}
+
+void TerrainCollider::OnEnable() {
+  Collider::OnEnable();
+  shownLast = this;
+}
+
+std::vector<float> TerrainCollider::LayerWeightsAt(Vec3 position) const {
+  if (field->layerWeights.empty()) return {};
+  const Vec3 cell = (position - Owner().Position()) / field->cellSize;
+  const long column = std::clamp<long>(std::lround(cell.x), 0, field->columns - 1);
+  const long row = std::clamp<long>(std::lround(cell.z), 0, field->rows - 1);
+  const auto first =
+      field->layerWeights.begin() + (row * field->columns + column) * field->layerCount;
+  return {first, first + field->layerCount};
+}
+
+ColliderShape TerrainCollider::BuildShape(Vec3) const {
+  const auto [lowest, highest] = std::ranges::minmax(field->heights);
+  constexpr int kUpAxis = 1;
+  auto terrain = std::make_unique<btHeightfieldTerrainShape>(
+      field->columns, field->rows, field->heights.data(), lowest, highest, kUpAxis, true);
+  terrain->setLocalScaling({field->cellSize, 1, field->cellSize});
+  ColliderShape shape;
+  shape.geometry = std::move(terrain);
+  // Bullet centres a height field on its origin.
+  shape.offset = Vec3(static_cast<float>(field->columns - 1) * field->cellSize, lowest + highest,
+                      static_cast<float>(field->rows - 1) * field->cellSize) /
+                 2.0f;
+  return shape;
+}
+
+}  // namespace coachline

@@ -1,0 +1,71 @@
+#include "engine/physics/trigger_tracker.h"
+
+#include <algorithm>
+
+#include "engine/physics/notify.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/shape_tests.h"
+#include "engine/scene/game_object.h"
+
+namespace coachline {
+namespace {
+
+void TellBoth(Collider& a, Collider& b, void (ContactListener::*event)(Collider&)) {
+  NotifyListeners(a, [&](ContactListener& listener) { (listener.*event)(b); });
+  NotifyListeners(b, [&](ContactListener& listener) { (listener.*event)(a); });
+}
+
+}  // namespace
+
+TriggerTracker::Key TriggerTracker::KeyOf(const ColliderProxy& trigger,
+                                          const ColliderProxy& visitor) {
+  if (visitor.collider.IsTrigger()) return std::minmax(trigger.id, visitor.id);
+  return {trigger.id, visitor.body ? visitor.body->id : 0};
+}
+
+bool TriggerTracker::BothStillShown(const Key& key, const Visit& visit) {
+  return visit.trigger && visit.visitor && visit.trigger->Proxy() && visit.visitor->Proxy() &&
+         KeyOf(*visit.trigger->Proxy(), *visit.visitor->Proxy()) == key;
+}
+
+void TriggerTracker::Report(const PhysicsWorld& world) {
+  ++round;
+  // Only bodies look for triggers, so thousands of static ones cost nothing while alone.
+  std::vector<Key> entered;
+  for (const BodyProxy* body : world.bodies) {
+    for (ColliderProxy* visitor : body->colliders) {
+      const int layer = visitor->collider.Owner().Layer();
+      ForEachNear(world.triggers.m_root, visitor->box, [&](ColliderProxy& trigger) {
+        if (trigger.body == body || !world.LayersMeet(layer, trigger.collider.Owner().Layer()) ||
+            !ShapesTouch(visitor->Geometry(), visitor->Pose(), trigger.Geometry(),
+                         trigger.Pose())) {
+          return;
+        }
+        const auto [visit, isNew] = visits.try_emplace(KeyOf(trigger, *visitor),
+                                                       Visit{&trigger.collider, &visitor->collider});
+        visit->second.lastSeen = round;
+        if (isNew) entered.push_back(visit->first);
+      });
+    }
+  }
+
+  // Listeners may hide things, so each pair is checked again just before it is reported.
+  for (auto next = visits.begin(); next != visits.end();) {
+    const auto current = next++;
+    if (current->second.lastSeen == round) continue;
+    const auto [key, visit] = *current;
+    visits.erase(current);
+    if (BothStillShown(key, visit)) {
+      TellBoth(*visit.trigger, *visit.visitor, &ContactListener::OnTriggerExit);
+    }
+  }
+  std::ranges::sort(entered);
+  for (const Key& key : entered) {
+    const Visit& visit = visits.at(key);
+    if (BothStillShown(key, visit)) {
+      TellBoth(*visit.trigger, *visit.visitor, &ContactListener::OnTriggerEnter);
+    }
+  }
+}
+
+}  // namespace coachline

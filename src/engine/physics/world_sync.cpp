@@ -1,0 +1,262 @@
+// The half of PhysicsWorld that mirrors changes in the scene.
+
+#include <algorithm>
+
+#include "engine/physics/joint.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/game_object.h"
+
+namespace coachline {
+namespace {
+constexpr float kTolerance = 1e-4f;
+constexpr float kTreeSlack = 1;      // m that a body's collider may move before its leaf is refiled
+constexpr float kLongestGlide = 2;   // m; a kinematic body moved further has been teleported
+constexpr float kSleepSpeed = 0.08f;  // m/s and rad/s
+
+constexpr int kSceneryGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kSceneryMask = btBroadphaseProxy::AllFilter ^ kSceneryGroup;
+
+bool Differ(Vec3 a, Vec3 b) { return glm::length(a - b) > kTolerance; }
+
+bool Differ(const btTransform& a, const btTransform& b) {
+  for (int row = 0; row < 3; ++row) {
+    if (a.getBasis()[row].distance(b.getBasis()[row]) > kTolerance) return true;
+  }
+  return a.getOrigin().distance(b.getOrigin()) > kTolerance;
+}
+
+/// Goes through local poses only, so the result does not wobble as the body travels.
+btTransform PoseWithin(const GameObject& root, const GameObject& object, Vec3 localPoint) {
+  Quat rotation(1, 0, 0, 0);
+  for (const GameObject* link = &object; link != &root; link = link->Parent().Get()) {
+    localPoint = link->LocalPosition() + link->LocalRotation() * (link->LocalScale() * localPoint);
+    rotation = link->LocalRotation() * rotation;
+  }
+  return btTransform(ToBullet(rotation), ToBullet(localPoint * root.WorldScale()));
+}
+
+btVector3 FreeAxes(unsigned frozen, unsigned xFlag) {
+  return {frozen & xFlag ? 0.0f : 1.0f, frozen & xFlag << 1 ? 0.0f : 1.0f,
+          frozen & xFlag << 2 ? 0.0f : 1.0f};
+}
+
+btVector3 MiddleOfSolids(const BodyProxy& body) {
+  btVector3 sum(0, 0, 0);
+  float count = 0;
+  for (const ColliderProxy* collider : body.colliders) {
+    if (collider->collider.IsTrigger()) continue;
+    btVector3 low, high;
+    collider->Geometry().getAabb(collider->inBody, low, high);
+    sum += (low + high) / 2;
+    ++count;
+  }
+  return count > 0 ? sum / count : sum;
+}
+}  // namespace
+
+void PhysicsWorld::Add(ColliderProxy& collider) {
+  collider.id = nextId++;
+  Queue(collider);
+}
+
+void PhysicsWorld::Remove(ColliderProxy& collider) {
+  if (collider.queued) std::erase(queuedColliders, &collider);
+  Detach(collider);
+  if (collider.leaf) collider.tree->remove(collider.leaf);
+  overlapsStale = true;
+}
+
+void PhysicsWorld::Moved(ColliderProxy& collider) {
+  if (!showingPoses) Queue(collider);
+}
+
+void PhysicsWorld::Add(BodyProxy& body) {
+  body.id = nextId++;
+  body.body.setFlags(BT_DISABLE_WORLD_GRAVITY);
+  body.body.setUserPointer(&body);
+  body.body.setSleepingThresholds(kSleepSpeed, kSleepSpeed);
+  bodies.push_back(&body);
+  bodiesChanged = true;
+  for (const auto& collider : body.owner.Owner().GetAllInChildren<Collider>()) {
+    if (collider->Proxy()) Queue(*collider->Proxy());
+  }
+}
+
+void PhysicsWorld::Remove(BodyProxy& body) {
+  for (Joint* joint : joints) {
+    if (joint->Holds(body.owner)) joint->Disconnect();
+  }
+  if (body.body.isInWorld()) Dynamics().removeRigidBody(&body.body);
+  for (ColliderProxy* collider : body.colliders) {
+    collider->body = nullptr;
+    Queue(*collider);
+  }
+  std::erase(bodies, &body);
+}
+
+void PhysicsWorld::Moved(BodyProxy& body) {
+  if (showingPoses && !body.owner.IsKinematic()) {
+    // Only its parent has been moved, and a free body does not ride along.
+    body.needsShowing = true;
+    return;
+  }
+  body.moved = true;
+  bodiesChanged = true;
+}
+
+void PhysicsWorld::Rebuild(BodyProxy& body) {
+  body.needsRebuild = true;
+  bodiesChanged = true;
+}
+
+void PhysicsWorld::Queue(ColliderProxy& collider) {
+  if (!std::exchange(collider.queued, true)) queuedColliders.push_back(&collider);
+}
+
+void PhysicsWorld::Sync() {
+  if (queuedColliders.empty() && !bodiesChanged) return;
+  for (ColliderProxy* collider : queuedColliders) SyncCollider(*collider);
+  queuedColliders.clear();
+  if (std::exchange(bodiesChanged, false)) {
+    for (BodyProxy* body : bodies) {
+      if (!body->moved && !body->needsRebuild) continue;
+      if (std::exchange(body->moved, false)) TakePoseFromObject(*body);
+      if (std::exchange(body->needsRebuild, false)) RebuildNow(*body);
+      PlaceColliders(*body);
+    }
+  }
+  overlapsStale = true;
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
+  proxy.queued = false;
+  const Collider& collider = proxy.collider;
+  const GameObject& object = collider.Owner();
+  const RigidBody* carrier = collider.Body();
+  BodyProxy* body = carrier ? carrier->Proxy() : nullptr;
+
+  const Vec3 scale = object.WorldScale();
+  const bool rebuild = std::exchange(proxy.needsRebuild, false) || Differ(scale, proxy.builtScale);
+  if (rebuild || body != proxy.body) Detach(proxy);
+  if (rebuild) {
+    proxy.shape = collider.BuildShape(scale);
+    proxy.shape.geometry->setUserPointer(&proxy);
+    proxy.object.setCollisionShape(proxy.shape.geometry.get());
+    proxy.builtScale = scale;
+  }
+
+  const Vec3 center = collider.Center() + proxy.shape.offset;
+  if (body) {
+    const btTransform inBody = PoseWithin(carrier->Owner(), object, center);
+    if (proxy.body && !Differ(inBody, proxy.inBody)) return;
+    if (!proxy.body) body->colliders.push_back(&proxy);
+    proxy.body = body;
+    proxy.inBody = inBody;
+    Rebuild(*body);
+    return;
+  }
+
+  Place(proxy, btTransform(ToBullet(object.Rotation()), ToBullet(object.TransformPoint(center))));
+  if (collider.IsTrigger()) return;
+  if (proxy.object.getBroadphaseHandle()) {
+    Dynamics().updateSingleAabb(&proxy.object);
+  } else {
+    proxy.object.setActivationState(ISLAND_SLEEPING);
+    Dynamics().addCollisionObject(&proxy.object, kSceneryGroup, kSceneryMask);
+  }
+}
+
+void PhysicsWorld::Detach(ColliderProxy& collider) {
+  if (collider.object.getBroadphaseHandle()) {
+    Dynamics().removeCollisionObject(&collider.object);
+    sceneryRemoved = true;
+  }
+  if (BodyProxy* body = std::exchange(collider.body, nullptr)) {
+    // Bullet's cached contacts point at the shape, so they must go before it does.
+    if (body->body.isInWorld()) Dynamics().removeRigidBody(&body->body);
+    body->compound.removeChildShape(collider.shape.geometry.get());
+    std::erase(body->colliders, &collider);
+    Rebuild(*body);
+  }
+}
+
+void PhysicsWorld::Place(ColliderProxy& collider, const btTransform& pose) {
+  collider.object.setWorldTransform(pose);
+  btVector3 low, high;
+  collider.Geometry().getAabb(pose, low, high);
+  collider.box = btDbvtVolume::FromMM(low, high);
+  btDbvtVolume filed = collider.box;
+  if (collider.leaf) {
+    collider.tree->update(collider.leaf, filed, collider.body ? kTreeSlack : 0);
+  } else {
+    collider.tree = collider.collider.IsTrigger() ? &triggers : &solids;
+    collider.leaf = collider.tree->insert(filed, &collider);
+  }
+}
+
+void PhysicsWorld::PlaceColliders(BodyProxy& body) {
+  const btTransform pose = body.Pose();
+  for (ColliderProxy* collider : body.colliders) Place(*collider, pose * collider->inBody);
+}
+
+void PhysicsWorld::TakePoseFromObject(BodyProxy& body) {
+  const GameObject& object = body.owner.Owner();
+  const bool takeAll = !std::exchange(body.placed, true) || body.owner.IsKinematic();
+  const btTransform before = body.Pose();
+  btTransform pose = before;
+  // The object lags behind the body, so a script that only turns it must not also pull it back.
+  if (takeAll || object.Position() != body.shownPosition) {
+    pose.setOrigin(ToBullet(object.Position()));
+    body.previousPose.setOrigin(pose.getOrigin());
+  }
+  if (takeAll || object.Rotation() != body.shownRotation) {
+    pose.setRotation(ToBullet(object.Rotation()));
+    body.previousPose.setBasis(pose.getBasis());
+  }
+  body.shownPosition = object.Position();
+  body.shownRotation = object.Rotation();
+
+  const btTransform centered = pose * btTransform(btQuaternion::getIdentity(), body.centerOfMass);
+  body.body.setWorldTransform(centered);
+  const bool glides =
+      body.owner.IsKinematic() && pose.getOrigin().distance(before.getOrigin()) < kLongestGlide;
+  if (!glides) body.body.setInterpolationWorldTransform(centered);
+  body.body.updateInertiaTensor();
+  body.body.activate();
+}
+
+void PhysicsWorld::RebuildNow(BodyProxy& proxy) {
+  const RigidBody& owner = proxy.owner;
+  btRigidBody& body = proxy.body;
+  if (body.isInWorld()) Dynamics().removeRigidBody(&body);
+  if (owner.IsKinematic()) TakePoseFromObject(proxy);
+
+  const btTransform pose = proxy.Pose();
+  const auto& chosen = owner.ChosenCenterOfMass();
+  proxy.centerOfMass = chosen ? ToBullet(*chosen) : MiddleOfSolids(proxy);
+  const btTransform shift(btQuaternion::getIdentity(), proxy.centerOfMass);
+  btCompoundShape& compound = proxy.compound;
+  while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(0);
+  for (ColliderProxy* collider : proxy.colliders) {
+    if (collider->collider.IsTrigger()) continue;
+    compound.addChildShape(shift.inverseTimes(collider->inBody), collider->shape.geometry.get());
+  }
+  compound.recalculateLocalAabb();
+
+  const float mass = owner.IsKinematic() ? 0 : owner.Mass();
+  btVector3 inertia(mass, mass, mass);
+  if (compound.getNumChildShapes() > 0) compound.calculateLocalInertia(mass, inertia);
+  body.setMassProps(mass, inertia);
+  body.setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK |
+                         (owner.IsKinematic() ? btCollisionObject::CF_KINEMATIC_OBJECT : 0));
+  body.setLinearFactor(FreeAxes(owner.Constraints(), kFreezePositionX));
+  body.setAngularFactor(FreeAxes(owner.Constraints(), kFreezeRotationX));
+  body.setWorldTransform(pose * shift);
+  body.setInterpolationWorldTransform(pose * shift);
+  body.updateInertiaTensor();
+  body.forceActivationState(owner.IsKinematic() ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  body.setDeactivationTime(0);
+  Dynamics().addRigidBody(&body);
+}
+
+}  // namespace coachline

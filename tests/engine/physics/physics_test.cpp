@@ -1,0 +1,181 @@
+#include "engine/physics/physics.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/contact_listener.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/terrain_collider.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+
+namespace coachline {
+namespace {
+
+struct Recorder : Component, ContactListener {
+  void OnTriggerEnter(Collider& other) override { log += "+" + other.Owner().name; }
+  void OnTriggerExit(Collider& other) override { log += "-" + other.Owner().name; }
+  void OnCollisionEnter(const Collision& collision) override {
+    log += "!" + collision.other.Owner().name;
+    impact = Dot(collision.relativeVelocity, collision.contacts.at(0).normal);
+  }
+  std::string log;
+  float impact = 0;
+};
+
+GameObject& Box(std::string name, Vec3 position, Vec3 size = kOne) {
+  GameObject& object = GameObject::Create(std::move(name));
+  object.SetPosition(position);
+  object.Add<BoxCollider>(size);
+  return object;
+}
+
+class PhysicsTest : public testing::Test {
+ protected:
+  Engine engine{{}};
+};
+
+struct TriggerScene {
+  GameObject& zone = Box("zone", kZero, Vec3(4));
+  GameObject& bus = Box("bus", {0, 0, -20});
+  RigidBody& body = bus.Add<RigidBody>();
+  Recorder& seen = zone.Add<Recorder>();
+};
+
+TEST(TriggerTest, ReportsOneEntryAndExitPerBody) {
+  using Step = std::function<void(TriggerScene&)>;
+  const Step enter = [](TriggerScene& s) { s.bus.SetPosition(kZero); };
+  const Step leave = [](TriggerScene& s) { s.bus.SetPosition({0, 0, 20}); };
+  const Step hide = [](TriggerScene& s) { s.zone.SetActive(false); };
+  const Step show = [](TriggerScene& s) { s.zone.SetActive(true); };
+  const Step drive = [](TriggerScene& s) { s.body.SetVelocity({0, 0, 40}); };
+  const auto addPart = [](bool trigger) -> Step {
+    return [=](TriggerScene& s) {
+      s.bus.AddChild("nose", {0, 0, 1}).Add<BoxCollider>().SetTrigger(trigger);
+    };
+  };
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+    const char* expected;
+  } cases[] = {
+      {"driving through", {drive}, "+bus-bus"},
+      {"teleporting in and out", {enter, leave}, "+bus-bus"},
+      {"solid colliders count as one", {addPart(false), drive}, "+nose-nose"},
+      {"a carried trigger counts apart", {addPart(true), drive}, "+nose+bus-nose-bus"},
+      {"made inside", {[](TriggerScene&) { Box("new", kZero).Add<RigidBody>().useGravity = false; }}, "+new"},
+      {"scenery is no visitor", {[](TriggerScene&) { Box("wall", kZero); }}, ""},
+      {"turning kinematic", {enter, [](TriggerScene& s) { s.body.SetKinematic(); }}, "+bus"},
+      {"hiding the trigger", {enter, hide, leave}, "+bus"},
+      {"showing it again", {enter, hide, show}, "+bus+bus"},
+      {"growing it while time stands still",
+       {[](TriggerScene&) { Time::SetScale(0); },
+        [](TriggerScene& s) { s.zone.Get<BoxCollider>()->SetSize(Vec3(50)); }},
+       "+bus"},
+      {"moving it", {[](TriggerScene& s) { s.zone.SetPosition(s.bus.Position()); }}, "+bus"},
+      {"destroying the visitor", {enter, [](TriggerScene& s) { Destroy(s.bus); }}, "+bus"},
+  };
+  for (const auto& test : cases) {
+    Engine engine({});
+    TriggerScene scene;
+    scene.zone.Get<Collider>()->SetTrigger();
+    scene.body.useGravity = false;
+    for (const Step& step : test.steps) {
+      step(scene);
+      engine.RunFor(1);
+    }
+    EXPECT_EQ(scene.seen.log, test.expected) << test.name;
+  }
+}
+
+TEST_F(PhysicsTest, ALandingIsOneContactWithItsSpeed) {
+  Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject& crate = Box("crate", {0, 5.5f, 0});
+  crate.Add<RigidBody>();
+  const Recorder& seen = crate.Add<Recorder>();
+  engine.RunFor(6);
+  EXPECT_EQ(seen.log, "!floor");
+  EXPECT_NEAR(seen.impact, std::sqrt(2 * 9.81f * 5), 0.4f);
+  EXPECT_NEAR(crate.Position().y, 0.5f, 0.03f);
+}
+
+TEST_F(PhysicsTest, ForcesAddUpAndActForOneStep) {
+  RigidBody& body = Box("crate", kZero).Add<RigidBody>(10);
+  body.useGravity = false;
+  body.Owner().SetEulerAngles({0, 90, 0});
+  body.AddForce({0, 0, 500});
+  body.AddRelativeForce({0, 0, 1000});
+  body.AddExplosionForce(1000, {0, -5, 0}, 10);
+  engine.RunFor(1);
+  EXPECT_LT(Distance(body.Velocity(), {2, 1, 1}), 1e-3f);
+}
+
+TEST_F(PhysicsTest, TurningAMovingBodyEveryTickDoesNotHoldItBack) {
+  RigidBody& body = Box("car", kZero).Add<RigidBody>();
+  body.SetConstraints(kFreezePositionY).SetVelocity({0, 0, 10});
+  for (int tick = 0; tick < 60; ++tick) {
+    body.Owner().Rotate({0, 1, 0});
+    engine.Tick();
+  }
+  EXPECT_LT(Distance(body.Position(), {0, 0, 10}), 0.25f);
+}
+
+TEST_F(PhysicsTest, QueriesFilterByLayerAndSkipWhatTheyStartIn) {
+  GameObject::Create("around").Add<CapsuleCollider>();
+  GameObject& zone = Box("zone", {0, 0, 5});
+  zone.Get<Collider>()->SetTrigger();
+  GameObject& wall = Box("wall", {0, 0, 10});
+  EXPECT_EQ(&physics::Raycast(kZero, kForward)->collider->Owner(), &zone);
+  EXPECT_FALSE(physics::Raycast(kZero, kForward, 4));
+
+  wall.SetLayer(7);
+  wall.SetLocalScale(Vec3(2));
+  EXPECT_FLOAT_EQ(physics::Raycast(kZero, kForward, 50, MaskOf(7))->distance, 9);
+  EXPECT_EQ(physics::OverlapSphere(kZero, 20, MaskOf(7), 1), std::vector{wall.Get<Collider>().Get()});
+  EXPECT_EQ(physics::OverlapSphere(kZero, 4.4f).size(), 1u);
+  EXPECT_EQ(physics::OverlapSphere(kZero, 4.6f).size(), 2u);
+}
+
+TEST_F(PhysicsTest, TerrainMatchesItsSamples) {
+  GameObject& land = GameObject::Create("land");
+  land.SetPosition({100, 1, 100});
+  land.Add<TerrainCollider>(std::make_shared<HeightField>(
+      HeightField{2, 2, 10, {0, 0, 0, 4}, 2, {1, 0, 1, 0, 1, 0, 0, 1}}));
+  EXPECT_NEAR(physics::Raycast({105, 50, 105}, -kUp)->point.y, 3, 1e-3f);
+  EXPECT_EQ(TerrainCollider::Active()->LayerWeightsAt({109, 0, 109}), (std::vector{0.f, 1.f}));
+}
+
+TEST_F(PhysicsTest, AJointHoldsANestedBodyToItsParent) {
+  RigidBody& post = Box("post", {0, 5, 0}).Add<RigidBody>().SetKinematic();
+  GameObject& arm = post.Owner().AddChild("arm", {2, 0, 0});
+  arm.Add<BoxCollider>();
+  arm.Add<RigidBody>().angularDrag = 5;
+  Joint& joint = arm.Add<Joint>();
+  joint.connectedBody = post;
+  joint.anchor = {-2, 0, 0};
+  joint.lowerLimit = {0, 0, -30};
+  joint.upperLimit = {0, 0, 30};
+  engine.RunFor(5);
+  EXPECT_LT(Distance(arm.Position(), {std::sqrt(3.f), 4, 0}), 0.1f);
+}
+
+TEST_F(PhysicsTest, ABoxSlidesOverTheSeamsOfAMesh) {
+  CollisionMesh road;
+  for (uint32_t i = 0; i <= 40; ++i) {
+    for (float x : {-5.f, 5.f}) road.positions.push_back({x, 0, static_cast<float>(i) * 2 - 5});
+    if (i == 40) break;
+    for (uint32_t corner : {0, 2, 1, 1, 2, 3}) road.indices.push_back(2 * i + corner);
+  }
+  GameObject::Create("road").Add<MeshCollider>(road.positions, road.indices);
+  const PhysicsMaterial ice{"Ice", 0, 0, true};
+  GameObject& car = Box("car", {0, 0.5f, 0}, {2, 1, 4});
+  car.Get<Collider>()->SetMaterial(&ice);
+  RigidBody& body = car.Add<RigidBody>(1000);
+  body.SetVelocity({0, 0, 15});
+  engine.RunFor(4);
+  EXPECT_LT(Distance(body.Velocity(), {0, 0, 15}), 0.3f);
+}
+
+}  // namespace
+}  // namespace coachline
