@@ -35,9 +35,7 @@ class VehicleCamera : public FollowCamera {
  private:
   void FollowSlip();
 
-  float yaw = 0;
   float height = 0;
-  Pose lastPose;
 };
 
 }  // namespace coachline

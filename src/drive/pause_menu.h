@@ -1,0 +1,30 @@
+#pragma once
+
+#include "drive/menu_controller.h"
+
+namespace coachline {
+
+/// Pausing and resuming, and the pause menu's summary of the career and the drive.
+class PauseMenu : public DriveTopic {
+ public:
+  Ref<GameObject> pauseParent;
+  Ref<GameObject> settingsParent;  // optional: a settings panel of its own
+  Ref<Label> careerProgressTxt;
+  Ref<ProgressBar> careerProgressBar;
+  Ref<Label> routesCompletedLabel, busCountLabel;
+  Ref<Label> pauseDriveLabel, pauseDriftLabel, pauseJumpLabel;
+  /// Shown only while an event runs, for its retry and leave buttons.
+  Ref<GameObject> eventButtons;
+
+  void PauseGame();
+  void PlayGame();
+  void ShowDistances() const;
+  void SettingPanelOpenOnPause();
+  void BackButtonOnPauseSettings();
+  void OpenPrivacyPolicy();
+  void OpenTermsofService() { OpenPrivacyPolicy(); }
+
+  void Awake() override;
+};
+
+}  // namespace coachline
