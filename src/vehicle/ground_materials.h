@@ -15,8 +15,8 @@ const PhysicsMaterial* TerrainMaterial();
 struct GroundSurface {
   float forwardStiffness;
   float sidewaysStiffness;
-  float damping;        // N m per rad/s
-  float slipThreshold;  // above it the tyre smokes and squeals
+  float damping;           // N m per rad/s
+  float slipThreshold;     // above it the tyre smokes and squeals
   std::string_view sound;  // under "Audios/Vehicle/"
   Color smoke;
 };

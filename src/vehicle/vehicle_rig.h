@@ -12,8 +12,8 @@ class VehicleController;
 /// What the physics needs to know of a bus model, in the axes of its root. The root lies on the
 /// ground under the middle of the bus when it stands at `suspensionDistance`.
 struct VehicleRig {
-  float length = 10;   // m
-  float width = 2.5f;  // m
+  float length = 10;    // m
+  float width = 2.5f;   // m
   float height = 3.1f;  // m from the ground to the roof
   float wheelRadius = 0.5f;
   float wheelX = 1.05f;                   // m from the centre line to the middle of a tyre

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "play/output.h"
@@ -35,7 +36,7 @@ class Hash {
 
 std::string StateHash() {
   Hash hash;
-  // TODO: the pose of every body.
+  hash.Add(physics::PoseHash());
   for (const auto& entry : Prefs().All()) {
     hash.Add(entry.first);
     std::visit([&](const auto& value) { hash.Add(value); }, entry.second);

@@ -21,7 +21,10 @@ ColliderShape ShapeOf(std::unique_ptr<btCollisionShape> geometry) {
 
 Collider::Collider() = default;
 Collider::Collider(const Collider& other)
-    : Component(other), material(other.material), center(other.center), isTrigger(other.isTrigger) {}
+    : Component(other),
+      material(other.material),
+      center(other.center),
+      isTrigger(other.isTrigger) {}
 Collider::~Collider() = default;
 
 Collider& Collider::SetTrigger(bool trigger) {

@@ -10,10 +10,10 @@
 
 namespace coachline {
 namespace {
-constexpr float kTouchDistance = 0.01f;  // m
+constexpr float kTouchDistance = 0.01f;    // m
 constexpr std::uint64_t kStepsToPart = 5;  // a shorter gap is still the same contact
-constexpr float kFloorSlope = 0.7f;      // least upward share of a floor's normal
-constexpr float kSeamDepth = 0.12f;      // m
+constexpr float kFloorSlope = 0.7f;        // least upward share of a floor's normal
+constexpr float kSeamDepth = 0.12f;        // m
 
 const PhysicsMaterial kPlainMaterial;
 ContactTracker* simulating = nullptr;  // Bullet's contact callback carries no context

@@ -13,7 +13,8 @@ struct btCollisionObjectWrapper;
 
 namespace coachline {
 
-/// Gives each contact its materials' friction, and reports a pair of bodies when it begins to touch.
+/// Gives each contact its materials' friction, and reports a pair of bodies when it begins to
+/// touch.
 class ContactTracker {
  public:
   /// Advances Bullet's world while watching its contacts.

@@ -50,7 +50,8 @@ void IntegrateForces(BodyProxy& proxy, float seconds) {
   const btVector3 force = std::exchange(proxy.force, {0, 0, 0});
   const btVector3 torque = std::exchange(proxy.torque, {0, 0, 0});
   if (owner.IsKinematic()) return;
-  const bool gravitySwitched = std::exchange(proxy.hadGravity, owner.useGravity) != owner.useGravity;
+  const bool gravitySwitched =
+      std::exchange(proxy.hadGravity, owner.useGravity) != owner.useGravity;
   if (gravitySwitched || !force.isZero() || !torque.isZero()) body.activate();
   if (!body.isActive()) return;
 
@@ -158,8 +159,9 @@ void PhysicsWorld::ShowPoses(float blend) {
       const btTransform pose = body->Pose();
       const btTransform& previous = body->previousPose;
       GameObject& object = body->owner.Owner();
-      object.SetPose(FromBullet(previous.getOrigin().lerp(pose.getOrigin(), blend)),
-                     Lerp(FromBullet(previous.getRotation()), FromBullet(pose.getRotation()), blend));
+      object.SetPose(
+          FromBullet(previous.getOrigin().lerp(pose.getOrigin(), blend)),
+          Lerp(FromBullet(previous.getRotation()), FromBullet(pose.getRotation()), blend));
       body->shownPosition = object.Position();
       body->shownRotation = object.Rotation();
       body->needsShowing = false;

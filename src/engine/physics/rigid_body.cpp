@@ -6,7 +6,15 @@
 namespace coachline {
 
 RigidBody::RigidBody(float bodyMass) : mass(bodyMass) {}
-RigidBody::RigidBody(const RigidBody& other) : Component(other), drag(other.drag), angularDrag(other.angularDrag), useGravity(other.useGravity), mass(other.mass), kinematic(other.kinematic), constraints(other.constraints), centerOfMass(other.centerOfMass) {}
+RigidBody::RigidBody(const RigidBody& other)
+    : Component(other),
+      drag(other.drag),
+      angularDrag(other.angularDrag),
+      useGravity(other.useGravity),
+      mass(other.mass),
+      kinematic(other.kinematic),
+      constraints(other.constraints),
+      centerOfMass(other.centerOfMass) {}
 RigidBody::~RigidBody() = default;
 
 RigidBody& RigidBody::SetMass(float kilograms) {

@@ -89,7 +89,8 @@ std::optional<RayHit> RayEnters(ColliderProxy& collider, const btVector3& origin
   if (shape.isConvex() && ShapesTouch(btSphereShape(0), from, shape, collider.Pose())) return {};
 
   // A needlessly long ray loses precision.
-  length = std::min(length, origin.distance(collider.box.Center()) + collider.box.Lengths().length());
+  length =
+      std::min(length, origin.distance(collider.box.Center()) + collider.box.Lengths().length());
   const btTransform to(btQuaternion::getIdentity(), origin + direction * length);
   btCollisionWorld::ClosestRayResultCallback result(origin, to.getOrigin());
   btCollisionWorld::rayTestSingle(from, to, &collider.object, &shape, collider.Pose(), result);

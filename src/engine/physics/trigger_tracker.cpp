@@ -41,8 +41,8 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
                          trigger.Pose())) {
           return;
         }
-        const auto [visit, isNew] = visits.try_emplace(KeyOf(trigger, *visitor),
-                                                       Visit{&trigger.collider, &visitor->collider});
+        const auto [visit, isNew] = visits.try_emplace(
+            KeyOf(trigger, *visitor), Visit{&trigger.collider, &visitor->collider});
         visit->second.lastSeen = round;
         if (isNew) entered.push_back(visit->first);
       });

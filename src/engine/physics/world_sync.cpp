@@ -9,8 +9,8 @@
 namespace coachline {
 namespace {
 constexpr float kTolerance = 1e-4f;
-constexpr float kTreeSlack = 1;      // m that a body's collider may move before its leaf is refiled
-constexpr float kLongestGlide = 2;   // m; a kinematic body moved further has been teleported
+constexpr float kTreeSlack = 1;     // m that a body's collider may move before its leaf is refiled
+constexpr float kLongestGlide = 2;  // m; a kinematic body moved further has been teleported
 constexpr float kSleepSpeed = 0.08f;  // m/s and rad/s
 
 constexpr int kSceneryGroup = btBroadphaseProxy::StaticFilter;

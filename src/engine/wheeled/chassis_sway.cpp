@@ -24,7 +24,8 @@ void ChassisSway::FixedUpdate() {
 
 void ChassisSway::Update() {
   const float seconds = Time::Delta();
-  leanRate += ((wanted - lean) * kFrequency - leanRate * (2 * kDampingRatio)) * (kFrequency * seconds);
+  leanRate +=
+      ((wanted - lean) * kFrequency - leanRate * (2 * kDampingRatio)) * (kFrequency * seconds);
   lean += leanRate * seconds;
   Owner().SetLocalEulerAngles({lean.x, 0, lean.y});
 }

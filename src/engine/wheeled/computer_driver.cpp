@@ -15,12 +15,12 @@ struct Feeler {
   float reach;  // share of the look-ahead distance
 };
 constexpr Feeler kFeelers[] = {{-1, 0, 1}, {1, 0, 1}, {-1, -20, 0.45f}, {1, 20, 0.45f}};
-constexpr float kLookAhead = 9;         // m at a standstill
+constexpr float kLookAhead = 9;  // m at a standstill
 constexpr float kLookAheadSeconds = 0.7f;
-constexpr float kWallSlope = 0.6f;      // anything flatter is ground
-constexpr float kCornerSpeed = 28;      // km/h at full lock
+constexpr float kWallSlope = 0.6f;  // anything flatter is ground
+constexpr float kCornerSpeed = 28;  // km/h at full lock
 constexpr float kStraightSteer = 0.12f;
-constexpr float kStuckSpeed = 3;        // km/h
+constexpr float kStuckSpeed = 3;  // km/h
 constexpr float kStuckSeconds = 2.5f;
 constexpr float kBackingSeconds = 2.5f;
 }  // namespace

@@ -8,12 +8,12 @@
 
 namespace coachline {
 namespace {
-constexpr float kSteerRate = 5;        // full locks per second
-constexpr float kHalfLockSpeed = 30;   // km/h at which about half of the lock is left
+constexpr float kSteerRate = 5;         // full locks per second
+constexpr float kHalfLockSpeed = 30;    // km/h at which about half of the lock is left
 constexpr float kMostCornering = 8.5f;  // m/s² that the steering help asks for
-constexpr float kHelpRate = 4;         // 1/s at full strength
-constexpr float kStabilityAngle = 7;   // degrees of slide that stability control lets pass
-constexpr float kStabilityGain = 4;    // 1/s
+constexpr float kHelpRate = 4;          // 1/s at full strength
+constexpr float kStabilityAngle = 7;    // degrees of slide that stability control lets pass
+constexpr float kStabilityGain = 4;     // 1/s
 
 constexpr float kSlowestDrift = 14;     // km/h
 constexpr float kDriftStartAngle = 11;  // degrees
@@ -23,7 +23,7 @@ constexpr float kDriftAngleGain = 2.5f;  // 1/s
 constexpr float kDriftResponse = 12;     // 1/s
 constexpr float kDriftGrip = 0.68f;
 // At the full angle, a slide is pushed or held back towards a pace that fits the roads.
-constexpr float kDriftPush = 3;    // m/s² from a standstill
+constexpr float kDriftPush = 3;   // m/s² from a standstill
 constexpr float kDriftPace = 55;  // km/h
 constexpr float kTractionHelp = 0.4f;
 
@@ -66,7 +66,8 @@ void WheeledVehicle::SteerWheels() {
   for (const auto& wheel : {axles.front().left, axles.front().right}) {
     const float offset = wheel->Owner().LocalPosition().x / Wheelbase();
     const float angle = std::atan(slope / (1 - slope * offset)) * kRadToDeg;
-    wheel->steerAngle = MoveTowards(wheel->steerAngle, angle, kSteerRate * steerAngle * Time::Delta());
+    wheel->steerAngle =
+        MoveTowards(wheel->steerAngle, angle, kSteerRate * steerAngle * Time::Delta());
   }
 }
 
@@ -103,7 +104,8 @@ void WheeledVehicle::MeasureDrift() {
 
 void WheeledVehicle::HelpSteering() {
   const float metresPerSecond = ForwardSpeed() / kKmhPerMps;
-  stabilityCut = ESP && handbrakeInput <= 0 && !driftAssist && std::abs(driftAngle) > kStabilityAngle;
+  stabilityCut =
+      ESP && handbrakeInput <= 0 && !driftAssist && std::abs(driftAngle) > kStabilityAngle;
   if (metresPerSecond < 1) return;
 
   const Axle& front = axles.front();

@@ -17,18 +17,18 @@ struct Gear {
 };
 constexpr std::array<Gear, WheeledVehicle::totalGears> kGears{
     {{0.25f, 20}, {0.40f, 15.5f}, {0.56f, 12}, {0.73f, 9.5f}, {0.91f, 7.5f}, {1.12f, 6}}};
-constexpr float kRatedSpeed = 85;      // km/h for which `pull` holds; longer gears pull less
-constexpr float kLongestGearing = 220;  // km/h
-constexpr float kShiftUpRevs = 0.9f;    // shares of the rev limit
+constexpr float kRatedSpeed = 85;        // km/h for which `pull` holds; longer gears pull less
+constexpr float kLongestGearing = 220;   // km/h
+constexpr float kShiftUpRevs = 0.9f;     // shares of the rev limit
 constexpr float kShiftDownRevs = 0.72f;  // ... of the gear below
-constexpr float kLaunchRevs = 0.4f;     // the clutch slips up to here
-constexpr float kRevResponse = 9;       // 1/s
-constexpr float kGovernorBand = 2;      // km/h over which the drive fades at top speed
+constexpr float kLaunchRevs = 0.4f;      // the clutch slips up to here
+constexpr float kRevResponse = 9;        // 1/s
+constexpr float kGovernorBand = 2;       // km/h over which the drive fades at top speed
 constexpr float kBoostOverspeed = 1.09f;
 constexpr float kStabilityGas = 0.4f;  // what stability control leaves of the drive
 constexpr float kAidGrip = 0.92f;      // share of a tyre's grip that ABS and TCS allow
 
-constexpr float kBrakeGain = 1.6f;     // total wheel torque per unit of `brakeTorque`
+constexpr float kBrakeGain = 1.6f;      // total wheel torque per unit of `brakeTorque`
 constexpr float kRollingBrake = 0.03f;  // pedal equivalent while coasting
 constexpr float kHoldSpeed = 2;         // km/h under which a vehicle without gas holds itself
 
@@ -124,7 +124,7 @@ void WheeledVehicle::DriveWheels() {
 
 void WheeledVehicle::BrakeWheels() {
   const bool coasting = gasInput <= 0 || !engineRunning;
-  const float pedal = std::max(EffectiveBrake(), !coasting          ? 0
+  const float pedal = std::max(EffectiveBrake(), !coasting            ? 0
                                                  : speed < kHoldSpeed ? 1
                                                                       : kRollingBrake);
   const float perWheel = brakeTorque * kBrakeGain / (2 * static_cast<float>(axles.size()));

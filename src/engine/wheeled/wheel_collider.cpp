@@ -38,6 +38,8 @@ void WheelCollider::OnDisable() {
   droop.reset();
 }
 
-void WheelCollider::Update() { spinAngle = Repeat(spinAngle + spin * kRadToDeg * Time::Delta(), 360); }
+void WheelCollider::Update() {
+  spinAngle = Repeat(spinAngle + spin * kRadToDeg * Time::Delta(), 360);
+}
 
 }  // namespace coachline

@@ -13,8 +13,8 @@ class Collider;
 class RigidBody;
 
 struct SuspensionSpring {
-  float spring = 60000;          // N/m
-  float damper = 3000;           // N s/m
+  float spring = 60000;         // N/m
+  float damper = 3000;          // N s/m
   float targetPosition = 0.5f;  // share of the travel that the vehicle's weight takes up
 };
 
@@ -34,10 +34,10 @@ struct WheelHit {
 /// hub hangs up to `suspensionDistance` below it, so a longer travel lifts the vehicle.
 class WheelCollider : public Component {
  public:
-  float radius = 0.5f;               // m
-  float mass = 60;                   // kg
-  float wheelDampingRate = 0.25f;    // N m per rad/s of rolling resistance
-  float suspensionDistance = 0.2f;   // m
+  float radius = 0.5f;                 // m
+  float mass = 60;                     // kg
+  float wheelDampingRate = 0.25f;      // N m per rad/s of rolling resistance
+  float suspensionDistance = 0.2f;     // m
   float forceAppPointDistance = 0.3f;  // m above the ground at which the tyre pushes the body
   SuspensionSpring suspensionSpring;
   FrictionCurve forwardFriction{0.2f, 1.1f, 0.8f, 0.8f};

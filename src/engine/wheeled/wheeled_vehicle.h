@@ -50,11 +50,11 @@ class WheeledVehicle : public Component {
   float gearShiftingDelay = 0.3f;  // s without drive
 
   // Brakes, steering and suspension
-  float brakeTorque = 12000;             // N m
-  float steerAngle = 44;                 // degrees at a standstill
-  float highspeedsteerAngle = 4;         // degrees ...
+  float brakeTorque = 12000;               // N m
+  float steerAngle = 44;                   // degrees at a standstill
+  float highspeedsteerAngle = 4;           // degrees ...
   float highspeedsteerAngleAtspeed = 140;  // ... from this many km/h
-  float antiRollFrontHorizontal = 6000;  // N per full travel of difference across the axle
+  float antiRollFrontHorizontal = 6000;    // N per full travel of difference across the axle
   float antiRollRearHorizontal = 5000;
 
   // Driving aids
@@ -121,8 +121,8 @@ class WheeledVehicle : public Component {
 
   Ref<RigidBody> body;
   int shiftsUnderWay = 0;
-  float steering = 0;       // the input, smoothed
-  float travelHeading = 0;  // degrees
+  float steering = 0;        // the input, smoothed
+  float travelHeading = 0;   // degrees
   float travelTurnRate = 0;  // degrees per second
   float groundedShare = 0;
   bool stabilityCut = false;

@@ -9,6 +9,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "support/engine_test.h"
 
 namespace coachline {
 namespace {
@@ -31,10 +32,7 @@ GameObject& Box(std::string name, Vec3 position, Vec3 size = kOne) {
   return object;
 }
 
-class PhysicsTest : public testing::Test {
- protected:
-  Engine engine{{}};
-};
+using PhysicsTest = EngineTest;
 
 struct TriggerScene {
   GameObject& zone = Box("zone", kZero, Vec3(4));
@@ -64,7 +62,9 @@ TEST(TriggerTest, ReportsOneEntryAndExitPerBody) {
       {"teleporting in and out", {enter, leave}, "+bus-bus"},
       {"solid colliders count as one", {addPart(false), drive}, "+nose-nose"},
       {"a carried trigger counts apart", {addPart(true), drive}, "+nose+bus-nose-bus"},
-      {"made inside", {[](TriggerScene&) { Box("new", kZero).Add<RigidBody>().useGravity = false; }}, "+new"},
+      {"made inside",
+       {[](TriggerScene&) { Box("new", kZero).Add<RigidBody>().useGravity = false; }},
+       "+new"},
       {"scenery is no visitor", {[](TriggerScene&) { Box("wall", kZero); }}, ""},
       {"turning kinematic", {enter, [](TriggerScene& s) { s.body.SetKinematic(); }}, "+bus"},
       {"hiding the trigger", {enter, hide, leave}, "+bus"},
@@ -132,7 +132,8 @@ TEST_F(PhysicsTest, QueriesFilterByLayerAndSkipWhatTheyStartIn) {
   wall.SetLayer(7);
   wall.SetLocalScale(Vec3(2));
   EXPECT_FLOAT_EQ(physics::Raycast(kZero, kForward, 50, MaskOf(7))->distance, 9);
-  EXPECT_EQ(physics::OverlapSphere(kZero, 20, MaskOf(7), 1), std::vector{wall.Get<Collider>().Get()});
+  EXPECT_EQ(physics::OverlapSphere(kZero, 20, MaskOf(7), 1),
+            std::vector{wall.Get<Collider>().Get()});
   EXPECT_EQ(physics::OverlapSphere(kZero, 4.4f).size(), 1u);
   EXPECT_EQ(physics::OverlapSphere(kZero, 4.6f).size(), 2u);
 }
