@@ -1,0 +1,43 @@
+#include "core/scene_flow.h"
+
+#include "core/the_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+
+namespace coachline {
+namespace {
+
+constexpr float kLoadingSeconds = 0.5f;
+constexpr float kOnlineLoadingSeconds = 1.2f;
+
+}  // namespace
+
+void FirstSceneLoader::Start() { Scenes::Load("MainGarage"); }
+
+void SceneLoaderManager::GoTo(std::string sceneName) {
+  sceneNameToLoad = std::move(sceneName);
+  Scenes::Load("SceneLoader");
+}
+
+void SceneLoaderManager::Start() {
+  // The pause menu leaves with time stopped, and the delay below counts game time.
+  Time::SetScale(1);
+  // TODO: TheManager::GetCurrentCarValues(true), once the bus assembly exists.
+  Invoke(TheManager::onlineMode ? kOnlineLoadingSeconds : kLoadingSeconds,
+         &SceneLoaderManager::loadScene);
+}
+
+void SceneLoaderManager::loadScene() { Scenes::Load(sceneNameToLoad); }
+
+void SceneOpenerButton::OnClick() {
+  // TODO: on the way to "MainGarage", cancel an online game (reporting "backPanel" to the
+  // analytics) or, offline, destroy the online manager's object.
+  loadSelectedScene();
+}
+
+void SceneOpenerButton::loadSelectedScene() {
+  Time::SetScale(1);
+  SceneLoaderManager::GoTo(sceneName);
+}
+
+}  // namespace coachline

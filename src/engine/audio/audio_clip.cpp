@@ -1,0 +1,22 @@
+#include "engine/audio/audio_clip.h"
+
+#include "engine/audio/synth.h"
+#include "engine/scene/resources.h"
+
+namespace coachline {
+
+std::vector<float> AudioClip::Render() const {
+  Synth synth(seconds, kind == Kind::Loop);
+  recipe(synth);
+  return synth.Finish();
+}
+
+void RegisterClip(std::string_view path, float seconds, AudioClip::Recipe recipe,
+                  AudioClip::Kind kind) {
+  Resources::Register<AudioClip>(
+      std::string(path), [=] { return std::make_shared<AudioClip>(seconds, recipe, kind); });
+}
+
+AudioClipPtr LoadClip(std::string_view path) { return Resources::Require<AudioClip>(path); }
+
+}  // namespace coachline

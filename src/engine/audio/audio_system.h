@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/system.h"
+
+namespace coachline {
+
+class AudioSource;
+class SoundDevice;
+
+/// Marks the object that spatial sounds are heard from: the last one enabled that is still shown.
+class AudioListener : public Component {
+ public:
+  void OnEnable() override;
+};
+
+/// Advances every source each tick, and tells the sound device, if one is open, what to play.
+class AudioSystem : public System {
+ public:
+  AudioSystem();
+  ~AudioSystem() override;
+
+  /// Without a device the game runs silent.
+  void OpenDevice();
+  void EndTick() override;
+
+  void Add(AudioSource& source);
+  void Add(AudioListener& listener);
+  AudioSource& FlatSource();
+
+  float masterVolume = 1;
+
+ private:
+  void Output();
+
+  RefList<AudioSource> sources;
+  RefList<AudioListener> listeners;
+  Ref<AudioSource> flatSource;
+  std::unique_ptr<SoundDevice> device;
+};
+
+}  // namespace coachline

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <future>
+#include <map>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/base/math.h"
+
+struct ALCcontext_struct;
+struct ALCdevice_struct;
+
+namespace coachline {
+
+/// The speakers, through OpenAL.
+class SoundDevice {
+ public:
+  struct Voice {
+    long id;
+    AudioClipPtr clip;
+    float position, gain, pitch;
+    /// From the listener, in its own axes; zero for a flat sound.
+    Vec3 direction;
+    bool loop;
+  };
+
+  /// Null if the machine has none.
+  static std::unique_ptr<SoundDevice> Open();
+  SoundDevice(ALCdevice_struct* device, ALCcontext_struct* context)
+      : device(device), context(context) {}
+  ~SoundDevice();
+
+  /// Makes these voices, and no others, sound.
+  void Play(const std::vector<Voice>& voices);
+
+ private:
+  struct Buffer {
+    std::future<std::vector<float>> rendering;
+    unsigned name = 0;
+  };
+
+  /// 0 while the clip is still being rendered.
+  unsigned BufferOf(const AudioClipPtr& clip);
+
+  ALCdevice_struct* device;
+  ALCcontext_struct* context;
+  std::map<AudioClipPtr, Buffer> buffers;
+  std::map<long, unsigned> sources;
+};
+
+}  // namespace coachline
