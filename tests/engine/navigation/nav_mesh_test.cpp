@@ -1,0 +1,59 @@
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/polyline.h"
+#include "support/engine_test.h"
+
+namespace coachline {
+namespace {
+
+/// A road of area 0, 200 m long, with a raised pavement of area 3 on its right.
+class NavMeshTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    AddStrip(-6, 6, 0, 0);
+    AddStrip(6, 10, 0.14f, 3);
+  }
+
+  void AddStrip(float left, float right, float y, int area) {
+    surface.AddTriangle({left, y, -100}, {left, y, 100}, {right, y, 100}, area);
+    surface.AddTriangle({left, y, -100}, {right, y, 100}, {right, y, -100}, area);
+  }
+
+  NavMeshSurface& surface = GameObject::Create("Ground").Add<NavMeshSurface>();
+};
+
+TEST_F(NavMeshTest, SamplingFindsTheNearestPointOfTheWantedAreas) {
+  EXPECT_EQ(navigation::SamplePosition({0, 1, 50}, 2)->area, 0);
+  EXPECT_FALSE(navigation::SamplePosition({0, 1, 50}, 2, 1 << 3));
+  EXPECT_TRUE(
+      Near(navigation::SamplePosition({0, 1, 50}, 9, 1 << 3)->position, {6, 0.14f, 50}, 0.3f));
+  EXPECT_NEAR(navigation::SamplePosition({8, 1, -70}, 2)->position.y, 0.14f, 0.04f);
+  EXPECT_FALSE(navigation::SamplePosition({40, 0, 0}, 20));
+}
+
+TEST_F(NavMeshTest, AnObstacleBendsPathsOnlyWhileItIsOn) {
+  NavMeshObstacle& obstacle = GameObject::Create("Bus").Add<NavMeshObstacle>(Vec3(2.5f, 3, 12));
+  const auto length = [] {
+    return Polyline(navigation::CalculatePath({-4, 0, 0}, {4, 0, 0}).corners).Length();
+  };
+  EXPECT_GT(length(), 14);
+  obstacle.SetEnabled(false);
+  EXPECT_NEAR(length(), 8, 0.1f);
+}
+
+TEST_F(NavMeshTest, AnAgentWalksAcrossTilesAndIgnoresImpossibleOrders) {
+  GameObject& walker = GameObject::Create("Walker");
+  NavMeshAgent& agent = walker.Add<NavMeshAgent>();
+  agent.speed = 20;
+  agent.Warp({0, 1, -90});
+  ASSERT_TRUE(agent.SetDestination({8, 0.14f, 90}));
+  EXPECT_FALSE(agent.SetDestination(Vec3(std::numeric_limits<float>::infinity())));
+  engine.RunFor(10);
+  EXPECT_TRUE(Near(walker.Position(), {8, 0.14f, 90}, 0.05f));
+  EXPECT_FALSE(agent.HasPath());
+
+  agent.SetEnabled(false);
+  EXPECT_FALSE(agent.SetDestination(kZero));
+}
+
+}  // namespace
+}  // namespace coachline
