@@ -82,6 +82,12 @@ Synth& Synth::Modulate(const std::function<float(float)>& level) {
   return *this;
 }
 
+Synth& Synth::Normalize(float peak) {
+  float loudest = 1e-6f;
+  for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
+  return Modulate([factor = peak / loudest](float) { return factor; });
+}
+
 Synth& Synth::LowPass(float hertz) {
   Smoother filter(hertz);
   // In a loop the filter starts in the state that it will end in.

@@ -37,6 +37,8 @@ class Synth {
 
   /// Multiplies everything so far by a function of time.
   Synth& Modulate(const std::function<float(float)>& level);
+  /// Scales everything so far so that its loudest sample is `peak`.
+  Synth& Normalize(float peak);
   Synth& LowPass(float hertz);
   Synth& Echo(float delaySeconds, float feedback);
 
