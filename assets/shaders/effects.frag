@@ -1,0 +1,49 @@
+// A camera's picture on its way to the screen. With no feature defined it is a plain copy.
+uniform sampler2D mainUnit;    // The picture.
+uniform sampler2D secondUnit;  // Its blurred copy.
+uniform sampler2D thirdUnit;   // Its creases.
+uniform vec2 pixel;
+uniform vec3 amounts;  // Blur, motion blur, occlusion.
+uniform vec3 grade;    // Saturation, contrast, vignette.
+uniform vec3 tint;
+in vec2 uv;
+out vec4 result;
+
+vec4 at(vec2 position) { return texture(mainUnit, position); }
+
+#ifdef SMOOTH_EDGES
+// Blends along an edge, never across it. The slope comes from the neighbouring pixels' own reads.
+vec4 smoothed() {
+  vec4 centre = at(uv);
+  float luma = dot(at(uv + pixel * (fract(gl_FragCoord.xy * 0.5) - 0.5) * 2.0).rgb, kLuma);
+  vec2 along = vec2(-dFdy(luma), dFdx(luma));
+  float contrast = max(abs(along.x), abs(along.y));
+  along *= pixel * (saturate(contrast * 14.0 - 0.3) * 0.9 / (contrast + 1e-4));
+  return centre * 0.3 + (at(uv + along) + at(uv - along)) * 0.35;
+}
+#endif
+
+void main() {
+#ifdef SMOOTH_EDGES
+  vec4 color = smoothed();
+#else
+  vec4 color = at(uv);
+#endif
+  vec2 fromCentre = uv - 0.5;
+#ifdef MOTION_BLUR
+  vec2 streak = fromCentre * (dot(fromCentre, fromCentre) * amounts.y * 0.05);
+  color = 0.25 * (color + at(uv - streak) + at(uv - streak * 2.0) + at(uv - streak * 3.0));
+#endif
+#ifdef OCCLUSION
+  color.rgb *= 1.0 - 0.5 * amounts.z * texture(thirdUnit, uv).r;
+#endif
+#ifdef BLUR
+  color = mix(color, texture(secondUnit, uv), saturate(amounts.x * 3.0));
+#endif
+#ifdef GRADE
+  color.rgb = mix(vec3(dot(color.rgb, kLuma)), color.rgb, grade.x);
+  color.rgb = mix(vec3(0.5 * color.a), color.rgb, grade.y) * tint;
+  color.rgb *= 1.0 - grade.z * saturate(dot(fromCentre, fromCentre) * 2.2 - 0.1);
+#endif
+  result = color;
+}

@@ -1,0 +1,107 @@
+#include "engine/render/gl/gl_objects.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/base/assets.h"
+#include "engine/render/graphics_context.h"
+
+namespace coachline {
+namespace {
+
+void Compile(GLuint program, GLenum stage, std::string_view file, const std::string& defines) {
+  const std::string source =
+      fmt::format("#version 300 es\n{}{}\n#line 1\n{}", defines, ReadAsset("shaders/common.glsl"),
+                  ReadAsset(fmt::format("shaders/{}", file)));
+  const char* text = source.c_str();
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint compiled = 0;
+  char problem[1024] = "";
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  glGetShaderInfoLog(shader, sizeof problem, nullptr, problem);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  if (!compiled) throw std::runtime_error(fmt::format("shaders/{}: {}", file, problem));
+}
+
+void Attach(GLuint name, GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+  if (samples > 1) {
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, name);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, name, 0);
+  }
+}
+
+}  // namespace
+
+GlName::GlName(Kind kind) : kind(kind), context(GraphicsContextId()) {
+  switch (kind) {
+    case kBuffer: glGenBuffers(1, &name); break;
+    case kTexture: glGenTextures(1, &name); break;
+    case kVertexArray: glGenVertexArrays(1, &name); break;
+    case kFramebuffer: glGenFramebuffers(1, &name); break;
+    case kRenderbuffer: glGenRenderbuffers(1, &name); break;
+    case kSampler: glGenSamplers(1, &name); break;
+    case kProgram: name = glCreateProgram(); break;
+  }
+}
+
+GlName::~GlName() {
+  if (context != GraphicsContextId()) return;
+  switch (kind) {
+    case kBuffer: glDeleteBuffers(1, &name); break;
+    case kTexture: glDeleteTextures(1, &name); break;
+    case kVertexArray: glDeleteVertexArrays(1, &name); break;
+    case kFramebuffer: glDeleteFramebuffers(1, &name); break;
+    case kRenderbuffer: glDeleteRenderbuffers(1, &name); break;
+    case kSampler: glDeleteSamplers(1, &name); break;
+    case kProgram: glDeleteProgram(name); break;
+  }
+}
+
+Program::Program(std::string_view vertexFile, std::string_view fragmentFile,
+                 const std::string& defines) {
+  Compile(name, GL_VERTEX_SHADER, vertexFile, defines);
+  Compile(name, GL_FRAGMENT_SHADER, fragmentFile, defines);
+  glLinkProgram(name);
+  GLint linked = 0;
+  glGetProgramiv(name, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    char problem[1024] = "";
+    glGetProgramInfoLog(name, sizeof problem, nullptr, problem);
+    throw std::runtime_error(fmt::format("shaders/{}: {}", fragmentFile, problem));
+  }
+  Use();
+  glUniform1i(Uniform("mainUnit"), kMainUnit);
+  glUniform1i(Uniform("secondUnit"), kSecondUnit);
+  glUniform1i(Uniform("thirdUnit"), kThirdUnit);
+}
+
+Surface::Surface(glm::ivec2 size, Parts parts, int samples)
+    : size(size),
+      color(samples > 1 ? GlName::kRenderbuffer : GlName::kTexture),
+      depth(samples > 1 ? GlName::kRenderbuffer : GlName::kTexture) {
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glActiveTexture(GL_TEXTURE0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (parts & kColor) Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+  if (parts & kDepth) Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+  const GLfloat clear[4] = {};
+  if (parts & kColor) glClearBufferfv(GL_COLOR, 0, clear);
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void Destination::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
+}
+
+}  // namespace coachline

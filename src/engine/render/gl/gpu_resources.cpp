@@ -1,0 +1,127 @@
+#include "engine/render/gl/gpu_resources.h"
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace coachline {
+namespace {
+
+struct GpuMesh : GpuCopy {
+  GlName array{GlName::kVertexArray};
+  GlName vertices{GlName::kBuffer};
+  GlName indices{GlName::kBuffer};
+};
+
+struct GpuTexture : GpuCopy {
+  GlName name{GlName::kTexture};
+};
+
+struct GpuTarget : GpuCopy {
+  explicit GpuTarget(glm::ivec2 size) : surface(size, Surface::kBoth) {}
+  Surface surface;
+};
+
+template <class T>
+void Fill(GLenum target, GLuint buffer, const std::vector<T>& data) {
+  glBindBuffer(target, buffer);
+  glBufferData(target, std::ssize(data) * sizeof(T), data.data(), GL_STATIC_DRAW);
+}
+
+}  // namespace
+
+GpuResources::GpuResources(const RenderQuality& quality) : quality(quality) {
+  const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  software = device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
+  glDisable(GL_DITHER);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+}
+
+void GpuResources::DescribeVertex() {
+  const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+  attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+  attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
+  attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+void GpuResources::Bind(Mesh& mesh) {
+  if (!mesh.gpu) mesh.gpu = std::make_unique<GpuMesh>();
+  const auto& copy = static_cast<const GpuMesh&>(*mesh.gpu);
+  glBindVertexArray(copy.array);
+  if (!std::exchange(mesh.stale, false)) return;
+  Fill(GL_ARRAY_BUFFER, copy.vertices, mesh.vertices);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices);
+  DescribeVertex();
+}
+
+const Surface& GpuResources::SurfaceOf(Texture& target) {
+  if (!target.renderTarget) throw std::logic_error("a camera's target is not a render target");
+  if (!target.gpu) target.gpu = std::make_unique<GpuTarget>(glm::ivec2(target.width, target.height));
+  return static_cast<const GpuTarget&>(*target.gpu).surface;
+}
+
+GLuint GpuResources::Upload(Texture& texture) {
+  const bool fresh = !texture.gpu;
+  if (fresh) texture.gpu = std::make_unique<GpuTexture>();
+  const GLuint name = static_cast<const GpuTexture&>(*texture.gpu).name;
+  if (!fresh && texture.staleTop >= texture.staleBottom) return name;
+
+  const Image& image = texture.Pixels();
+  glBindTexture(GL_TEXTURE_2D, name);
+  if (fresh) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.pixels.data());
+  } else {
+    const int top = std::clamp(texture.staleTop, 0, image.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width,
+                    std::clamp(texture.staleBottom, top, image.height) - top, GL_RGBA,
+                    GL_UNSIGNED_BYTE, image.pixels.data() + ptrdiff_t{top} * image.width * 4);
+  }
+  if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  texture.staleTop = texture.staleBottom = 0;
+  return name;
+}
+
+void GpuResources::Bind(TextureUnit unit, Texture& texture, Reading reading) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  const GLuint name = texture.renderTarget ? SurfaceOf(texture).color : Upload(texture);
+  Bind(unit, name, reading, texture.repeat, texture.mipmaps && !texture.renderTarget);
+}
+
+void GpuResources::Bind(TextureUnit unit, GLuint texture, Reading reading, bool repeat,
+                        bool mipmaps) {
+  const int limit = reading == Reading::World && mipmaps ? quality.textureLimit : 0;
+  std::unique_ptr<GlName>& sampler = samplers[{reading, repeat, mipmaps, limit}];
+  if (!sampler) {
+    sampler = std::make_unique<GlName>(GlName::kSampler);
+    const auto set = [&](GLenum name, GLint value) { glSamplerParameteri(*sampler, name, value); };
+    const GLint filter = reading == Reading::Exact ? GL_NEAREST : GL_LINEAR;
+    const GLint mipFilter = software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    set(GL_TEXTURE_MAG_FILTER, filter);
+    set(GL_TEXTURE_MIN_FILTER, mipmaps ? mipFilter : filter);
+    set(GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    set(GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (limit > 0) set(GL_TEXTURE_MIN_LOD, limit);
+    if (reading == Reading::Shadow) set(GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    if (mipmaps && !software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+      set(GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
+    }
+  }
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindSampler(unit, *sampler);
+}
+
+void GpuResources::DrawScreen() {
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(noVertices);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  Count(1);
+}
+
+}  // namespace coachline

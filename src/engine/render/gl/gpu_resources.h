@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/render/fwd.h"
+#include "engine/render/gl/gl_objects.h"
+#include "engine/render/render_system.h"
+
+namespace coachline {
+
+/// Uploads meshes and textures when they are first drawn, and counts what is drawn.
+class GpuResources {
+ public:
+  /// How a texture is read. `World` ones obey the texture limit.
+  enum class Reading { World, Flat, Exact, Shadow };
+
+  explicit GpuResources(const RenderQuality& quality);
+
+  /// Whether the processor does the drawing, so that every pixel is dear.
+  bool Software() const { return software; }
+
+  /// Binds its vertex array; attributes 0 to 3 are the `Vertex`.
+  void Bind(Mesh& mesh);
+  static void DescribeVertex();
+  void Bind(TextureUnit unit, Texture& texture, Reading reading);
+  void Bind(TextureUnit unit, GLuint texture, Reading reading, bool repeat = false,
+            bool mipmaps = false);
+  const Surface& SurfaceOf(Texture& target);
+
+  /// One triangle over the whole viewport, for screen.vert.
+  void DrawScreen();
+  void Count(size_t triangles) { stats.triangles += static_cast<long>(triangles), ++stats.drawCalls; }
+
+  DrawStats stats;
+
+ private:
+  GLuint Upload(Texture& texture);
+
+  const RenderQuality& quality;
+  bool software = false;
+  std::map<std::tuple<Reading, bool, bool, int>, std::unique_ptr<GlName>> samplers;
+  GlName noVertices{GlName::kVertexArray};
+};
+
+}  // namespace coachline

@@ -1,0 +1,43 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/scene/game_object.h"
+
+namespace coachline {
+
+Bounds MeshRenderer::WorldBounds() const {
+  return mesh ? mesh->LocalBounds().Transformed(Owner().WorldMatrix()) : Bounds{};
+}
+
+void MeshRenderer::Collect(DrawList& list) {
+  if (!mesh) return;
+  const View& view = list.view;
+  const Bounds bounds = WorldBounds();
+  const float distance = bounds.DistanceTo(view.position);
+  const float detail = distance / view.detailScale;
+  if (detail < minDistance || detail >= maxDistance || !view.frustum.Touches(bounds)) return;
+
+  Mesh* chosen = mesh.get();
+  for (const Detail& level : simpler) {
+    if (detail >= level.from) chosen = level.mesh.get();
+  }
+  if (view.shadowPass && shadowMesh) chosen = shadowMesh.get();
+  if (!chosen || chosen->Indices().empty()) return;
+  const Material* look = (material ? material : Material::VertexColors()).get();
+  list.items.push_back({chosen, look, Owner().WorldMatrix(), bounds, distance, receiveShadows});
+}
+
+MeshRenderer& AddMesh(GameObject& object, MeshPtr mesh, MaterialPtr material) {
+  MeshRenderer& renderer = object.Add<MeshRenderer>();
+  renderer.mesh = std::move(mesh);
+  renderer.material = material ? std::move(material) : Material::VertexColors();
+  return renderer;
+}
+
+MeshRenderer& AddMeshChild(GameObject& parent, std::string name, MeshPtr mesh,
+                           MaterialPtr material) {
+  return AddMesh(parent.AddChild(std::move(name)), std::move(mesh), std::move(material));
+}
+
+}  // namespace coachline

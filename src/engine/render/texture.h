@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/render/fwd.h"
+#include "engine/render/image.h"
+
+namespace coachline {
+
+/// A picture for materials and widgets. It is painted when first needed and uploaded when first
+/// drawn, so a run that never draws pays for neither. (0, 0) is the top left corner.
+class Texture {
+ public:
+  static TexturePtr FromImage(Image image);
+  static TexturePtr Lazy(int width, int height, std::function<Image()> make);
+  static TexturePtr Painted(int width, int height, std::function<void(Canvas&)> paint);
+  /// Takes the colour of each pixel from its centre's coordinates in 0..1.
+  static TexturePtr Computed(int width, int height, std::function<Color(float u, float v)> colorAt);
+  static TexturePtr FromSvg(std::string document, int width, int height);
+  /// `path` is relative to the assets folder.
+  static TexturePtr FromSvgAsset(std::string path, int width, int height);
+  /// Something for a camera to draw into (`Camera::target`). It keeps its last picture.
+  static TexturePtr RenderTarget(int width, int height);
+  /// A white disc that fades to its edge, for particles, glows and blob shadows.
+  static const TexturePtr& SoftDot();
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  bool IsRenderTarget() const { return renderTarget; }
+
+  const Image& Pixels();
+  /// Gives the pixels for changing; they are uploaded again before the next use.
+  Image& Edit();
+  /// As `Edit`, when only rows `top` to `top + count` will change (an atlas being filled).
+  Image& EditRows(int top, int count);
+
+  std::string name;
+  bool repeat = true;   ///< Tiles, or else stretches its edge pixels.
+  bool mipmaps = true;  ///< Switch off for pictures shown at their own size.
+
+ private:
+  friend class GpuResources;
+
+  int width = 0;
+  int height = 0;
+  bool renderTarget = false;
+  std::function<Image()> make;
+  Image image;
+  int staleTop = 0;
+  int staleBottom = 0;
+  std::unique_ptr<GpuCopy> gpu;
+};
+
+}  // namespace coachline
