@@ -24,8 +24,8 @@ void Camera::OnEnable() {
 void Camera::OnDisable() { std::erase(GetSystem<RenderSystem>().cameras, this); }
 
 float Camera::Aspect() const {
-  const Vec2 size = target ? Vec2(target->Width(), target->Height())
-                           : Vec2(GetSystem<RenderSystem>().screenSize);
+  const Vec2 size =
+      target ? Vec2(target->Width(), target->Height()) : Vec2(GetSystem<RenderSystem>().screenSize);
   return size.x / size.y;
 }
 

@@ -161,13 +161,13 @@ void Canvas::Ring(Vec2 centre, float radius, float thickness, const Brush& brush
 }
 
 void Canvas::Polygon(const std::vector<Vec2>& points, const Brush& brush) {
-  for (const Vec2 point : points) cairo_line_to(state->cr, point.x, point.y);
+  for (const Vec2& point : points) cairo_line_to(state->cr, point.x, point.y);
   FillPath(state->cr, brush);
 }
 
 void Canvas::Line(const std::vector<Vec2>& points, float thickness, const Brush& brush) {
   cairo_set_line_cap(state->cr, CAIRO_LINE_CAP_ROUND);
-  for (const Vec2 point : points) cairo_line_to(state->cr, point.x, point.y);
+  for (const Vec2& point : points) cairo_line_to(state->cr, point.x, point.y);
   StrokePath(state->cr, brush, thickness);
 }
 

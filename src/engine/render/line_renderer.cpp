@@ -22,15 +22,16 @@ void LineRenderer::Collect(DrawList& list) {
   float along = 0;
   for (size_t i = 0; i < count; ++i) {
     const Vec3 at = point(i), before = point(i > 0 ? i - 1 : i);
-    const Vec3 heading = Normalized(at - before) + Normalized(point(std::min(i + 1, count - 1)) - at);
+    const Vec3 heading =
+        Normalized(at - before) + Normalized(point(std::min(i + 1, count - 1)) - at);
     const Vec3 facing = flat ? kUp : list.view.position - at;
     const Vec3 side = UnitOr(Cross(facing, heading), kRight) * (width / 2);
     along += Distance(before, at);
     const float u = metresPerRepeat > 0 ? (along - total) / metresPerRepeat : along / total;
     const uint32_t color = PackColor(Lerp(startColor, endColor, along / total));
     const Vertex nextLeft{at - side, kUp, {u, 0}, color}, nextRight{at + side, kUp, {u, 1}, color};
-    if (i > 0 && list.view.frustum.Touches(
-                     {glm::min(before, at) - width, glm::max(before, at) + width})) {
+    if (i > 0 &&
+        list.view.frustum.Touches({glm::min(before, at) - width, glm::max(before, at) + width})) {
       list.AddQuad(material ? *material : *plain, {left, nextLeft, nextRight, right});
     }
     left = nextLeft;

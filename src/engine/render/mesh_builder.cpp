@@ -126,9 +126,9 @@ MeshBuilder& MeshBuilder::Polygon(const std::vector<Vec3>& corners) {
   const ViewAxes axes(-normal);
   const auto flat = [&](Vec3 p) { return Vec2(glm::dot(p, axes.right), -glm::dot(p, axes.up)); };
   Vec2 low = flat(corners[0]), high = low;
-  for (const Vec3 p : corners) low = glm::min(low, flat(p)), high = glm::max(high, flat(p));
+  for (const Vec3& p : corners) low = glm::min(low, flat(p)), high = glm::max(high, flat(p));
   const auto first = static_cast<uint32_t>(vertices.size());
-  for (const Vec3 p : corners) AddVertex(p, normal, (flat(p) - low) / glm::max(high - low, 1e-6f));
+  for (const Vec3& p : corners) AddVertex(p, normal, (flat(p) - low) / glm::max(high - low, 1e-6f));
 
   std::vector<uint32_t> left(corners.size());
   std::iota(left.begin(), left.end(), 0);
@@ -151,7 +151,7 @@ MeshBuilder& MeshBuilder::Polygon(const std::vector<Vec3>& corners) {
 MeshBuilder& MeshBuilder::Panel(Vec3 centre, Vec2 size, Vec3 normal, float cornerRadius) {
   const ViewAxes axes(-UnitOr(normal));
   std::vector<Vec3> corners;
-  for (const Vec2 p : RoundedRectangle(size, cornerRadius)) {
+  for (const Vec2& p : RoundedRectangle(size, cornerRadius)) {
     corners.push_back(centre + axes.right * p.x + axes.up * p.y);
   }
   return cornerRadius > 0 ? Polygon(corners) : Quad(corners[0], corners[1], corners[2], corners[3]);

@@ -98,7 +98,7 @@ MeshBuilder& MeshBuilder::Ellipsoid(Vec3 centre, Vec3 radii, int sides, int ring
 
 MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides, Shading shading) {
   Rings rings;
-  for (const Vec2 p : profile) {
+  for (const Vec2& p : profile) {
     rings.push_back(Circle({0, p.y, 0}, {1, 0, 0}, {0, 0, -1}, p.x, sides));
   }
   return Loft(rings, true, shading);
@@ -175,7 +175,7 @@ MeshBuilder& MeshBuilder::Extrude(const std::vector<Vec2>& profile, const std::v
     const Vec3 after = path[std::min(i + 1, path.size() - 1)] - path[i];
     const ViewAxes axes(UnitOr(UnitOr(before, Vec3(0)) + UnitOr(after, Vec3(0))));
     std::vector<Vec3>& ring = rings.emplace_back();
-    for (const Vec2 p : profile) ring.push_back(path[i] + axes.right * p.x + axes.up * p.y);
+    for (const Vec2& p : profile) ring.push_back(path[i] + axes.right * p.x + axes.up * p.y);
     ringV.push_back(i > 0 ? ringV.back() - glm::length(before) / metresPerRepeat : 0);
   }
   Skin(rings, closedProfile, shading, ringV);

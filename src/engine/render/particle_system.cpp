@@ -98,8 +98,8 @@ void ParticleSystem::Collect(DrawList& list) {
       up = travel * (stretch / 2) + UnitOr(travel) * half;
       right = UnitOr(Cross(travel, at - view.position), view.right) * half;
     }
-    const float fade = (life < fadeIn ? life / fadeIn : 1) *
-                       (1 - life < fadeOut ? (1 - life) / fadeOut : 1);
+    const float fade =
+        (life < fadeIn ? life / fadeIn : 1) * (1 - life < fadeOut ? (1 - life) / fadeOut : 1);
     list.AddSprite(material ? *material : *dots, at, right, up,
                    particle.color.WithAlpha(particle.color.a * fade));
   }

@@ -11,8 +11,9 @@ void Projector::Collect(DrawList& list) {
   const float reach = orthographicSize * std::max(aspectRatio, 1.0f) + distance;
   if (!material || !list.view.frustum.Touches(Bounds::Around(origin, Vec3(2 * reach)))) return;
 
-  const std::optional<Ground> ground =
-      findGround ? findGround(origin, direction) : Ground{origin + direction * distance, -direction};
+  const std::optional<Ground> ground = findGround
+                                           ? findGround(origin, direction)
+                                           : Ground{origin + direction * distance, -direction};
   if (!ground) return;
   list.AddSprite(*material, ground->point + ground->normal * 0.02f,
                  ProjectOnPlane(object.Right(), ground->normal) * (orthographicSize * aspectRatio),

@@ -39,11 +39,13 @@ void SkidMarks::Collect(DrawList& list) {
     const Mark* from = Find(to.previous);
     if (!from || !list.view.frustum.Touches(Bounds::Around(to.position, Vec3(3)))) continue;
     const auto corner = [](const Mark& mark, float side, float v) {
-      return Vertex{mark.position + mark.halfWidth * side, kUp, {0.5f + side / 2, v},
+      return Vertex{mark.position + mark.halfWidth * side,
+                    kUp,
+                    {0.5f + side / 2, v},
                     PackColor(kWhite.WithAlpha(mark.opacity))};
     };
-    list.AddQuad(material ? *material : Rubber(), {corner(*from, -1, 1), corner(to, -1, 0),
-                                                   corner(to, 1, 0), corner(*from, 1, 1)});
+    list.AddQuad(material ? *material : Rubber(),
+                 {corner(*from, -1, 1), corner(to, -1, 0), corner(to, 1, 0), corner(*from, 1, 1)});
   }
 }
 

@@ -16,14 +16,42 @@ struct Mood {
 
 // The direct light passes through zero at the horizon, where the moon takes over from the sun.
 constexpr Mood kMoods[] = {
-    {-0.22f, Rgb(0x070d24), Rgb(0x1c2a4c), Rgb(0x36436a), Rgb(0x1a2340), Rgb(0x9fb2d9),
-     {0.07f, 0.095f, 0.16f}, {0.095f, 0.125f, 0.23f}, {0.06f, 0.07f, 0.11f}},
-    {0.0f, Rgb(0x33427f), Rgb(0xdd9277), Rgb(0xf7a684), Rgb(0x66587f), Rgb(0xff7a38),
-     {0, 0, 0}, {0.30f, 0.27f, 0.40f}, {0.20f, 0.15f, 0.15f}},
-    {0.14f, Rgb(0x4579c2), Rgb(0xf6cfa4), Rgb(0xffe6c4), Rgb(0xb3a1b3), Rgb(0xffb45e),
-     {1.05f, 0.66f, 0.32f}, {0.38f, 0.41f, 0.55f}, {0.30f, 0.25f, 0.22f}},
-    {0.45f, Rgb(0x2f7fdd), Rgb(0xc8e2f3), Rgb(0xffffff), Rgb(0xc3d2e8), Rgb(0xfff2cf),
-     {0.86f, 0.74f, 0.54f}, {0.38f, 0.46f, 0.62f}, {0.38f, 0.35f, 0.31f}},
+    {-0.22f,
+     Rgb(0x070d24),
+     Rgb(0x1c2a4c),
+     Rgb(0x36436a),
+     Rgb(0x1a2340),
+     Rgb(0x9fb2d9),
+     {0.07f, 0.095f, 0.16f},
+     {0.095f, 0.125f, 0.23f},
+     {0.06f, 0.07f, 0.11f}},
+    {0.0f,
+     Rgb(0x33427f),
+     Rgb(0xdd9277),
+     Rgb(0xf7a684),
+     Rgb(0x66587f),
+     Rgb(0xff7a38),
+     {0, 0, 0},
+     {0.30f, 0.27f, 0.40f},
+     {0.20f, 0.15f, 0.15f}},
+    {0.14f,
+     Rgb(0x4579c2),
+     Rgb(0xf6cfa4),
+     Rgb(0xffe6c4),
+     Rgb(0xb3a1b3),
+     Rgb(0xffb45e),
+     {1.05f, 0.66f, 0.32f},
+     {0.38f, 0.41f, 0.55f},
+     {0.30f, 0.25f, 0.22f}},
+    {0.45f,
+     Rgb(0x2f7fdd),
+     Rgb(0xc8e2f3),
+     Rgb(0xffffff),
+     Rgb(0xc3d2e8),
+     Rgb(0xfff2cf),
+     {0.86f, 0.74f, 0.54f},
+     {0.38f, 0.46f, 0.62f},
+     {0.38f, 0.35f, 0.31f}},
 };
 
 constexpr float kCloudDriftPerSecond = 0.0012f;
@@ -53,9 +81,9 @@ Vec3 Sky::SunDirection() const {
   constexpr float kDayHours = kSunsetHour - kSunriseHour;
   constexpr float kNoonHeightRadians = 56 * kDegToRad;
   const float sinceSunrise = Repeat(hour - kSunriseHour, 24);
-  const float angle = kPi * (sinceSunrise < kDayHours
-                                 ? sinceSunrise / kDayHours
-                                 : 1 + (sinceSunrise - kDayHours) / (24 - kDayHours));
+  const float angle =
+      kPi * (sinceSunrise < kDayHours ? sinceSunrise / kDayHours
+                                      : 1 + (sinceSunrise - kDayHours) / (24 - kDayHours));
   return {std::cos(angle), std::sin(angle) * std::sin(kNoonHeightRadians),
           -std::sin(angle) * std::cos(kNoonHeightRadians)};
 }

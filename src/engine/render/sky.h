@@ -33,7 +33,7 @@ class Sky : public Component {
   float fogginess = 0;           ///< 0..1
   float cloudCoverage = 0.2f;    ///< 0..1
   float cloudBrightness = 4;     ///< 4 is white, 0.5 a rain cloud.
-  bool farHills = true;  ///< Pale ridges all round the horizon.
+  bool farHills = true;          ///< Pale ridges all round the horizon.
   float sunFlare = 0.5f;         ///< Strength of the glare round the sun.
 
   /// How wet `Material::wettable` surfaces look; it follows the fog.

@@ -43,26 +43,54 @@ void Attach(GLuint name, GLenum attachment, GLenum format, glm::ivec2 size, int 
 
 GlName::GlName(Kind kind) : kind(kind), context(GraphicsContextId()) {
   switch (kind) {
-    case kBuffer: glGenBuffers(1, &name); break;
-    case kTexture: glGenTextures(1, &name); break;
-    case kVertexArray: glGenVertexArrays(1, &name); break;
-    case kFramebuffer: glGenFramebuffers(1, &name); break;
-    case kRenderbuffer: glGenRenderbuffers(1, &name); break;
-    case kSampler: glGenSamplers(1, &name); break;
-    case kProgram: name = glCreateProgram(); break;
+    case kBuffer:
+      glGenBuffers(1, &name);
+      break;
+    case kTexture:
+      glGenTextures(1, &name);
+      break;
+    case kVertexArray:
+      glGenVertexArrays(1, &name);
+      break;
+    case kFramebuffer:
+      glGenFramebuffers(1, &name);
+      break;
+    case kRenderbuffer:
+      glGenRenderbuffers(1, &name);
+      break;
+    case kSampler:
+      glGenSamplers(1, &name);
+      break;
+    case kProgram:
+      name = glCreateProgram();
+      break;
   }
 }
 
 GlName::~GlName() {
   if (context != GraphicsContextId()) return;
   switch (kind) {
-    case kBuffer: glDeleteBuffers(1, &name); break;
-    case kTexture: glDeleteTextures(1, &name); break;
-    case kVertexArray: glDeleteVertexArrays(1, &name); break;
-    case kFramebuffer: glDeleteFramebuffers(1, &name); break;
-    case kRenderbuffer: glDeleteRenderbuffers(1, &name); break;
-    case kSampler: glDeleteSamplers(1, &name); break;
-    case kProgram: glDeleteProgram(name); break;
+    case kBuffer:
+      glDeleteBuffers(1, &name);
+      break;
+    case kTexture:
+      glDeleteTextures(1, &name);
+      break;
+    case kVertexArray:
+      glDeleteVertexArrays(1, &name);
+      break;
+    case kFramebuffer:
+      glDeleteFramebuffers(1, &name);
+      break;
+    case kRenderbuffer:
+      glDeleteRenderbuffers(1, &name);
+      break;
+    case kSampler:
+      glDeleteSamplers(1, &name);
+      break;
+    case kProgram:
+      glDeleteProgram(name);
+      break;
   }
 }
 

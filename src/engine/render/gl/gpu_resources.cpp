@@ -1,5 +1,7 @@
 #include "engine/render/gl/gpu_resources.h"
 
+#include <utility>
+
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -61,7 +63,8 @@ void GpuResources::Bind(Mesh& mesh) {
 
 const Surface& GpuResources::SurfaceOf(Texture& target) {
   if (!target.renderTarget) throw std::logic_error("a camera's target is not a render target");
-  if (!target.gpu) target.gpu = std::make_unique<GpuTarget>(glm::ivec2(target.width, target.height));
+  if (!target.gpu)
+    target.gpu = std::make_unique<GpuTarget>(glm::ivec2(target.width, target.height));
   return static_cast<const GpuTarget&>(*target.gpu).surface;
 }
 

@@ -30,7 +30,9 @@ class GpuResources {
 
   /// One triangle over the whole viewport, for screen.vert.
   void DrawScreen();
-  void Count(size_t triangles) { stats.triangles += static_cast<long>(triangles), ++stats.drawCalls; }
+  void Count(size_t triangles) {
+    stats.triangles += static_cast<long>(triangles), ++stats.drawCalls;
+  }
 
   DrawStats stats;
 

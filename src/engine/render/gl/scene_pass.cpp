@@ -38,12 +38,23 @@ using Instance = glm::mat3x4;  // The top three rows of a matrix.
 uint32_t FeaturesOf(const Material& material) {
   uint32_t features = material.texture ? +kTextured : 0;
   switch (material.shader) {
-    case Shader::Unlit: break;
-    case Shader::Lit: features |= kLit; break;
-    case Shader::SelfLit: features |= kLit | kGlow; break;
-    case Shader::Paint: features |= kLit | kShiny; break;
-    case Shader::PaintOverlay: features |= kLit | kShiny | (material.overlay ? +kOverlay : 0); break;
-    case Shader::Glass: features |= kLit | kShiny | kGlass | kBlended; break;
+    case Shader::Unlit:
+      break;
+    case Shader::Lit:
+      features |= kLit;
+      break;
+    case Shader::SelfLit:
+      features |= kLit | kGlow;
+      break;
+    case Shader::Paint:
+      features |= kLit | kShiny;
+      break;
+    case Shader::PaintOverlay:
+      features |= kLit | kShiny | (material.overlay ? +kOverlay : 0);
+      break;
+    case Shader::Glass:
+      features |= kLit | kShiny | kGlass | kBlended;
+      break;
   }
   if (material.blend == Blend::Cutout && material.texture) features |= kCutout;
   if (material.blend == Blend::Alpha || material.blend == Blend::Additive) features |= kBlended;
@@ -144,7 +155,8 @@ void ScenePass::Prepare(const DrawList& list, const PassLighting& newLighting) {
     return std::tuple(blended, c.material->order, c.distance, blended ? 0 : c.features,
                       blended ? nullptr : c.material, blended ? nullptr : c.mesh);
   });
-  firstBlended = std::ranges::count_if(calls, [](const Call& c) { return !(c.features & kBlended); });
+  firstBlended =
+      std::ranges::count_if(calls, [](const Call& c) { return !(c.features & kBlended); });
 
   std::vector<Instance> instances;
   instances.reserve(calls.size());

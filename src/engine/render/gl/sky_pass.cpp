@@ -32,7 +32,8 @@ MeshPtr BuildRidges() {
     const auto first = static_cast<uint32_t>(b.vertices.size());
     for (uint32_t i = 0; i <= kSteps; ++i) {
       const float turn = static_cast<float>(i) / kSteps;
-      const float relief = SmoothRise(0.3f, 0.8f, Billows({turn, 0.3f}, 7 + 2 * ring, 4, 5 + 9 * ring));
+      const float relief =
+          SmoothRise(0.3f, 0.8f, Billows({turn, 0.3f}, 7 + 2 * ring, 4, 5 + 9 * ring));
       const float height = 0.004f + relief * (ring == 0 ? 0.085f : 0.05f);
       const Vec3 foot(std::sin(2 * kPi * turn), 0, std::cos(2 * kPi * turn));
       b.AddVertex(foot, kUp, {0, 0});
