@@ -15,4 +15,10 @@ inline constexpr int kNavIntersectionLayer = 27;
 /// The snappers and the bus's follower, which rays pass through.
 inline constexpr int kNavSensorLayer = 2;
 
+// The areas of the navigation mesh.
+inline constexpr int kWalkableArea = 0;    // road that is shared by both directions
+inline constexpr int kPedestrianArea = 3;  // pavements and platforms
+inline constexpr int kIncomingArea = 4;    // "gelis": under incoming road points
+inline constexpr int kOutgoingArea = 5;    // "gidis": under outgoing ones
+
 }  // namespace coachline
