@@ -1,0 +1,299 @@
+#include "traffic/traffic_vehicle.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/base/random.h"
+#include "engine/navigation/spline_path.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
+#include "traffic/traffic_car.h"
+#include "traffic/traffic_controller.h"
+#include "traffic/traffic_light.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace coachline {
+namespace {
+
+constexpr float kForwardRayHeight = 1.85f;  // m
+constexpr float kTurnBrakeDegrees = 4;
+constexpr int kLongestRing = 12;  // vehicles
+constexpr float kSqueezeSeconds = 1.2f;
+
+}  // namespace
+
+void TrafficVehicle::Awake() {
+  rb = Owner().Get<RigidBody>();
+  streetPace = pace;
+}
+
+void TrafficVehicle::Start() {
+  Owner().SetPosition(followTarget->Owner().Position());
+  setCartSpeed(0);
+  // The timers outlive hiding, so each asks whether there is still a body to drive.
+  const auto every = [this](float first, float seconds, void (TrafficVehicle::*check)()) {
+    InvokeRepeating(first, seconds, [this, check] {
+      if (Running()) (this->*check)();
+    });
+  };
+  every(1, rayCheckRate, &TrafficVehicle::checkAngleRay);
+  every(1, rayCheckRate * 2, &TrafficVehicle::checkBackAngleRay);
+  every(0.7f, rayCheckRate / 2.5f, &TrafficVehicle::AI);
+  every(5, 1, &TrafficVehicle::checkDistanceToPlayer);
+  Owner().SetParent(TrafficController::Instance->TraffiCarsPoolContainer);
+}
+
+void TrafficVehicle::OnEnable() {
+  // Hiding ended the sequences that would have lifted a toll wait or the sounds' silence.
+  stop = false;
+  carAraundSoundCounter = hitCounter = 0;
+  if (const Ref<AudioSource> source = Owner().Get<AudioSource>()) source->SetEnabled(true);
+}
+
+PathDirection& TrafficVehicle::Lane() const {
+  return *followTarget->m_Path->Owner().Get<PathDirection>();
+}
+
+void TrafficVehicle::Follow(PathCart& cart) {
+  followTarget = cart;
+  priority = Lane()._Priority;
+  _direction = Lane()._Direction;
+  const bool highway =
+      TrafficController::Instance && TrafficController::Instance->IsOnHighway(cart);
+  if (highway != onHighWay) highway ? enterHighWay() : exitHighWay();
+}
+
+void TrafficVehicle::enterHighWay() {
+  onHighWay = true;
+  pace = highWayPace;
+}
+
+void TrafficVehicle::exitHighWay() {
+  onHighWay = false;
+  pace = streetPace;
+}
+
+void TrafficVehicle::Halt() {
+  applyBreakForce(0);
+  if (const auto mass = static_cast<float>(carMass * 70 / 100); rb->Mass() != mass)
+    rb->SetMass(mass);
+  setCartSpeed(0);
+}
+
+void TrafficVehicle::DriveOn() {
+  if (const auto mass = static_cast<float>(carMass); rb->Mass() != mass) rb->SetMass(mass);
+  const auto hit = physics::Raycast(Owner().Position() + kUp * kForwardRayHeight, Owner().Forward(),
+                                    followDistance, layer);
+  blocker = {};
+  if (hit && hit->collider->Owner().Get<TrafficLightRayCeck>()) {
+    ObeyStopLine(hit->collider->Owner());
+  } else if (hit && WaitsFor(hit->collider->Carrier())) {
+    setCartSpeed(0);
+    applyBreakForce(0);
+  } else {
+    FollowOverGround();
+  }
+  rbV = ForwardSpeed();
+}
+
+// Vehicles that wait for one another in a ring would block their junction for good, so the first
+// to find itself in one squeezes through.
+bool TrafficVehicle::WaitsFor(const GameObject& obstacle) {
+  blocker = obstacle.Get<TrafficVehicle>();
+  if (!blocker) return true;
+  Ref<TrafficVehicle> next = blocker;
+  for (int i = 0; i < kLongestRing && next && next.Get() != this; ++i) next = next->blocker;
+  if (next.Get() == this && ForwardSpeed() < 1) squeezingUntil = Time::Now() + kSqueezeSeconds;
+  if (Time::Now() < squeezingUntil) blocker = {};
+  return static_cast<bool>(blocker);
+}
+
+void TrafficVehicle::ObeyStopLine(const GameObject& marker) {
+  const Ref<TrafficLight> light = marker.Get<TrafficLightRayCeck>()->light;
+  if (light && light->_LightState == TrafficLight::TrafficLightState::green) {
+    fAdd(pace.maxFollowSpeed * 70 / 100);
+    getDistance();
+    rotate(getAngle());
+    return;
+  }
+  setCartSpeed(0);
+  if (!light) applyBreakForce(0);
+}
+
+void TrafficVehicle::FollowOverGround() {
+  const bool tall =
+      _trafficCarType == TrafficCarType::truck || _trafficCarType == TrafficCarType::bus;
+  const auto ground = physics::Raycast(Owner().Position() + kUp * (tall ? 1.0f : 0.5f),
+                                       -Owner().Up(), followDistance);
+  if (!ground) {
+    shadow->SetActive(false);
+  } else if (dynamic_cast<const MeshCollider*>(ground->collider)) {
+    fAdd(getDistance());
+    if (PushFactor() > 0) rotate(getAngle());
+    shadow->SetActive(true);
+  }
+}
+
+void TrafficVehicle::setCartSpeed(float metresPerSecond) const {
+  followTarget->m_Speed =
+      _direction == PathDirection::Direction::outgoint ? metresPerSecond : -metresPerSecond;
+}
+
+void TrafficVehicle::AdvanceCart(float metres) const {
+  followTarget->SetCartPosition(
+      followTarget->m_Position +
+      (_direction == PathDirection::Direction::outgoint ? metres : -metres));
+}
+
+float TrafficVehicle::getDistance() const {
+  const float gap = Distance(Owner().Position(), followTarget->Owner().Position());
+  if (gap > static_cast<float>(maxDistanceToTarget)) {
+    setCartSpeed(0);
+  } else if (!rb->IsKinematic()) {
+    setCartSpeed(pace.targetSpeed);
+  }
+  return std::min(gap, pace.maxFollowSpeed);
+}
+
+float TrafficVehicle::getAngle() const {
+  return Heading(Owner().InverseTransformPoint(followTarget->Owner().Position()));
+}
+
+float TrafficVehicle::ForwardSpeed() const { return Dot(rb->Velocity(), Owner().Forward()); }
+
+void TrafficVehicle::fAdd(float v) {
+  if (rbV < 0 && !stop && !stop2) rbV *= 200;
+  rb->AddRelativeForce({0, 0, pace.speed * v * PushFactor()});
+  RollWheels(rearWheels, 1);
+}
+
+void TrafficVehicle::rotate(float angle) {
+  if (std::abs(angle) > kTurnBrakeDegrees) applyBreakForce(2);
+  RollWheels(frontWheels, 1);
+  rb->AddTorque(kUp * (pace.turnSpeed * angle));
+  rb->AddForce(-kUp * (gravity * 10));
+}
+
+void TrafficVehicle::applyBreakForce(float f) {
+  if (f != 0) {
+    rb->AddRelativeForce({0, 0, -pace.speed * f});
+  } else if (ForwardSpeed() > 0) {
+    rb->AddRelativeForce({0, 0, -2.5f * pace.speed});
+    RollWheels(rearWheels, -1.0f / 3);
+  }
+}
+
+void TrafficVehicle::RollWheels(Ref<GameObject> wheels, float share) const {
+  wheels->Rotate({rbV * velocitySpeedWhell * Time::Delta() * share, 0, 0});
+}
+
+Ref<GameObject> TrafficVehicle::CornerRayHit(float sign, float length, float rightRaise) const {
+  auto hit =
+      physics::Raycast(lefttRay->Position() + kUp, lefttRay->Forward() * sign, length, layer);
+  if (!hit) {
+    hit = physics::Raycast(rightRay->Position() + kUp * rightRaise, rightRay->Forward() * sign,
+                           length, layer);
+  }
+  if (!hit || &hit->collider->Carrier() == &Owner()) return {};
+  return hit->collider->Carrier();
+}
+
+void TrafficVehicle::checkAngleRay() {
+  const Ref<GameObject> seen = CornerRayHit(1, leftRigtRayDistance, 0);
+  if (!seen) return;
+  if (const Ref<TrafficCar> car = seen->Get<TrafficCar>()) {
+    if (car->priority < priority || !WaitsFor(*seen)) return;
+    YieldFor(car->priority > priority ? changeStopStateAfterHit : changeStopStateAfterHit / 3);
+  } else if (seen->Get<VehicleController>()) {
+    YieldFor(changeStopStateAfterHit);
+  }
+}
+
+void TrafficVehicle::YieldFor(int seconds) {
+  stop = true;
+  setCartSpeed(0);
+  Invoke(static_cast<float>(seconds), [this] { stop = false; });
+  applyBreakForce(0);
+}
+
+void TrafficVehicle::checkBackAngleRay() {
+  const Ref<GameObject> seen = CornerRayHit(-1, leftRigtRayDistance * 0.6f, 1);
+  const Ref<TrafficCar> car = seen ? seen->Get<TrafficCar>() : nullptr;
+  if (!car || car->stop) return;
+  if (car->priority == priority) StartSequence(changeCarState(car));
+  if (car->priority < priority) car->stopCar();
+}
+
+Sequence TrafficVehicle::changeCarState(Ref<TrafficCar> other) {
+  co_await GameSeconds(Random().Range(0.0f, 0.2f));
+  if (other) other->stopCar();
+}
+
+void TrafficVehicle::stopCar() {
+  if (std::exchange(stop, true)) return;
+  Invoke(static_cast<float>(changeStopStateAfterHit), [this] { stop = false; });
+}
+
+void TrafficVehicle::checkDistanceToPlayer() {
+  const TrafficController& traffic = *TrafficController::Instance;
+  if (!poolState && !rb->IsKinematic() &&
+      Distance(Owner().Position(), traffic.PlayerCar->Position()) >
+          static_cast<float>(traffic.DistanceToPoint)) {
+    StartSequence(pooling());
+  }
+}
+
+Sequence TrafficVehicle::pooling() {
+  poolState = true;
+  co_await EndOfFrame();
+  TrafficController::Instance->getPoolPos2(Clone(followTarget->Owner()), Owner());
+}
+
+void TrafficVehicle::changeKinemathic(bool changePoolSatate) {
+  Owner().SetPosition(followTarget->Owner().Position());
+  AdvanceCart(5);
+  if (changePoolSatate) StartSequence(lookToFollowTarget());
+}
+
+void TrafficVehicle::RaiseClearOfGround(float rayLength) const {
+  const auto hit =
+      physics::RaycastSolid(*rb, lefttRay->Position() + kUp, lefttRay->Forward(), rayLength);
+  if (hit) Owner().SetPosition(Owner().Position() + kUp * (hit->distance / 2));
+}
+
+void TrafficVehicle::OnTriggerEnter(Collider& other) {
+  if (other.Carrier().tag != "Player" || poolState || rb->IsKinematic() ||
+      carAraundSoundCounter > 0)
+    return;
+  ++carAraundSoundCounter;
+  PlayOneOf(carSounds, 1);
+}
+
+void TrafficVehicle::OnCollisionEnter(const Collision& collision) {
+  const GameObject& other = collision.other.Carrier();
+  const Ref<VehicleController> bus =
+      other.tag == "Player" ? other.Get<VehicleController>() : nullptr;
+  if (!bus) return;
+  if (bus->speed > static_cast<float>(playerHitStopCarLimit)) stopTheCar = true;
+  if (hitCounter >= overlappingHitSounds || !Owner().Get<AudioSource>()->Enabled()) return;
+  ++hitCounter;
+  PlayOneOf(carHitSounds, 4);
+}
+
+void TrafficVehicle::PlayOneOf(const std::vector<std::shared_ptr<AudioClip>>& clips,
+                               float silenceFactor) {
+  const std::shared_ptr<AudioClip>& clip = Random().Pick(clips);
+  if (AudioSource& source = *Owner().Get<AudioSource>(); source.Enabled()) source.PlayOneShot(clip);
+  StartSequence(activeAudioSource(clip->Length() * silenceFactor));
+}
+
+Sequence TrafficVehicle::activeAudioSource(float seconds) {
+  co_await GameSeconds(seconds);
+  Owner().Get<AudioSource>()->SetEnabled(false);
+  co_await GameSeconds(seconds);
+  Owner().Get<AudioSource>()->SetEnabled(true);
+  carAraundSoundCounter = 0;
+  if (hitCounter >= overlappingHitSounds) hitCounter = 0;
+}
+
+}  // namespace coachline
