@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "play/widgets.h"
 
 namespace coachline::play {
 
@@ -45,7 +46,7 @@ void Player::FailOnLoggedErrors() const {
 }
 
 std::string Player::DescribeScreen() const {
-  return fmt::format("scene \"{}\" after {:.1f} s", Scenes::Current(), Time::RealNow());
+  return fmt::format("scene \"{}\" after {:.1f} s", Scenes::Current(), Time::RealNow()) + DescribeWidgets();
 }
 
 }  // namespace coachline::play

@@ -1,0 +1,174 @@
+#include "engine/input/input.h"
+#include "engine/scene/time.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widget_tween.h"
+#include "support/engine_test.h"
+
+namespace coachline {
+namespace {
+
+class TouchTest : public EngineTest {
+ protected:
+  TouchTest() { root.Add<UiRoot>(); }
+
+  template <class T>
+  T& Make(GameObject& parent, Vec2 at, Vec2 size) {
+    T& widget = parent.AddChild("widget", Vec3(at, 0)).Add<T>();
+    widget.size = size;
+    return widget;
+  }
+  /// Writes "+name" for a press, "-name" for a release and "name!" for a click.
+  Button& Logged(GameObject& parent, std::string name, Vec2 at, Vec2 size = Vec2(100)) {
+    auto& button = Make<Button>(parent, at, size);
+    button.color = kWhite;
+    button.onPress = [this, name](bool pressed) { log += (pressed ? "+" : "-") + name; };
+    button.onClick = [this, name] { log += name + "!"; };
+    return button;
+  }
+  /// What a tap sets off. It is fed all at once, as a slow frame would.
+  std::string Tap(Vec2 at) {
+    input.FingerDown(0, ui.ToPixels(at));
+    input.FingerUp(0);
+    return Settle();
+  }
+  std::string Settle() {
+    engine.RunFor(0.1);
+    return std::exchange(log, {});
+  }
+
+  Input& input = GetSystem<Input>();
+  UiSystem& ui = GetSystem<UiSystem>();
+  GameObject& root = GameObject::Create("root");
+  std::string log;
+};
+
+TEST_F(TouchTest, TheFrontmostUnclippedWidgetTakesTheTouch) {
+  input.SetScreenSize({1920, 1080});
+  Button& a = Logged(root, "a", {0, 0});
+  Button& b = Logged(root, "b", {60, 0});
+  auto& window = Make<Panel>(root, {300, 200}, Vec2(50));
+  window.clips = true;
+  Logged(window.Owner(), "c", {0, 0});
+
+  EXPECT_EQ(Tap({-30, 0}), "+a-aa!");
+  EXPECT_EQ(Tap({30, 0}), "+b-bb!");
+  EXPECT_EQ(Tap({320, 200}), "+c-cc!");
+  EXPECT_EQ(Tap({340, 200}), "");
+  b.interactable = false;
+  EXPECT_EQ(Tap({30, 0}), "") << "a disabled widget still covers";
+  a.layer = 1;
+  EXPECT_EQ(Tap({30, 0}), "+a-aa!");
+}
+
+TEST_F(TouchTest, FingersAndKeysHoldControlsIndependently) {
+  Button& gas = Logged(root, "gas", {300, 0});
+  gas.onClick = {};
+  gas.keys = {Key::W};
+  Logged(root, "left", {-300, 0});
+  input.FingerDown(1, ui.ToPixels({300, 0}));
+  input.FingerDown(2, ui.ToPixels({-300, 0}));
+  input.KeyDown(Key::W);
+  EXPECT_EQ(Settle(), "+gas+left");
+  input.FingerUp(1);
+  input.FingerMove(2, ui.ToPixels({0, 0}));
+  input.FingerUp(2);
+  EXPECT_EQ(Settle(), "-left") << "the key still holds the pedal, and sliding off is no click";
+  gas.Owner().SetActive(false);
+  EXPECT_EQ(Settle(), "-gas");
+
+  auto& dialog = Make<Touchable>(root, {0, 0}, Vec2(2000));
+  gas.Owner().SetActive(true);
+  EXPECT_EQ(Settle(), "");
+  dialog.Owner().SetActive(false);
+  EXPECT_EQ(Settle(), "+gas");
+}
+
+TEST_F(TouchTest, DraggingAnItemScrollsItsListAndSpringsBackFromTheEnd) {
+  auto& view = Make<ScrollView>(root, {0, 0}, {100, 200});
+  auto& grid = Make<Grid>(view.Content(), {0, 0}, {0, 0});
+  for (const char* name : {"a", "b", "c", "d"}) Logged(grid.Owner(), name, {0, 0});
+  EXPECT_EQ(Tap({0, 50}), "+a-aa!");
+
+  input.FingerDown(0, ui.ToPixels({0, -50}));
+  input.FingerMove(0, ui.ToPixels({0, 700}));
+  input.FingerUp(0);
+  engine.RunFor(1);
+  EXPECT_EQ(Settle(), "+b-b");
+  EXPECT_EQ(Tap({0, -50}), "+d-dd!");
+  view.CenterOn(grid.Owner().Child(1));
+  engine.RunFor(1);
+  EXPECT_TRUE(Near(grid.Owner().Child(1).Position(), kZero));
+}
+
+TEST_F(TouchTest, ASliderReportsOnlyRealChanges) {
+  auto& slider = Make<Slider>(root, {0, 0}, {226, 44});
+  slider.onChange = [this](float value) { log += fmt::format("{} ", value); };
+  EXPECT_EQ(Tap({50, 0}), "0.75 ");
+  slider.SetValue(3);
+  slider.SetValue(1);
+  slider.ShowValue(0);
+  EXPECT_EQ(log, "1 ");
+}
+
+TEST_F(TouchTest, AFieldEditsWholeCharactersAndKeepsKeysFromControls) {
+  auto& field = Make<InputField>(root, {0, 0}, {200, 50});
+  field.label = Make<Label>(field.Owner(), {0, 0}, {200, 50});
+  field.maxCharacters = 4;
+  field.onSubmit = [this] { log += "done"; };
+  field.SetText("old");
+  Logged(root, "horn", {300, 0}).keys = {Key::H};
+  Tap({0, 0});
+  input.KeyDown(Key::H);
+  input.TypeText("hバスです");
+  EXPECT_EQ(Settle(), "");
+  input.KeyDown(Key::Backspace);
+  input.KeyDown(Key::Enter);
+  EXPECT_EQ(Settle(), "done");
+  EXPECT_EQ(field.Text(), "hバス");
+}
+
+TEST_F(TouchTest, ATweenRestartedWhileHiddenRunsInRealTimeOnceShown) {
+  auto& panel = Make<Panel>(root, {0, 0}, {0, 0});
+  auto& fade = panel.Owner().Add<AlphaTween>();
+  fade.onFinished = [this] { log += "done"; };
+  Time::SetScale(0);
+  panel.Owner().SetActive(false);
+  fade.Restart();
+  engine.RunFor(1);
+  EXPECT_EQ(panel.alpha, 0);
+  panel.Owner().SetActive(true);
+  engine.RunFor(1);
+  EXPECT_EQ(panel.alpha, 1);
+  EXPECT_EQ(log, "done");
+}
+
+TEST_F(TouchTest, TheWheelActsOutAPinch) {
+  input.MouseWheel(1);
+  engine.Tick();
+  ASSERT_EQ(input.Touches().size(), 2u);
+  const Touch& a = input.Touches()[0];
+  const Touch& b = input.Touches()[1];
+  EXPECT_GT(Distance(a.position, b.position), Distance(a.position - a.delta, b.position - b.delta));
+  engine.RunFor(1);
+  EXPECT_TRUE(input.Touches().empty());
+}
+
+TEST(TextLayout, EveryScriptIsShapedAndStaysInItsBox) {
+  for (const char* text : {"Take the coast road", "Междугородний автобус", "バスに乗りましょう", "बस चलाइए",
+                           "قُد الحافلة", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
+    const TextLayout layout = LayOutText({.text = text, .fontSize = 24, .box = {150, 32}});
+    EXPECT_FALSE(layout.glyphs.empty()) << text;
+    EXPECT_LE(layout.size.x, 151) << text;
+    EXPECT_LE(layout.size.y, 34) << text;
+    constexpr uint32_t kMissingGlyphFlag = 0x10000000;
+    for (const auto& placed : layout.glyphs) EXPECT_FALSE(placed.glyph.index & kMissingGlyphFlag) << text;
+  }
+}
+
+}  // namespace
+}  // namespace coachline
