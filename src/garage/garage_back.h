@@ -1,0 +1,27 @@
+#pragma once
+
+#include "garage/main_garage_manager.h"
+
+namespace coachline {
+
+/// The Back button: it steps out one level from whatever the menu state says is showing.
+class GarageBack : public GarageTopic {
+ public:
+  void BackButton();
+  void BackButtonDelay();
+
+ private:
+  void LeaveMarket();
+  void LeaveModes();
+  void LeaveGarage();
+  void LeaveRoutes();
+  /// Closes the daily rewards or the settings, if one is open.
+  bool CloseOverlay(const std::string& titleAfterSettings);
+  bool CloseDailyRewards();
+  void CloseSettings(const std::string& title);
+  /// Closes the mission list or the start-point map, if one is open.
+  bool CloseModePage();
+  void ReturnHome(const std::string& title);
+};
+
+}  // namespace coachline

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "garage/main_garage_manager.h"
+
+namespace coachline {
+
+/// The map on which the chosen route is drawn, with its summary.
+class MissionsMap : public GarageTopic {
+ public:
+  Ref<GameObject> missionMapParent, missionNavParent;
+  Ref<ScrollView> mapScrollViewMission;
+  RefList<GameObject> missionMapPositions;  ///< One for each station.
+  Ref<GameObject> startMarker, destinationMarker, missionArrow;
+  Ref<UiLine> UILine;
+  Ref<UiLine> routeTrack;  ///< The whole route, faint, under the line that grows along it.
+  /// Interface units to one unit of a route's map points.
+  float mapZoom = 1;
+  Ref<Label> missionNameSC, missionNameSCTarget, missionDistanceSC, missionDPriceSC, missionPassengerSC;
+
+  /// All that follows in the garage when the card of a route ("station,level,route") is pressed.
+  void ChooseRoute(const std::string& triple);
+  void MissionMapButton();
+  void MissionMapButtonDelay();
+  void BackMissionMapButton();
+  void MissionMapNavigation();
+  void UIColorChange(float newValue);
+  void UIArrowChange(float newValue);
+
+ private:
+  std::vector<Vec2> array;  ///< The points of the drawn route.
+  SequenceHandle moveToSelectedMarkerCoroMission;
+};
+
+}  // namespace coachline

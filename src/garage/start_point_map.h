@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "garage/main_garage_manager.h"
+
+namespace coachline {
+
+class StationSelectionUI;
+
+/// Glides a map to a marker in half a second, unless the player drags it.
+Sequence PanToMarker(Ref<ScrollView> map, Ref<GameObject> marker);
+
+/// The map of starting places: a pin to begin a drive at or, in the mission mode, to list routes.
+class StartPointMap : public GarageTopic {
+ public:
+  struct Pin {
+    Ref<GameObject> object, badge;
+    Ref<Label> count;
+    int station = 0;
+  };
+
+  Ref<GameObject> modesMapParent, mapLeftUpPanel, mapInfoDrive, MapInfoPanel;
+  Ref<ScrollView> mapScrollView, mapInfoScrollView;
+  std::vector<Pin> mapMarkers;
+  RefList<GameObject> RoadLocks;
+  /// Makes a card at the end of the pin's route list.
+  std::function<StationSelectionUI&()> makeCard;
+
+  void SelectMapListViewMission();
+  void SelectMapListViewMissionDelay();
+  /// Lists the chosen pin's open routes.
+  void CheckMissionMapList();
+  /// Highlights the chosen pin and pans to it.
+  void MapCheckMarkers();
+  void MapSelectPinButton(int pin);
+  void CheckRoadLock();
+
+ private:
+  bool IsOpen(int pin) const;
+  /// The stored pin. A route drive stores a station's number there, which may be no open pin.
+  int ChosenPin() const;
+
+  RefList<StationSelectionUI> sortedGoForMap;
+  SequenceHandle moveToSelectedMarkerCoro;
+};
+
+}  // namespace coachline
