@@ -1,5 +1,6 @@
 #include "core/translation_manager.h"
 
+#include "core/widget_tweens.h"
 #include "engine/scene/tween.h"
 
 namespace coachline {
@@ -21,12 +22,12 @@ void TranslationManager::Slide(float offset, float seconds, float delay,
 
 void TranslationManager::ActivatePanels() {
   Slide(0, kSlideSeconds, 0, &TranslationManager::ClosePanels);
-  // TODO: TheManager::AlphaTweener(logo);
+  TheManager::AlphaTweener(logo);
 }
 
 void TranslationManager::ActivePanels() {
   Slide(0, 0.01f, 0, &TranslationManager::ClosePanelsFirst);
-  // TODO: TheManager::AlphaTweener(logo);
+  TheManager::AlphaTweener(logo);
 }
 
 void TranslationManager::ClosePanels() {
