@@ -7,7 +7,8 @@ namespace coachline {
 /// Buying a bus, and the confirmation that every purchase in the garage goes through.
 class BusBuying : public GarageTopic {
  public:
-  Ref<GameObject> buyConfirmationParent, cashPriceConfirmationParent, diamondPriceConfirmationParent;
+  Ref<GameObject> buyConfirmationParent, cashPriceConfirmationParent,
+      diamondPriceConfirmationParent;
   Ref<Label> buyPriceLabel, buyBankLabel, diamondConfirmPriceLabel, diamondConfirmBankLabel;
   Ref<GameObject> purchasedCarParent;
 

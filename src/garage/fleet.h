@@ -6,6 +6,9 @@
 
 namespace coachline {
 
+/// The models that every player owns, and that are not for sale.
+inline constexpr const char* kFreeBuses[] = {"100", "230"};
+
 /// One owned bus: the first of its model ("010") or an extra copy ("010x2").
 struct FleetUnit {
   std::string tempCarID;  ///< The unit id.

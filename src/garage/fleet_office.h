@@ -15,7 +15,8 @@ class FleetOffice : public GarageTopic {
   void HideDrivers() {}
   /// TODO: hide `mapsParent` and `mapsAltPanel`, and destroy the drivers' avatars on the map.
   void HideMaps() {}
-  /// TODO: count down in `label` until the driver of a fleet unit is back, stopping any earlier count.
+  /// TODO: count down in `label` until the driver of a fleet unit is back, stopping any earlier
+  /// count.
   void CountDownReturn(const std::string& /*unitId*/, Label& /*label*/) {}
 };
 

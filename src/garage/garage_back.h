@@ -9,9 +9,10 @@ class GarageBack : public GarageTopic {
  public:
   void BackButton();
   void BackButtonDelay();
+  /// Closes the shop and returns the top bar to the screen beneath it.
+  void LeaveMarket();
 
  private:
-  void LeaveMarket();
   void LeaveModes();
   void LeaveGarage();
   void LeaveRoutes();

@@ -11,9 +11,11 @@ class GarageRewards : public GarageTopic {
   /// The buttons that are shown only while a rewarded advertisement is ready.
   RefList<GameObject> watchAdsPanel;
 
-  bool DailyRewardsShowing() const { return dailyRewardsParent && dailyRewardsParent->ActiveSelf(); }
+  bool DailyRewardsShowing() const {
+    return dailyRewardsParent && dailyRewardsParent->ActiveSelf();
+  }
 
-  void OpenDailyRewards() {}   // TODO: the daily rewards panel.
+  void OpenDailyRewards() {}    // TODO: the daily rewards panel.
   void HomeRewardedButton() {}  // TODO: an advertisement for free diamonds.
   void InviteButton() {}        // TODO: the invitation panel.
   void HomeFollowButton() {}    // TODO: the reward for following the maker's page.

@@ -6,8 +6,21 @@ namespace coachline {
 
 /// The steps of the walk through the garage.
 enum class TutCounter {
-  Company, logo, topright, topleft, garage, selectcar, buy, confirm, drive, freemode, choosespawn,
-  startMap, avatar, avatarlogo, selectGallery
+  Company,
+  logo,
+  topright,
+  topleft,
+  garage,
+  selectcar,
+  buy,
+  confirm,
+  drive,
+  freemode,
+  choosespawn,
+  startMap,
+  avatar,
+  avatarlogo,
+  selectGallery
 };
 
 /// Shows a new player one hint at a time, until a first route has been chosen.
@@ -15,9 +28,9 @@ class GarageTutorial : public GarageTopic {
  public:
   /// The hint objects.
   struct Tutorials {
-    Ref<GameObject> tutCompany, tutChooseLogo, tutTopRight, tutTopLeft, tutGarage, tutSelectCar, tutBuy,
-        tutConfirm, tutDrive, tutFreeMode, tutChooseSpawn, tutStartMap, tutUpgrade, tutCustomColor,
-        tutAvatarName, tutAvatarLogo, tutSelectGallery;
+    Ref<GameObject> tutCompany, tutChooseLogo, tutTopRight, tutTopLeft, tutGarage, tutSelectCar,
+        tutBuy, tutConfirm, tutDrive, tutFreeMode, tutChooseSpawn, tutStartMap, tutUpgrade,
+        tutCustomColor, tutAvatarName, tutAvatarLogo, tutSelectGallery;
   };
 
   Tutorials _tutorials;

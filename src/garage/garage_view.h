@@ -7,7 +7,8 @@ namespace coachline {
 
 class CameraRotateAroundObject;
 
-/// The garage camera and its moves. It hangs from a centre, through the pivot that the player turns.
+/// The garage camera and its moves. It hangs from a centre, through the pivot that the player
+/// turns.
 class GarageView : public GarageTopic {
  public:
   Ref<GameObject> screenRatioPivot, cameraCenter, cameraRotatePivot, cameraAnimPivot, myCamera;

@@ -12,7 +12,8 @@ namespace coachline {
 namespace {
 
 LogoandCorpName& AddPlate(GameObject& slot) {
-  return *Instantiate(Resources::RequireTemplate(LogoandCorpSystem::kPlateTemplate), slot).Get<LogoandCorpName>();
+  return *Instantiate(Resources::RequireTemplate(LogoandCorpSystem::kPlateTemplate), slot)
+              .Get<LogoandCorpName>();
 }
 
 }  // namespace

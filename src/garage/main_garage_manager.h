@@ -11,13 +11,46 @@ class AudioSource;
 class StockCarProperties;
 
 /// The first-level screen.
-enum class Menu { Home, Modes, Garage, Upgrade, Visual, Parts, Routes, Drivers, Companies, Maps, LookCar };
+enum class Menu {
+  Home,
+  Modes,
+  Garage,
+  Upgrade,
+  Visual,
+  Parts,
+  Routes,
+  Drivers,
+  Companies,
+  Maps,
+  LookCar
+};
 /// An overlay or a second-level list.
 enum class AltMenu {
-  None, Settings, DailyRewardsMenu, MyCars, Gallery, ListView, MapListView, Routes, DriversAlt, CompaniesAlt, MapsAlt
+  None,
+  Settings,
+  DailyRewardsMenu,
+  MyCars,
+  Gallery,
+  ListView,
+  MapListView,
+  Routes,
+  DriversAlt,
+  CompaniesAlt,
+  MapsAlt
 };
 enum class CustomizationMenu {
-  None, Main, PaintMain, VinylsMain, MetalMain, Paint, Vinyls, Metal, Rims, TuningStance, WindowTint, Leds
+  None,
+  Main,
+  PaintMain,
+  VinylsMain,
+  MetalMain,
+  Paint,
+  Vinyls,
+  Metal,
+  Rims,
+  TuningStance,
+  WindowTint,
+  Leds
 };
 
 /// The controller of the garage. It holds the order of the start-up and what several topics share;

@@ -27,7 +27,8 @@ class MissionList : public GarageTopic {
     Ref<Button> button;
   };
 
-  Ref<GameObject> modesMissionParent, missionSelectionParent, modesUpRightParent, selectedListParent;
+  Ref<GameObject> modesMissionParent, missionSelectionParent, modesUpRightParent,
+      selectedListParent;
   Ref<Button> selectedListButtonParent, selectedMapListButtonParent;
   Color activeTabColor, passiveTabColor;
   Ref<ScrollView> missionUIParent;

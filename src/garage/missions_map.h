@@ -17,7 +17,8 @@ class MissionsMap : public GarageTopic {
   Ref<UiLine> routeTrack;  ///< The whole route, faint, under the line that grows along it.
   /// Interface units to one unit of a route's map points.
   float mapZoom = 1;
-  Ref<Label> missionNameSC, missionNameSCTarget, missionDistanceSC, missionDPriceSC, missionPassengerSC;
+  Ref<Label> missionNameSC, missionNameSCTarget, missionDistanceSC, missionDPriceSC,
+      missionPassengerSC;
 
   /// All that follows in the garage when the card of a route ("station,level,route") is pressed.
   void ChooseRoute(const std::string& triple);

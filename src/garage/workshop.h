@@ -7,8 +7,8 @@ namespace coachline {
 /// The workshop as the rest of the garage sees it: upgrades and customization.
 class Workshop : public GarageTopic {
  public:
-  void OpenUpgrade() {}  // TODO: the upgrade screen.
-  void OpenVisual() {}   // TODO: the customization screen.
+  void OpenUpgrade() {}   // TODO: the upgrade screen.
+  void OpenVisual() {}    // TODO: the customization screen.
   void ApplyChanges() {}  // TODO: pay for the previewed look and store it.
   void ShowOffer() {}     // TODO: the showroom of pre-tuned buses.
 

@@ -13,9 +13,13 @@ constexpr int kSessionTimeoutMinutes = 30;
 
 }  // namespace
 
-void GameAnalytics::Clicked(Text buttonName) { GetSystem<AnalyticsLog>().Record("Clicked", "Button", buttonName); }
+void GameAnalytics::Clicked(Text buttonName) {
+  GetSystem<AnalyticsLog>().Record("Clicked", "Button", buttonName);
+}
 
-void GameAnalytics::Showed(Text panelName) { GetSystem<AnalyticsLog>().Record("Showed", "Panel", panelName); }
+void GameAnalytics::Showed(Text panelName) {
+  GetSystem<AnalyticsLog>().Record("Showed", "Panel", panelName);
+}
 
 void GameAnalytics::InitializeCloud() {
   AnalyticsLog& log = GetSystem<AnalyticsLog>();
@@ -40,16 +44,23 @@ void GameAnalytics::EventCompletedOnline(Text eventType, Text eventNo, bool) {
 }
 
 void GameAnalytics::EventFailed(Text eventType, Text eventNo, Text checkPoint) {
-  LogDebug("Analytics EventFailed eventType:{} eventNo:{} checkPoint:{}", eventType, eventNo, checkPoint);
+  LogDebug("Analytics EventFailed eventType:{} eventNo:{} checkPoint:{}", eventType, eventNo,
+           checkPoint);
 }
 
-void GameAnalytics::InterstitialRequest(Text where) { LogDebug("Analytics InterstitialRequest where:{}", where); }
+void GameAnalytics::InterstitialRequest(Text where) {
+  LogDebug("Analytics InterstitialRequest where:{}", where);
+}
 
 void GameAnalytics::InterstitialShow() { LogDebug("Analytics InterstitialShow"); }
 
-void GameAnalytics::RewardedRequest(Text where, Text) { LogDebug("Analytics AdvertisementRequest where:{}", where); }
+void GameAnalytics::RewardedRequest(Text where, Text) {
+  LogDebug("Analytics AdvertisementRequest where:{}", where);
+}
 
-void GameAnalytics::RewardedShow(Text rewardType) { LogDebug("Analytics RewardedShow rewardType:{}", rewardType); }
+void GameAnalytics::RewardedShow(Text rewardType) {
+  LogDebug("Analytics RewardedShow rewardType:{}", rewardType);
+}
 
 void GameAnalytics::FreeroamExit(Text where) {
   LogDebug("Analytics FreeroamExit where:{}", where);

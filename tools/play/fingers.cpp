@@ -22,10 +22,14 @@ Vec2 Reach(const Words::Word& word) {
   return widget->ScreenRect().Centre();
 }
 
-std::string FingerOn(const Words::Word& word) { return word.text + "#" + std::to_string(word.match); }
+std::string FingerOn(const Words::Word& word) {
+  return word.text + "#" + std::to_string(word.match);
+}
 
 const Command kTap("tap", [](Words& words) -> Step {
-  return [word = words.Take("a widget")](Player& player) { GetSystem<Fingers>().Tap(player, Reach(word)); };
+  return [word = words.Take("a widget")](Player& player) {
+    GetSystem<Fingers>().Tap(player, Reach(word));
+  };
 });
 
 const Command kHold("hold", [](Words& words) -> Step {
@@ -98,7 +102,9 @@ void Fingers::Put(const std::string& name, Vec2 at) {
   GetSystem<Input>().FingerDown(nextFinger++, Pixels(at));
 }
 
-void Fingers::Move(const std::string& name, Vec2 to) { GetSystem<Input>().FingerMove(down.at(name), Pixels(to)); }
+void Fingers::Move(const std::string& name, Vec2 to) {
+  GetSystem<Input>().FingerMove(down.at(name), Pixels(to));
+}
 
 void Fingers::Lift(const std::string& name) {
   if (const auto node = down.extract(name)) GetSystem<Input>().FingerUp(node.mapped());

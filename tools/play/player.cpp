@@ -46,7 +46,8 @@ void Player::FailOnLoggedErrors() const {
 }
 
 std::string Player::DescribeScreen() const {
-  return fmt::format("scene \"{}\" after {:.1f} s", Scenes::Current(), Time::RealNow()) + DescribeWidgets();
+  return fmt::format("scene \"{}\" after {:.1f} s", Scenes::Current(), Time::RealNow()) +
+         DescribeWidgets();
 }
 
 }  // namespace coachline::play

@@ -33,13 +33,14 @@ const Report kUi("ui", [](Words&) -> Step {
       const Widget& widget = *shown.widget;
       const Rect rect = widget.ScreenRect();
       const auto* touchable = dynamic_cast<const Touchable*>(&widget);
-      list.push_back({{"name", widget.Owner().name},
-                      {"text", touchable && touchable->Responds() ? TextOf(widget) : widget.Caption()},
-                      {"x", RoundToInt(rect.Centre().x)},
-                      {"y", RoundToInt(rect.Centre().y)},
-                      {"w", RoundToInt(rect.Size().x)},
-                      {"h", RoundToInt(rect.Size().y)},
-                      {"tappable", IsTappable(widget)}});
+      list.push_back(
+          {{"name", widget.Owner().name},
+           {"text", touchable && touchable->Responds() ? TextOf(widget) : widget.Caption()},
+           {"x", RoundToInt(rect.Centre().x)},
+           {"y", RoundToInt(rect.Centre().y)},
+           {"w", RoundToInt(rect.Size().x)},
+           {"h", RoundToInt(rect.Size().y)},
+           {"tappable", IsTappable(widget)}});
     }
     PrintJson(list);
   };
@@ -101,8 +102,10 @@ std::string Obstacle(const Widget& widget) {
   const Touchable* hit = ui.HitTest(middle);
   if (!hit) return "it takes no touches";
   const Ref<Touchable> own = widget.Owner().GetInParent<Touchable>();
-  if (hit != own.Get() && !hit->Owner().IsWithin(widget.Owner())) return "it is covered by " + hit->Owner().name;
-  const bool disabled = !hit->interactable || (own && &own->Owner() == &widget.Owner() && !own->interactable);
+  if (hit != own.Get() && !hit->Owner().IsWithin(widget.Owner()))
+    return "it is covered by " + hit->Owner().name;
+  const bool disabled =
+      !hit->interactable || (own && &own->Owner() == &widget.Owner() && !own->interactable);
   return disabled ? "it is disabled" : "";
 }
 

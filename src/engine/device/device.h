@@ -16,6 +16,9 @@ class Device : public System {
   /// A two-letter code such as "en".
   std::string language = "en";
 
+  /// The built-in server is always within reach.
+  bool networkReachable = true;
+
   /// Always granted on a desktop.
   bool storagePermission = true;
   /// Where a system asks its user; the answer arrives in `storagePermission`.

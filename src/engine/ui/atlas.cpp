@@ -62,7 +62,10 @@ Atlas::Stamp Atlas::Store(const GlyphBitmap& bitmap) {
   const Vec2 size(bitmap.width, bitmap.height);
   penX += bitmap.width + 1;
   rowHeight = std::max(rowHeight, bitmap.height + 1);
-  return {page, {corner / float{kPagePixels}, (corner + size) / float{kPagePixels}}, size, bitmap.offset};
+  return {page,
+          {corner / float{kPagePixels}, (corner + size) / float{kPagePixels}},
+          size,
+          bitmap.offset};
 }
 
 // A full page lives on for as long as the frame being built still points into it.

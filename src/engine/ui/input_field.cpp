@@ -27,7 +27,8 @@ void InputField::SetText(std::string newText) {
 
 void InputField::Draw(Painter& painter) {
   Touchable::Draw(painter);
-  if (label->editing != Label::Editing::No) painter.Outline(LocalRect(), radius, kFocusOutline, focusColor);
+  if (label->editing != Label::Editing::No)
+    painter.Outline(LocalRect(), radius, kFocusOutline, focusColor);
 }
 
 void InputField::Click() {

@@ -46,7 +46,8 @@ void Label::LayOut(float scale, float iconUnits, float iconRoom) {
 void Label::Draw(Painter& painter) {
   const float scale = ChooseScale(painter);
   const float iconUnits = icon.empty() ? 0 : iconSize > 0 ? iconSize : fontSize * kIconPerFontSize;
-  const float iconRoom = icon.empty() || text.empty() ? iconUnits : iconUnits + fontSize * kIconGapPerFontSize;
+  const float iconRoom =
+      icon.empty() || text.empty() ? iconUnits : iconUnits + fontSize * kIconGapPerFontSize;
   LayOut(scale, iconUnits, iconRoom);
 
   const Vec2 textSize = textLayout.size / scale;
@@ -68,8 +69,10 @@ void Label::Draw(Painter& painter) {
 void Label::DrawEditingMarks(Painter& painter, Rect textRect) const {
   if (editing == Editing::AllSelected) {
     painter.Box(textRect.Grown(kCaretWidth), kCaretWidth, color * Color{1, 1, 1, kSelectionAlpha});
-  } else if (editing == Editing::Caret && glm::fract(static_cast<float>(Time::RealNow()) / kCaretBlinkSeconds) < 0.6f) {
-    const float x = textLayout.rightToLeft ? textRect.min.x - kCaretWidth : textRect.max.x + kCaretWidth;
+  } else if (editing == Editing::Caret &&
+             glm::fract(static_cast<float>(Time::RealNow()) / kCaretBlinkSeconds) < 0.6f) {
+    const float x =
+        textLayout.rightToLeft ? textRect.min.x - kCaretWidth : textRect.max.x + kCaretWidth;
     painter.Box(Rect::Around({x, 0}, {kCaretWidth, textRect.Size().y}), 0, color);
   }
 }

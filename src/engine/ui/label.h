@@ -22,8 +22,8 @@ class Label : public Widget {
   Align align = Align::Center;
   bool shadow = false;  ///< For text that stands over the world.
 
-  std::string icon;  ///< A name from the icon font, such as "directions_bus".
-  float iconSize = 0;  ///< 0 matches the text.
+  std::string icon;             ///< A name from the icon font, such as "directions_bus".
+  float iconSize = 0;           ///< 0 matches the text.
   Color iconColor{0, 0, 0, 0};  ///< Left clear, the icon takes the text's colour.
 
   Editing editing = Editing::No;

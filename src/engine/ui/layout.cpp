@@ -18,7 +18,8 @@ std::vector<Widget*> ShownChildren(const GameObject& parent) {
 }
 
 void MoveTo(Widget& widget, Vec2 position) {
-  if (Vec2(widget.Owner().LocalPosition()) != position) widget.Owner().SetLocalPosition(Vec3(position, 0));
+  if (Vec2(widget.Owner().LocalPosition()) != position)
+    widget.Owner().SetLocalPosition(Vec3(position, 0));
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ void Grid::Arrange() {
   const int count = static_cast<int>(children.size());
   size = cell * Vec2(std::min(count, columns), (count + columns - 1) / columns);
   const Vec2 first = -pivot * size * 0.5f + (size - cell) * Vec2(-0.5f, 0.5f);
-  for (int i = 0; i < count; ++i) MoveTo(*children[i], first + cell * Vec2(i % columns, -(i / columns)));
+  for (int i = 0; i < count; ++i)
+    MoveTo(*children[i], first + cell * Vec2(i % columns, -(i / columns)));
 }
 
 }  // namespace coachline

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kLargestDiscPixels = 128;  // radius; larger ones are stretched
 constexpr int kExactDiscPixels = 24;     // above this, radii share stamps in steps of four
-constexpr float kPlainFillPixels = 20000;  // from this area, an untextured fill repays its draw call
+constexpr float kPlainFillPixels =
+    20000;  // from this area, an untextured fill repays its draw call
 constexpr int kCornerSteps = 5;
 
 int Whole(float value) { return static_cast<int>(std::lround(value)); }
@@ -31,7 +32,9 @@ void Painter::Begin(Vec2 newOrigin, Vec2 newRight, Vec2 newUp, Color newTint) {
 
 Rect Painter::Snapped(Rect rect) const {
   if (!upright) return rect;
-  const auto snap = [&](Vec2 p) { return (glm::round(ToPixels(p)) - origin) / Vec2(right.x, up.y); };
+  const auto snap = [&](Vec2 p) {
+    return (glm::round(ToPixels(p)) - origin) / Vec2(right.x, up.y);
+  };
   return {snap(rect.min), snap(rect.max)};
 }
 
@@ -57,12 +60,14 @@ void Painter::Rounded(Rect rect, float radius, float ring, float blur, Shade sha
   int pixels = std::clamp(Whole(radius * pixelsPerUnit), 1, kLargestDiscPixels);
   if (pixels > kExactDiscPixels) pixels = pixels / 4 * 4;
   const float texel = radius / static_cast<float>(pixels);
-  const Atlas::Stamp& disc = atlas.ForDisc(pixels, ring > 0 ? std::max(1, Whole(4 * ring / texel)) : 0,
-                                           Whole(blur / texel));
+  const Atlas::Stamp& disc = atlas.ForDisc(
+      pixels, ring > 0 ? std::max(1, Whole(4 * ring / texel)) : 0, Whole(blur / texel));
   const Vec2 uvBorder = disc.uv.Size() * static_cast<float>(pixels + 1) / disc.size;
   const Rect middle = rect.Grown(-radius);
-  const bool plain = middle.Size().x * middle.Size().y * pixelsPerUnit * pixelsPerUnit > kPlainFillPixels;
-  NineSlice(disc.texture, rect.Grown(texel), radius + texel, disc.uv, uvBorder, shade, ring == 0 && !plain);
+  const bool plain =
+      middle.Size().x * middle.Size().y * pixelsPerUnit * pixelsPerUnit > kPlainFillPixels;
+  NineSlice(disc.texture, rect.Grown(texel), radius + texel, disc.uv, uvBorder, shade,
+            ring == 0 && !plain);
   if (ring == 0 && plain) Quad({}, middle, {}, shade, rect.Grown(texel));
 }
 
@@ -71,11 +76,13 @@ void Painter::Picture(const TexturePtr& texture, Rect rect, Rect uv, float radiu
   if (radius <= 0) return Quad(texture, rect, uv, shade, rect);
   const int steps = std::max(kCornerSteps, Whole(radius / 6));
   const Rect inner = rect.Grown(-radius);
-  const Vec2 centres[] = {inner.max, {inner.min.x, inner.max.y}, inner.min, {inner.max.x, inner.min.y}};
+  const Vec2 centres[] = {
+      inner.max, {inner.min.x, inner.max.y}, inner.min, {inner.max.x, inner.min.y}};
   std::vector<Corner> corners;
   for (int quarter = 0; quarter < 4; ++quarter) {
     for (int step = 0; step <= steps; ++step) {
-      const float angle = glm::radians(90.0f * static_cast<float>(quarter * steps + step) / static_cast<float>(steps));
+      const float angle = glm::radians(90.0f * static_cast<float>(quarter * steps + step) /
+                                       static_cast<float>(steps));
       const Vec2 point = centres[quarter] + radius * Vec2(std::cos(angle), std::sin(angle));
       const Vec2 share = (point - rect.min) / rect.Size();
       corners.push_back({point, uv.min + uv.Size() * Vec2(share.x, 1 - share.y)});
@@ -113,7 +120,8 @@ void Painter::Text(const TextLayout& text, Vec2 topLeft, float scale, Color colo
     Vec2 at = ToPixels(topLeft) + across * pen.x + down * pen.y;
     int shift = 0;
     if (sharp) {
-      shift = std::min(static_cast<int>(glm::fract(at.x) * Atlas::kGlyphShifts), Atlas::kGlyphShifts - 1);
+      shift = std::min(static_cast<int>(glm::fract(at.x) * Atlas::kGlyphShifts),
+                       Atlas::kGlyphShifts - 1);
       at = {std::floor(at.x), std::round(at.y)};
     }
     const Atlas::Stamp& stamp = atlas.ForGlyph(glyph, shift);
@@ -158,7 +166,8 @@ void Painter::Quad(const TexturePtr& texture, Rect rect, Rect uv, Shade shade, R
   Convex(texture, corners, shade, shaded);
 }
 
-void Painter::Convex(const TexturePtr& texture, std::span<const Corner> corners, Shade shade, Rect shaded) {
+void Painter::Convex(const TexturePtr& texture, std::span<const Corner> corners, Shade shade,
+                     Rect shaded) {
   if (shade.top.a <= 0 && shade.bottom.a <= 0) return;
   polygon.assign(corners.begin(), corners.end());
   for (const HalfPlane& plane : mask) {
@@ -182,7 +191,8 @@ void Painter::Convex(const TexturePtr& texture, std::span<const Corner> corners,
                          PackColor(Lerp(shade.bottom, shade.top, height) * tint)};
   };
   for (size_t i = 2; i < polygon.size(); ++i) {
-    const OverlayVertex triangle[] = {vertex(polygon[0]), vertex(polygon[i - 1]), vertex(polygon[i])};
+    const OverlayVertex triangle[] = {vertex(polygon[0]), vertex(polygon[i - 1]),
+                                      vertex(polygon[i])};
     list.AddTriangles(texture, triangle);
   }
 }

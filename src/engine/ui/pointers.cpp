@@ -37,7 +37,8 @@ void Pointers::HandleTouch(const Touch& touch) {
   } else if (touch.phase == TouchPhase::Moved) {
     Move(pointer, lastTouch);
   } else if (pointer.target) {
-    LetGo(pointer, !pointer.strayed || (!pointer.dragging && ui.HitTest(lastTouch) == pointer.target.Get()));
+    LetGo(pointer,
+          !pointer.strayed || (!pointer.dragging && ui.HitTest(lastTouch) == pointer.target.Get()));
   }
 }
 

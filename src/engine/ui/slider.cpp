@@ -24,7 +24,9 @@ void DrawBar(Painter& painter, Rect track, float share, Color trackColor, Color 
 
 }  // namespace
 
-void ProgressBar::Draw(Painter& painter) { DrawBar(painter, LocalRect(), value, trackColor, color); }
+void ProgressBar::Draw(Painter& painter) {
+  DrawBar(painter, LocalRect(), value, trackColor, color);
+}
 
 void Slider::ShowValue(float share) {
   value = Clamp01(share);
@@ -42,7 +44,8 @@ void Slider::Draw(Painter& painter) {
   const Color fade{1, 1, 1, interactable ? 1 : kDisabledAlpha};
   const float travel = size.x - kThumbSize;
   DrawBar(painter, Rect::Around(Vec2(0), {travel, kTrackHeight}), value, trackColor, color * fade);
-  const Rect thumb = Rect::Around({(value - 0.5f) * travel, 0}, Vec2(Pressed() ? kPressedThumbSize : kThumbSize));
+  const Rect thumb =
+      Rect::Around({(value - 0.5f) * travel, 0}, Vec2(Pressed() ? kPressedThumbSize : kThumbSize));
   painter.Shadow(thumb, kThumbSize, kThumbShadow, Color{0, 0, 0, 0.4f});
   painter.Box(thumb, kThumbSize, fade);
 }

@@ -13,7 +13,9 @@ constexpr float kShadowAlpha = 0.4f;
 constexpr float kShadowDrop = 0.25f;  // of its width
 
 /// Points to the right of the ray that lies `degrees` clockwise from the top.
-Vec2 ClockwiseOf(float degrees) { return {std::cos(glm::radians(degrees)), -std::sin(glm::radians(degrees))}; }
+Vec2 ClockwiseOf(float degrees) {
+  return {std::cos(glm::radians(degrees)), -std::sin(glm::radians(degrees))};
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ void Sprite::Draw(Painter& painter) {
   }
   if (shadow > 0) {
     const Vec2 drop(0, shadow * kShadowDrop);
-    painter.Shadow({rect.min - drop, rect.max - drop}, radius, shadow, {0, 0, 0, kShadowAlpha * color.a});
+    painter.Shadow({rect.min - drop, rect.max - drop}, radius, shadow,
+                   {0, 0, 0, kShadowAlpha * color.a});
   }
   if (fillFrom == FillFrom::Clockwise) return DrawArc(painter, rect);
   if (fill < 1) {

@@ -49,8 +49,8 @@ class UiLine : public Widget {
 
   std::vector<Vec2> points;
   float width = 4;
-  float fill = 1;            ///< The share of its length that is drawn.
-  TexturePtr texture;        ///< Stretched once along the whole line,
+  float fill = 1;           ///< The share of its length that is drawn.
+  TexturePtr texture;       ///< Stretched once along the whole line,
   float textureOffset = 0;  ///< and slid along it by this share.
 };
 

@@ -58,7 +58,8 @@ void SetFont(PangoLayout* layout, const char* family, float pixels, Weight weigh
   pango_font_description_set_family_static(font, family);
   pango_font_description_set_weight(font, static_cast<PangoWeight>(weight));
   // Half-pixel steps keep the number of fonts and of cached glyphs down.
-  pango_font_description_set_absolute_size(font, std::max(2.0f, std::round(pixels * 2)) / 2 * PANGO_SCALE);
+  pango_font_description_set_absolute_size(
+      font, std::max(2.0f, std::round(pixels * 2)) / 2 * PANGO_SCALE);
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
 }
@@ -154,7 +155,8 @@ GlyphBitmap DrawGlyph(Glyph glyph, float shift) {
   if (ink.width <= 0 || ink.height <= 0) return {};
 
   GlyphBitmap bitmap{ink.width + 3, ink.height + 2, Vec2(ink.x - 1, ink.y - 1), {}};
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, bitmap.width, bitmap.height);
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_A8, bitmap.width, bitmap.height);
   cairo_t* cairo = cairo_create(surface);
   PangoGlyphInfo info{};
   info.glyph = glyph.index;
@@ -168,7 +170,8 @@ GlyphBitmap DrawGlyph(Glyph glyph, float shift) {
   cairo_fill(cairo);
   cairo_surface_flush(surface);
   for (int y = 0; y < bitmap.height; ++y) {
-    const uint8_t* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    const uint8_t* row =
+        cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
     bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.width);
   }
   cairo_destroy(cairo);

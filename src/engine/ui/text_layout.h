@@ -17,7 +17,7 @@ struct TextRequest {
   float fontSize = 16;
   Weight weight = Weight::Medium;
   Align align = Align::Center;  ///< Of the lines among themselves.
-  Vec2 box{0};                  ///< The text wraps, shrinks and at last ends in "…" to stay inside.
+  Vec2 box{0};  ///< The text wraps, shrinks and at last ends in "…" to stay inside.
   bool operator==(const TextRequest&) const = default;
 };
 

@@ -46,7 +46,8 @@ void ApplyAnchors(GameObject& object) {
 
 }  // namespace
 
-UiSystem::UiSystem() : pointers(std::make_unique<Pointers>(*this)), atlas(std::make_unique<Atlas>()) {
+UiSystem::UiSystem()
+    : pointers(std::make_unique<Pointers>(*this)), atlas(std::make_unique<Atlas>()) {
   GetSystem<Input>().onRead = [this] { HandleInput(); };
   GetSystem<RenderSystem>().AddOverlay([this](OverlayList& list) { Paint(list); });
 }
@@ -60,9 +61,13 @@ float UiSystem::PixelsPerUnit() const {
 
 Vec2 UiSystem::ScreenSize() const { return GetSystem<Input>().ScreenSize() / PixelsPerUnit(); }
 
-Vec2 UiSystem::FromPixels(Vec2 pixels) const { return pixels / PixelsPerUnit() - ScreenSize() * 0.5f; }
+Vec2 UiSystem::FromPixels(Vec2 pixels) const {
+  return pixels / PixelsPerUnit() - ScreenSize() * 0.5f;
+}
 
-Vec2 UiSystem::ToPixels(Vec2 point) const { return (point + ScreenSize() * 0.5f) * PixelsPerUnit(); }
+Vec2 UiSystem::ToPixels(Vec2 point) const {
+  return (point + ScreenSize() * 0.5f) * PixelsPerUnit();
+}
 
 Vec2 UiSystem::LastTouch() const { return pointers->LastTouch(); }
 
@@ -71,7 +76,8 @@ bool UiSystem::IsOnWidget(int finger) const { return pointers->IsOnWidget(finger
 void UiSystem::AddRoot(GameObject& root) { roots.emplace_back(&root); }
 
 void UiSystem::RemoveRoot(GameObject& root) {
-  std::erase_if(roots, [&](const Ref<GameObject>& known) { return !known || known.Get() == &root; });
+  std::erase_if(roots,
+                [&](const Ref<GameObject>& known) { return !known || known.Get() == &root; });
 }
 
 void UiSystem::FollowScreenSize() {
@@ -94,7 +100,8 @@ Touchable* UiSystem::HitTest(Vec2 point) {
   const std::vector<ShownWidget> shown = Shown();
   for (auto at = shown.rbegin(); at != shown.rend(); ++at) {
     auto* touchable = dynamic_cast<Touchable*>(at->widget);
-    if (touchable && at->clip.Contains(point) && touchable->LocalRect().Contains(touchable->ToLocal(point))) {
+    if (touchable && at->clip.Contains(point) &&
+        touchable->LocalRect().Contains(touchable->ToLocal(point))) {
       return touchable;
     }
   }
@@ -117,7 +124,8 @@ void UiSystem::HandleInput() {
   if (focused && (!focused->Owner().Active() || input.Pressed(Key::Escape))) Focus(nullptr);
   for (const Touch& touch : input.Touches()) {
     if (touch.fromWheel) continue;
-    if (focused && touch.phase == TouchPhase::Began && HitTest(FromPixels(touch.position)) != focused.Get()) {
+    if (focused && touch.phase == TouchPhase::Began &&
+        HitTest(FromPixels(touch.position)) != focused.Get()) {
       Focus(nullptr);
     }
     pointers->HandleTouch(touch);
@@ -153,7 +161,8 @@ void UiSystem::Paint(OverlayList& list) {
     list.SetClip({middle + Vec2(shown.clip.min.x, shown.clip.max.y) * flip,
                   middle + Vec2(shown.clip.max.x, shown.clip.min.y) * flip});
     painter.Begin(middle + (Vec2(world[3]) * shown.zoom + shown.shift) * flip,
-                  Vec2(world[0]) * shown.zoom * flip, Vec2(world[1]) * shown.zoom * flip, shown.tint);
+                  Vec2(world[0]) * shown.zoom * flip, Vec2(world[1]) * shown.zoom * flip,
+                  shown.tint);
     widget.Draw(painter);
   }
   list.SetClip({});

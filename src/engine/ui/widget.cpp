@@ -7,7 +7,8 @@ namespace coachline {
 
 Rect Widget::ScreenRect() const {
   const Mat4& world = Owner().WorldMatrix();
-  return Rect::Around(Vec2(world[3]), glm::abs(Vec2(world[0])) * size.x + glm::abs(Vec2(world[1])) * size.y);
+  return Rect::Around(Vec2(world[3]),
+                      glm::abs(Vec2(world[0])) * size.x + glm::abs(Vec2(world[1])) * size.y);
 }
 
 Vec2 Widget::ToLocal(Vec2 screenPoint) const {

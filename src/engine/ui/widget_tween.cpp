@@ -43,7 +43,9 @@ void WidgetTween::Update() {
 
 void AlphaTween::Apply(float progress) { WidgetOf(Owner()).alpha = Lerp(from, to, progress); }
 
-void PositionTween::Apply(float progress) { Owner().SetLocalPosition(glm::mix(from, to, progress)); }
+void PositionTween::Apply(float progress) {
+  Owner().SetLocalPosition(glm::mix(from, to, progress));
+}
 
 void ScaleTween::Apply(float progress) { Owner().SetLocalScale(glm::mix(from, to, progress)); }
 

@@ -159,14 +159,16 @@ TEST_F(TouchTest, TheWheelActsOutAPinch) {
 }
 
 TEST(TextLayout, EveryScriptIsShapedAndStaysInItsBox) {
-  for (const char* text : {"Take the coast road", "Междугородний автобус", "バスに乗りましょう", "बस चलाइए",
-                           "قُد الحافلة", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
+  for (const char* text :
+       {"Take the coast road", "Междугородний автобус", "バスに乗りましょう", "बस चलाइए",
+        "قُد الحافلة", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
     const TextLayout layout = LayOutText({.text = text, .fontSize = 24, .box = {150, 32}});
     EXPECT_FALSE(layout.glyphs.empty()) << text;
     EXPECT_LE(layout.size.x, 151) << text;
     EXPECT_LE(layout.size.y, 34) << text;
     constexpr uint32_t kMissingGlyphFlag = 0x10000000;
-    for (const auto& placed : layout.glyphs) EXPECT_FALSE(placed.glyph.index & kMissingGlyphFlag) << text;
+    for (const auto& placed : layout.glyphs)
+      EXPECT_FALSE(placed.glyph.index & kMissingGlyphFlag) << text;
   }
 }
 

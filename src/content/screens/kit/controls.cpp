@@ -22,14 +22,16 @@ void Dress(Button& button, Color color, Ui::Action action) {
   };
 }
 
-Built<Button> Captioned(Built<Button> button, std::string caption, std::string icon, theme::Type type) {
+Built<Button> Captioned(Built<Button> button, std::string caption, std::string icon,
+                        theme::Type type) {
   button.Text(std::move(caption), 0, type).Named("caption").WithIcon(std::move(icon));
   return button.Size(kButtonWidth, theme::kControlHeight);
 }
 
 }  // namespace
 
-Built<Button> Ui::Primary(std::string name, std::string caption, Action action, std::string icon) const {
+Built<Button> Ui::Primary(std::string name, std::string caption, Action action,
+                          std::string icon) const {
   auto button = Add<Button>(std::move(name));
   Dress(*button, theme::kAmber, std::move(action));
   button->bottomShade = 0.9f;
@@ -37,7 +39,8 @@ Built<Button> Ui::Primary(std::string name, std::string caption, Action action, 
   return Captioned(button, std::move(caption), std::move(icon), {22, Weight::Black, theme::kInk});
 }
 
-Built<Button> Ui::Secondary(std::string name, std::string caption, Action action, std::string icon) const {
+Built<Button> Ui::Secondary(std::string name, std::string caption, Action action,
+                            std::string icon) const {
   auto button = Add<Button>(std::move(name));
   Dress(*button, theme::kRaised, std::move(action));
   return Captioned(button, std::move(caption), std::move(icon), {19, Weight::Bold});
@@ -57,7 +60,9 @@ Built<Button> Ui::Tile(std::string name, Vec2 size, Action action) const {
   return tile.Round(theme::kRadius);
 }
 
-Built<Touchable> Ui::Area(std::string name, Vec2 size) const { return Add<Touchable>(std::move(name), size); }
+Built<Touchable> Ui::Area(std::string name, Vec2 size) const {
+  return Add<Touchable>(std::move(name), size);
+}
 
 Built<Stack> Ui::Tabs(const std::vector<Tab>& tabs, float tabWidth) const {
   auto row = Row(theme::kGapSmall, "tabs");

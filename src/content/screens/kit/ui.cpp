@@ -37,7 +37,9 @@ T& AddShowTween(GameObject& object, float seconds, Ease ease) {
 
 }  // namespace
 
-Ui Ui::Root(std::string name, int layer) { return Root(GameObject::Create(std::move(name)), layer); }
+Ui Ui::Root(std::string name, int layer) {
+  return Root(GameObject::Create(std::move(name)), layer);
+}
 
 Ui Ui::Root(GameObject& object, int layer) {
   object.Add<Panel>().layer = layer;
@@ -49,7 +51,9 @@ Built<Panel> Ui::Group(std::string name) const { return Add<Panel>(std::move(nam
 
 Built<Panel> Ui::Screen(std::string name) const { return Group(std::move(name)).Hidden().Fades(); }
 
-Built<Panel> Ui::Corner(Vec2 place, std::string name) const { return Group(std::move(name)).Pin(place); }
+Built<Panel> Ui::Corner(Vec2 place, std::string name) const {
+  return Group(std::move(name)).Pin(place);
+}
 
 Built<Stack> Ui::Row(float gap, std::string name) const {
   auto row = Add<Stack>(std::move(name));
@@ -78,7 +82,9 @@ Built<ScrollView> Ui::Scroll(std::string name, Vec2 size, bool horizontal) const
   return {*view, view->Content()};
 }
 
-Built<Panel> Ui::Space(float width, float height) const { return Add<Panel>("space", {width, height}); }
+Built<Panel> Ui::Space(float width, float height) const {
+  return Add<Panel>("space", {width, height});
+}
 
 Built<Sprite> Ui::Box(std::string name, Vec2 size, Color color, float radius) const {
   return Add<Sprite>(std::move(name), size).Tint(color).Round(radius);
@@ -117,7 +123,8 @@ DialogUi Ui::Dialog(std::string name, std::string title, std::string icon, float
   sheet->bottomShade = 0.8f;
   sheet->shadow = kCardShadow;
   if (!icon.empty()) {
-    sheet.Box("badge", Vec2(76), theme::kAmber.WithAlpha(0.14f), 38).Icon(std::move(icon), 44, theme::kAmber);
+    sheet.Box("badge", Vec2(76), theme::kAmber.WithAlpha(0.14f), 38)
+        .Icon(std::move(icon), 44, theme::kAmber);
   }
   auto heading = sheet.Text(title, inner, theme::kTitle).Named("title");
   if (title.empty()) heading.Hidden();
@@ -125,7 +132,8 @@ DialogUi Ui::Dialog(std::string name, std::string title, std::string icon, float
 }
 
 Built<Label> Ui::Value(std::string name, float width, theme::Type type, std::string text) const {
-  auto label = Add<Label>(std::move(name), {width, std::ceil(type.size * kLineHeight)}).Tint(type.color);
+  auto label =
+      Add<Label>(std::move(name), {width, std::ceil(type.size * kLineHeight)}).Tint(type.color);
   label->text = std::move(text);
   label->fontSize = type.size;
   label->weight = type.weight;
@@ -139,9 +147,11 @@ Built<Label> Ui::Text(std::string text, float width, theme::Type type) const {
 }
 
 Built<Label> Ui::Paragraph(std::string text, float width, theme::Type type) const {
-  const float lines = std::ceil(static_cast<float>(text.size()) * type.size * kLetterWidth / width) +
-                      static_cast<float>(std::ranges::count(text, '\n'));
-  return Text(std::move(text), width, type).Size(width, std::max(lines, 1.0f) * type.size * kLineHeight);
+  const float lines =
+      std::ceil(static_cast<float>(text.size()) * type.size * kLetterWidth / width) +
+      static_cast<float>(std::ranges::count(text, '\n'));
+  return Text(std::move(text), width, type)
+      .Size(width, std::max(lines, 1.0f) * type.size * kLineHeight);
 }
 
 Built<Label> Ui::Icon(std::string icon, float size, Color color) const {
@@ -190,7 +200,9 @@ void Ui::AddFade(float seconds) const {
   AddShowTween<AlphaTween>(*self, seconds, Ease::Linear).from = 0.02f;
 }
 
-void Ui::AddPop() const { AddShowTween<ScaleTween>(*self, 0.25f, Ease::OutBack).from = Vec3(0.85f); }
+void Ui::AddPop() const {
+  AddShowTween<ScaleTween>(*self, 0.25f, Ease::OutBack).from = Vec3(0.85f);
+}
 
 void Ui::AddSlide(Vec2 from, float seconds) const {
   auto& tween = AddShowTween<PositionTween>(*self, seconds, Ease::OutCubic);
@@ -224,16 +236,20 @@ void DialogUi::ShareWidth() const {
   for (const auto& button : buttons) Built<Widget>(*button->Get<Widget>()).Width(width);
 }
 
-Built<Button> DialogUi::Primary(std::string name, std::string caption, Action action, std::string icon) const {
-  auto button = Buttons().Primary(std::move(name), std::move(caption), std::move(action), std::move(icon));
+Built<Button> DialogUi::Primary(std::string name, std::string caption, Action action,
+                                std::string icon) const {
+  auto button =
+      Buttons().Primary(std::move(name), std::move(caption), std::move(action), std::move(icon));
   ShareWidth();
   return button;
 }
 
-Built<Button> DialogUi::Secondary(std::string name, std::string caption, Action action, std::string icon) const {
+Built<Button> DialogUi::Secondary(std::string name, std::string caption, Action action,
+                                  std::string icon) const {
   const auto onEscape = [](const Ref<Button>& other) { return !other->keys.empty(); };
   const bool first = std::ranges::none_of(holder->GetAllInChildren<Button>(), onEscape);
-  auto button = Buttons().Secondary(std::move(name), std::move(caption), std::move(action), std::move(icon));
+  auto button =
+      Buttons().Secondary(std::move(name), std::move(caption), std::move(action), std::move(icon));
   if (first) button.Keys({Key::Escape});
   ShareWidth();
   return button;

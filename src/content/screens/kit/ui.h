@@ -75,7 +75,8 @@ class Ui {
   Built<Touchable> Backdrop(std::string name, Color color = theme::kScrim) const;
   Built<Sprite> Picture(std::string name, TexturePtr texture, Vec2 size) const;
   /// Hidden at first. It blocks what is behind it, and fades and pops in when shown.
-  DialogUi Dialog(std::string name, std::string title, std::string icon = "", float width = 560) const;
+  DialogUi Dialog(std::string name, std::string title, std::string icon = "",
+                  float width = 560) const;
 
   // Texts. Each wraps and shrinks to its box, which is one line high unless resized.
   /// A fixed text, which is translated.
@@ -83,20 +84,25 @@ class Ui {
   /// A fixed text with room for as many lines as it is likely to need.
   Built<Label> Paragraph(std::string text, float width, theme::Type type = theme::kBody) const;
   /// A text that the rules write; it is not translated.
-  Built<Label> Value(std::string name, float width, theme::Type type = theme::kStrong, std::string text = "") const;
+  Built<Label> Value(std::string name, float width, theme::Type type = theme::kStrong,
+                     std::string text = "") const;
   /// `icon` is a name from the Material icon font, such as "directions_bus".
   Built<Label> Icon(std::string icon, float size = 32, Color color = theme::kText) const;
   /// A value in a currency's colour, after its icon.
   Built<Label> Price(Currency currency, std::string name = "price", float width = 200,
                      theme::Type type = theme::kHeading) const;
   /// A caption on the left and a value on the right; gives the value.
-  Built<Label> Stat(std::string name, std::string caption, float width, std::string icon = "") const;
+  Built<Label> Stat(std::string name, std::string caption, float width,
+                    std::string icon = "") const;
 
   // Controls. A button is named after the operation that it calls.
   /// The amber button for the main action.
-  Built<Button> Primary(std::string name, std::string caption, Action action, std::string icon = "") const;
-  Built<Button> Secondary(std::string name, std::string caption, Action action, std::string icon = "") const;
-  Built<Button> IconButton(std::string name, std::string icon, Action action, float size = theme::kControlHeight) const;
+  Built<Button> Primary(std::string name, std::string caption, Action action,
+                        std::string icon = "") const;
+  Built<Button> Secondary(std::string name, std::string caption, Action action,
+                          std::string icon = "") const;
+  Built<Button> IconButton(std::string name, std::string icon, Action action,
+                           float size = theme::kControlHeight) const;
   /// A card that can be pressed, to be filled by the caller.
   Built<Button> Tile(std::string name, Vec2 size, Action action) const;
   /// An invisible area for presses and drags.
@@ -110,7 +116,8 @@ class Ui {
   };
   /// The first starts lit, and a tap lights its own; rules may set `color` themselves.
   Built<Stack> Tabs(const std::vector<Tab>& tabs, float tabWidth = 170) const;
-  Built<Slider> Slide(std::string name, float width, std::function<void(float)> onChange = {}) const;
+  Built<Slider> Slide(std::string name, float width,
+                      std::function<void(float)> onChange = {}) const;
   Built<ProgressBar> Bar(std::string name, float width, Color color = theme::kAmber) const;
   Built<InputField> Field(std::string name, float width) const;
   Built<PopupList> Chooser(std::string name, float width, std::vector<std::string> items,
@@ -149,51 +156,89 @@ class Built : public Ui {
   T* operator->() const { return widget; }
   T& operator*() const { return *widget; }
   template <class Base>
-    requires std::derived_from<T, Base>
+  requires std::derived_from<T, Base>
   operator Ref<Base>() const {  // NOLINT: rules keep what was built.
     return widget;
   }
 
-  Built At(float x, float y) const { return Do([&] { self->SetLocalPosition({x, y, 0}); }); }
+  Built At(float x, float y) const {
+    return Do([&] { self->SetLocalPosition({x, y, 0}); });
+  }
   Built At(Vec2 at) const { return At(at.x, at.y); }
   /// Puts its middle at an offset from an edge or corner of the screen.
-  Built Pin(Vec2 place, float x = 0, float y = 0) const { return Do([&] { PinTo(place, {x, y}); }); }
-  Built FullWidth(float margin = 0) const { return Do([&] { Stretch(true, false, Vec2(margin)); }); }
-  Built FullScreen() const { return Do([&] { Stretch(true, true, Vec2(0)); }); }
+  Built Pin(Vec2 place, float x = 0, float y = 0) const {
+    return Do([&] { PinTo(place, {x, y}); });
+  }
+  Built FullWidth(float margin = 0) const {
+    return Do([&] { Stretch(true, false, Vec2(margin)); });
+  }
+  Built FullScreen() const {
+    return Do([&] { Stretch(true, true, Vec2(0)); });
+  }
   /// A button's caption follows its size.
-  Built Size(float width, float height) const { return Do([&] { Resize(*widget, {width, height}); }); }
+  Built Size(float width, float height) const {
+    return Do([&] { Resize(*widget, {width, height}); });
+  }
   Built Width(float width) const { return Size(width, widget->size.y); }
-  Built Named(std::string name) const { return Do([&] { self->name = std::move(name); }); }
-  Built Tint(Color color) const { return Do([&] { widget->color = color; }); }
-  Built Layer(int layer) const { return Do([&] { widget->layer = layer; }); }
-  Built Hidden() const { return Do([&] { self->SetActive(false); }); }
+  Built Named(std::string name) const {
+    return Do([&] { self->name = std::move(name); });
+  }
+  Built Tint(Color color) const {
+    return Do([&] { widget->color = color; });
+  }
+  Built Layer(int layer) const {
+    return Do([&] { widget->layer = layer; });
+  }
+  Built Hidden() const {
+    return Do([&] { self->SetActive(false); });
+  }
 
   // For labels.
-  Built Left() const { return Do([&] { widget->align = Align::Left; }); }
-  Built Right() const { return Do([&] { widget->align = Align::Right; }); }
-  Built Shadowed() const { return Do([&] { widget->shadow = true; }); }
+  Built Left() const {
+    return Do([&] { widget->align = Align::Left; });
+  }
+  Built Right() const {
+    return Do([&] { widget->align = Align::Right; });
+  }
+  Built Shadowed() const {
+    return Do([&] { widget->shadow = true; });
+  }
   Built WithIcon(std::string icon, Color color = kClear) const {
     widget->icon = std::move(icon);
     widget->iconColor = color;
     return *this;
   }
   // For sprites and buttons.
-  Built Round(float radius) const { return Do([&] { widget->radius = radius; }); }
+  Built Round(float radius) const {
+    return Do([&] { widget->radius = radius; });
+  }
   Built Outline(Color color, float width = 2) const {
     widget->outlineColor = color;
     widget->outlineWidth = width;
     return *this;
   }
-  Built Keys(std::vector<Key> keys) const { return Do([&] { widget->keys = std::move(keys); }); }
+  Built Keys(std::vector<Key> keys) const {
+    return Do([&] { widget->keys = std::move(keys); });
+  }
   /// For rows, columns and grids: the side that stays in place as they grow.
-  Built Pivot(Vec2 side) const { return Do([&] { widget->pivot = side; }); }
+  Built Pivot(Vec2 side) const {
+    return Do([&] { widget->pivot = side; });
+  }
 
   // Tweens that play whenever it is shown, and that rules can restart.
-  Built Fades(float seconds = 0.2f) const { return Do([&] { AddFade(seconds); }); }
-  Built Pops() const { return Do([&] { AddPop(); }); }
+  Built Fades(float seconds = 0.2f) const {
+    return Do([&] { AddFade(seconds); });
+  }
+  Built Pops() const {
+    return Do([&] { AddPop(); });
+  }
   /// Comes to where it is now, from `offset` away.
-  Built Slides(Vec2 offset, float seconds = 0.35f) const { return Do([&] { AddSlide(offset, seconds); }); }
-  Built Pulses(float scale = 1.08f) const { return Do([&] { AddPulse(scale); }); }
+  Built Slides(Vec2 offset, float seconds = 0.35f) const {
+    return Do([&] { AddSlide(offset, seconds); });
+  }
+  Built Pulses(float scale = 1.08f) const {
+    return Do([&] { AddPulse(scale); });
+  }
 
  private:
   template <class Change>
@@ -214,9 +259,11 @@ class DialogUi : public Built<Touchable> {
 
   /// A paragraph as wide as the dialog.
   Built<Label> Message(std::string text) const;
-  Built<Button> Primary(std::string name, std::string caption, Action action, std::string icon = "") const;
+  Built<Button> Primary(std::string name, std::string caption, Action action,
+                        std::string icon = "") const;
   /// Esc presses the first of these.
-  Built<Button> Secondary(std::string name, std::string caption, Action action, std::string icon = "") const;
+  Built<Button> Secondary(std::string name, std::string caption, Action action,
+                          std::string icon = "") const;
   /// An action that hides the dialog.
   Action Hide() const;
 
