@@ -1,0 +1,162 @@
+#include "drive/hud_map.h"
+
+#include "core/layers.h"
+#include "core/the_manager.h"
+#include "drive/hud_tools.h"
+#include "drive/minimap_camera.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widget_tween.h"
+#include "traffic/guidance/guidance_line.h"
+#include "traffic/guidance/nav_controller.h"
+#include "world/game_play_manager.h"
+
+namespace coachline {
+namespace {
+constexpr float kSmallestSize = 150;  // m
+constexpr float kLargestSize = 5000;
+constexpr float kPanPerPixel = 0.001f;      // of the size
+constexpr float kMapHeightPerAspect = 750;  // interface units; the picture overhangs the screen
+constexpr Vec2 kMapMin{-3300, -3000};
+constexpr Vec2 kMapMax{2500, 2500};
+constexpr float kBounceBack = 50;  // m
+constexpr int kMinimapFrameInterval = 2;
+
+float KeepWithin(float value, float low, float high) {
+  return value > high ? high - kBounceBack : value < low ? low + kBounceBack : value;
+}
+
+void Fade(GameObject& panel, float from, float to) {
+  AlphaTween& fade = *panel.Get<AlphaTween>();
+  fade.from = from;
+  fade.to = to;
+  fade.Restart();
+}
+}  // namespace
+
+void HudMap::Start() {
+  renderTextureSmall = mapCamera->Owner().Get<Camera>()->target;
+  minimapPicture->texture = renderTextureSmall;
+  Invoke(2, &HudMap::getCamRotate);
+  InvokeRepeating(6, 1, [this] { checkEventsState(); });
+}
+
+void HudMap::getCamRotate() {
+  if (!GamePlayManager::Instance) return;
+  int index = 0;
+  for (const auto& event : GamePlayManager::Instance->eventPlayerCanPlayObjects) {
+    RefList<GameObject> candidates = event ? event->Children() : RefList<GameObject>();
+    for (const auto& child : RefList<GameObject>(candidates)) {
+      for (const auto& grandchild : child->Children()) candidates.push_back(grandchild);
+    }
+    for (const auto& icon : candidates) {
+      if (icon->Layer() != layers::kMinimap || icon->IsWithin(*iconParents)) continue;
+      icon->SetParent(iconParents);
+      icon->SetRotation(kNoRotation);
+      minimapIcons.emplace(index, icon);
+    }
+    ++index;
+  }
+  activeIconsOnMap(true);
+}
+
+void HudMap::checkEventsState() const {
+  for (const auto& [index, icon] : minimapIcons) {
+    if (!GamePlayManager::Instance->eventPlayerCanPlayObjects.at(index)) Destroy(icon);
+  }
+}
+
+void HudMap::activeIconsOnMap(bool state) const {
+  for (const auto& [index, icon] : minimapIcons) ShowIfPresent(icon, state);
+}
+
+void HudMap::OpenFullMap() {
+  if (MapParent->ActiveSelf()) return;
+  openMap = true;
+  const bool guided = NavController::Instance && NavController::Instance->LR->Enabled();
+  if (!guided && !TheManager::driftMode) activeIconsOnMap(true);
+
+  mapCamera->followPlayer = false;
+  mapCamera->size = bigMapZoomValue;
+  mapCamera->Owner().SetEulerAngles({90, 0, 0});
+  MapParent->SetActive(true);
+  Fade(*MapParent, 0, 1);
+  ShowAll({MinimapMiniParent, Menu().gamePlayParent}, false);
+  gamePause();
+}
+
+void HudMap::gamePause() const {
+  if (fullScreenMap->Active()) Time::SetScale(0);
+}
+
+void HudMap::closeMinimap() {
+  if (std::exchange(fading, true)) return;
+  MinimapMiniParent->SetActive(true);
+  Fade(*MapParent, 1, 0);
+  Time::SetScale(1);
+  Invoke(MapParent->Get<AlphaTween>()->duration, [this] {
+    MapParent->SetActive(false);
+    mapCamera->followPlayer = true;
+    fading = false;
+  });
+  if (openCounter++ > 0) return ReturnToHud();
+  Invoke(1, &HudMap::ReturnToHud);
+}
+
+void HudMap::ReturnToHud() {
+  Menu().gamePlayParent->SetActive(true);
+  openMap = false;
+}
+
+void HudMap::Update() {
+  if (!MapParent->ActiveSelf() || fading) return;
+  const auto& touches = GetSystem<Input>().Touches();
+  if (touches.size() == 2) Pinch();
+  if (touches.size() == 1) Pan(touches.front().delta);
+}
+
+void HudMap::Pinch() {
+  const Touch& a = GetSystem<Input>().Touches()[0];
+  const Touch& b = GetSystem<Input>().Touches()[1];
+  const float before = Distance(a.position - a.delta, b.position - b.delta);
+  const float now = Distance(a.position, b.position);
+  if (before == now) return;
+  const float change = Length(a.delta - b.delta) * zoomModifierSpeed * Sign(before - now);
+  mapCamera->size = Clamp(mapCamera->size + change, kSmallestSize, kLargestSize);
+}
+
+void HudMap::Pan(Vec2 pixels) const {
+  GameObject& camera = mapCamera->Owner();
+  const Vec3 moved =
+      camera.Position() - Vec3(pixels.x, 0, pixels.y) * (mapCamera->size * kPanPerPixel);
+  camera.SetPosition({KeepWithin(moved.x, kMapMin.x, kMapMax.x), moved.y,
+                      KeepWithin(moved.z, kMapMin.y, kMapMax.y)});
+}
+
+// Aims the camera at whichever map is showing, and rests it when neither is.
+void HudMap::LateUpdate() {
+  Camera& camera = *mapCamera->Owner().Get<Camera>();
+  const bool full = MapParent->ActiveSelf() && !fading;
+  camera.SetEnabled(full || Minimap->Owner().Active());
+  camera.frameInterval = full ? 1 : kMinimapFrameInterval;
+  camera.target = renderTextureSmall;
+  mapCamera->visibleShare = 1;
+  if (!full) return;
+
+  const Vec2 pixels = GetSystem<Input>().ScreenSize();
+  const int width = RoundToInt(pixels.x);
+  const int height = RoundToInt(pixels.y);
+  if (!renderTextureBig || renderTextureBig->Width() != width ||
+      renderTextureBig->Height() != height) {
+    renderTextureBig = Texture::RenderTarget(width, height);
+  }
+  UiMapTexture->texture = camera.target = renderTextureBig;
+  mapCamera->visibleShare =
+      GetSystem<UiSystem>().ScreenSize().y / (pixels.x / pixels.y * kMapHeightPerAspect);
+}
+
+}  // namespace coachline

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+
+#include "drive/menu_controller.h"
+#include "engine/render/fwd.h"
+
+namespace coachline {
+
+class MinimapCamera;
+
+/// The minimap of the HUD, and the full map that opens from it and stops time.
+class HudMap : public DriveTopic {
+ public:
+  static inline Ref<HudMap> Instance;
+
+  Ref<MinimapCamera> mapCamera;
+  Ref<Touchable> Minimap;
+  Ref<Sprite> minimapPicture;
+  Ref<GameObject> MinimapMiniParent;
+  Ref<GameObject> MapParent;  // fades by its alpha tween
+  Ref<GameObject> fullScreenMap;
+  Ref<Sprite> UiMapTexture;
+  Ref<GameObject> iconParents;
+  float bigMapZoomValue = 1800;
+  float zoomModifierSpeed = 0.1f;
+  bool openMap = false;
+
+  void OpenFullMap();
+  void closeMinimap();
+  /// Stops time again while the full map is shown.
+  void gamePause() const;
+  void activeIconsOnMap(bool state) const;
+
+  void Awake() override { Instance = this; }
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  void getCamRotate();
+  void checkEventsState() const;
+  void Pinch();
+  void Pan(Vec2 pixels) const;
+  void ReturnToHud();
+
+  std::multimap<int, Ref<GameObject>> minimapIcons;  // by the index of their event
+  TexturePtr renderTextureSmall, renderTextureBig;
+  bool fading = false;
+  int openCounter = 0;
+};
+
+}  // namespace coachline

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "drive/menu_controller.h"
+
+namespace coachline {
+
+/// The offers of a drive: rewarded advertisements, boosts and the market.
+class RewardedBoosts : public DriveTopic {
+ public:
+  void ShowAdEvent(EventProperties& event);
+  void OpenMarket();
+};
+
+}  // namespace coachline

@@ -1,0 +1,76 @@
+#include "engine/wheeled/follow_camera.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/contact_listener.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "engine/wheeled/wheeled_vehicle.h"
+
+namespace coachline {
+namespace {
+constexpr float kEaseRate = 5;          // 1/s, for speed, field of view and the pivot
+constexpr float kSoftestJolt = 3;       // m/s
+constexpr float kHardestJolt = 20;      // m/s
+constexpr float kJoltShift = 0.02f;     // m per m/s
+constexpr float kJoltTilt = 0.22f;      // degrees per m/s
+constexpr float kThinObstacle = 4;      // m; posts and trunks may pass in front of the vehicle
+constexpr float kWallClearance = 0.8f;  // m
+constexpr float kNearestShare = 0.35f;
+}  // namespace
+
+void FollowCamera::Awake() {
+  pivot = Owner().Child(0);
+  camera = Owner().GetInChildren<Camera>();
+}
+
+void FollowCamera::SetMode(Mode newMode) {
+  mode = newMode;
+  if (mode != Mode::FirstPerson) Owner().SetParent(nullptr);
+}
+
+void FollowCamera::Jolt(const Collision& collision) {
+  const Vec3 normal = collision.contacts.front().normal;
+  const float impact = std::min(std::abs(Dot(collision.relativeVelocity, normal)), kHardestJolt);
+  if (impact < kSoftestJolt || mode != Mode::ThirdPerson) return;
+  const Vec3 push = Owner().InverseTransformDirection(-normal) * impact;
+  pivot->SetLocalPose(push * kJoltShift, Euler(push.z * kJoltTilt, 0, -push.x * kJoltTilt));
+}
+
+void FollowCamera::LateUpdate() {
+  const auto body = playerCar ? playerCar->GetInParent<RigidBody>() : nullptr;
+  if (!body) return;
+  const float ease = kEaseRate * Time::Delta();
+  speed = Lerp(speed, Dot(body->Velocity(), playerCar->Forward()) * kKmhPerMps, ease);
+
+  if (mode == Mode::ThirdPerson) {
+    FollowFromBehind();
+  } else if (mode == Mode::Orbit) {
+    targetFieldOfView = orbitFOV;
+    if (orbitStep) orbitStep(*this);
+  } else {
+    targetFieldOfView = firstPersonFOV;
+  }
+  camera->fieldOfView = Lerp(camera->fieldOfView, targetFieldOfView, ease);
+  pivot->SetLocalPose(Lerp(pivot->LocalPosition(), kZero, ease),
+                      Lerp(pivot->LocalRotation(), kNoRotation, ease));
+}
+
+Vec3 FollowCamera::KeepInSight(Vec3 focus, Vec3 wanted) {
+  const float distance = Distance(focus, wanted);
+  const auto hit = physics::RaycastSolid(*playerCar->GetInParent<RigidBody>(), focus,
+                                         wanted - focus, distance + kWallClearance);
+  float share = 1;
+  if (hit && !hit->collider->Body() &&
+      Length(Flat(hit->collider->WorldBounds().Size())) > kThinObstacle) {
+    share = Clamp((hit->distance - kWallClearance) / distance, kNearestShare, 1);
+  }
+  // In quickly, so as not to enter the wall, and out slowly.
+  const float rate = share < clearShare ? 4 * kEaseRate : kEaseRate / 2;
+  clearShare = Lerp(clearShare, share, rate * Time::Delta());
+  return Lerp(focus, wanted, clearShare);
+}
+
+}  // namespace coachline
