@@ -93,13 +93,13 @@ void BuildAirport(Scenery& scenery, const District& district) {
   scenery.Draw(Group::Airport, terminal, surfaces::Plain(), [](MeshBuilder& b) {
     for (float x = -52; x < 60; x += 26) {
       b.Tint(kWhite)
-          .Push({x, 10.5f, 2}, kZero, {1, 0.36f, 1})
+          .Push({x, 12.2f, 2}, kZero, {1, 0.2f, 1})
           .Cylinder({0, 0, -18}, {0, 0, 18}, 13, 13, 12)
           .Pop();
     }
   });
-  scenery.Sign(Group::Airport, {terminal.At(0, 20.2f, 11), terminal.yaw + 180}, district.name,
-               {24, 3}, Rgb(0x1d3557));
+  scenery.Sign(Group::Airport, {terminal.At(0, 20.2f, 12.2f), terminal.yaw + 180}, district.name,
+               {20, 2.6f}, Rgb(0x1d3557));
   PlaceTower(scenery, middle.Moved(52, 115));
   for (const float z : {-240.0f, -180.0f, -120.0f, -70.0f, 150.0f, 200.0f}) {
     PlaceAirliner(scenery, middle.Moved(70, z, -90 - z / 8));

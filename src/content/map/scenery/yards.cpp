@@ -41,7 +41,7 @@ void PaveYard(Scenery& scenery, const Yard& yard) {
     for (float z = 8; z < yard.length; z += 22) {
       MapPose foot = gate.Moved(side * (outer - 1.8f), z, side * -90);
       foot.position.y += kKerbHeight;
-      PlacePlant(scenery, Group::Permanent, gate.position.y < 8.5f ? Plant::Palm : Plant::Poplar,
+      PlacePlant(scenery, Group::Permanent, gate.position.y < 8.5f || scenery.map.land.Dunes(Plan(gate.position)) > 0.5f ? Plant::Palm : Plant::Poplar,
                  foot.position, true);
       PlaceLamp(scenery, foot.Moved(side * 11, 2));
     }
@@ -103,19 +103,37 @@ void PlaceGarden(Scenery& scenery, const MapPose& middle, float radius) {
   scenery.Pave(island.BoxMap(8), surfaces::Earth());
   scenery.AddWalkable(island, kPedestrianArea);
   for (int i = 0; i < 9; ++i) {
-    PlacePlant(scenery, Group::Permanent, i == 2 || i == 7 ? Plant::Palm : Plant::Bush,
+    PlacePlant(scenery, Group::Permanent, Plant::Bush,
                middle.Moved(0, 0, static_cast<float>(i) * 40).At(0, radius * 0.75f, 0.25f), true);
   }
 }
 
+void PlaceFountain(Scenery& scenery, const MapPose& middle) {
+  scenery.Draw(Group::Permanent, middle, surfaces::Plain(), [](MeshBuilder& b) {
+    b.Tint(Rgb(0xe6dfd0)).Lathe({{4.2f, 0}, {4.2f, 1.3f}, {3.7f, 1.3f}, {3.7f, 1}}, 12, Shading::Flat);
+    b.Lathe({{0.5f, 1}, {0.4f, 2.4f}, {1.8f, 3}, {0, 2.9f}}, 8, Shading::Flat);
+    b.Tint(Rgb(0x6fd0e0)).Disc(kUp * 1.1f, 3.8f, kUp).Lathe({{0.3f, 2.9f}, {0.5f, 4.2f}, {0, 4.8f}}, 6);
+  });
+  scenery.Solid(Group::Permanent, middle, {6.6f, 1.3f, 6.6f});
+}
+
+/// The bays of the other buses, across the middle of a station's yard.
+void MarkBays(MeshBuilder& b) {
+  for (float z = 40; z < 60; z += 4.8f) b.Tint(kYellowPaint).Panel({-3.5f, 0.01f, z}, {13, 0.18f}, kUp);
+  b.Panel({-10, 0.01f, 49.6f}, {0.18f, 19.4f}, kUp);
+}
+
 void BuildTerminal(Scenery& scenery, const Yard& yard, const std::string& name) {
+  static constexpr Color kWalls[] = {Rgb(0xf6e3c2), Rgb(0xb9d0e8), Rgb(0xf2b896), Rgb(0xf7d67e)};
+  static constexpr Facade kHalls[] = {Facade::BlueGlass, Facade::Offices, Facade::GreenGlass};
+  const Color wall = scenery.rng.Pick(kWalls);
   MapPose front = yard.gate.Moved(0, yard.length + 9, 180);
   front.position.y += kKerbHeight;
   PlaceBuilding(scenery, Group::Permanent, {front.Moved(0, -8), {26, 16}},
-                {3, Facade::BlueGlass, kWhite, Roof::Flat});
+                {3, scenery.rng.Pick(kHalls), kWhite, Roof::Flat});
   for (const float side : {-1.0f, 1.0f}) {
     PlaceBuilding(scenery, Group::Permanent, {front.Moved(side * 21, -9), {16, 13}},
-                  {2, Facade::Offices, Rgb(0xf6e3c2), Roof::Hipped, Rgb(0xc8623c), true});
+                  {2, Facade::Flats, wall, Roof::Hipped, Rgb(0xc8623c), true});
   }
   scenery.Draw(Group::Permanent, front, surfaces::Plain(), [](MeshBuilder& b) {
     b.Tint(kNavy).Box({0, 12.4f, -0.4f}, {27, 3.4f, 0.8f});
@@ -132,7 +150,10 @@ void BuildStation(Scenery& scenery, const Station& station) {
   FurnishPlatform(scenery, station.platform, "DEPARTURES");
   FurnishPlatform(scenery, station.arrivalPlatform, "ARRIVALS");
   BuildTerminal(scenery, yard, station.name);
-  PlaceGarden(scenery, yard.gate.Moved(0, yard.length - yard.lane - 6), 10);
+  const MapPose island = yard.gate.Moved(0, yard.length - yard.lane - 6);
+  PlaceGarden(scenery, island, 10);
+  PlaceFountain(scenery, island);
+  scenery.Draw(Group::Permanent, yard.gate, surfaces::Markings(), MarkBays);
   PlaceBoard(scenery, yard.gate.Moved(0, -3), {17, 1.7f}, 8.6f, kNavy, station.name);
   for (const MapPose& bay : {station.stopZone, station.parking}) {
     scenery.Draw(Group::Permanent, bay, surfaces::Markings(), [](MeshBuilder& b) {
