@@ -8,6 +8,17 @@ namespace coachline {
 
 inline constexpr int kExitBadUsage = 2;
 
+inline void AddSizeOption(CLI::App& app, int& width, int& height) {
+  const auto read = [&width, &height](const std::string& text) {
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) != 2 || width < 16 ||
+        height < 16) {
+      throw CLI::ValidationError("--size", "expected a size like 1280x720");
+    }
+  };
+  app.add_option_function<std::string>("--size", read, "Size of the picture")->type_name("WxH");
+}
+
 /// Adds `--version` and parses. Gives the exit code if the program should end here: after help,
 /// or after one line about a bad option.
 inline std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {

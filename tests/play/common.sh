@@ -20,3 +20,20 @@ refuses() {
   [[ $code == "$1" ]] || fail "${*:3} gave $code, not $1: $(cat "$work/said")"
   grep -qF -- "$2" "$work/said" || fail "${*:3} did not say '$2': $(cat "$work/said")"
 }
+
+# open_window [OPTIONS]: starts the real game on a display of its own, and gives $window to xdotool.
+open_window() {
+  Xvfb -displayfd 3 -screen 0 1280x720x24 3>"$work/display" 2>/dev/null &
+  until [[ -s $work/display ]]; do sleep 0.1; done
+  export DISPLAY=":$(<"$work/display")"
+  unset WAYLAND_DISPLAY
+  "$bin/coachline" --profile "$work/profile" "$@" &
+  game=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Coachline$') || fail "no window"
+  xdotool windowfocus "$window"
+}
+
+close_window() {
+  kill -TERM "$game"
+  wait "$game" || fail "the game did not end cleanly"
+}

@@ -19,17 +19,9 @@ std::optional<int> ReadOptions(int argc, char** argv, PlayOptions& options, std:
     game.now = DateTime::ParseIso(text);
     if (!game.now) throw CLI::ValidationError("--now", "expected a time like 2030-01-01T12:00:00Z");
   };
-  const auto readSize = [&](const std::string& text) {
-    char extra = 0;
-    const int read =
-        std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &extra);
-    if (read != 2 || options.width < 16 || options.height < 16) {
-      throw CLI::ValidationError("--size", "expected a size like 1280x720");
-    }
-  };
   app.add_option("--profile", game.profileFolder, "Profile folder (default: a temporary one)");
   app.add_option("--seed", game.seed, "Random seed");
-  app.add_option_function<std::string>("--size", readSize, "Screen size, WxH");
+  AddSizeOption(app, options.width, options.height);
   app.add_option_function<std::string>("--now", readNow, "Wall clock at the start, ISO 8601");
   app.add_option("--lang", game.language, "System language, such as de");
   app.add_option("--memory", game.memoryMb, "Device memory in MB");

@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "play/widgets.h"
@@ -12,7 +14,10 @@ namespace coachline::play {
 
 using Clock = std::chrono::steady_clock;
 
-Player::Player(const PlayOptions& options) : options(options), game(options.game) {}
+Player::Player(const PlayOptions& options) : options(options), game(options.game) {
+  GetSystem<RenderSystem>().screenSize = {options.width, options.height};
+  GetSystem<Input>().SetScreenSize(Vec2(options.width, options.height));
+}
 
 void Player::Tick() {
   if (options.realTime) {

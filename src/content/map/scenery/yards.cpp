@@ -41,7 +41,10 @@ void PaveYard(Scenery& scenery, const Yard& yard) {
     for (float z = 8; z < yard.length; z += 22) {
       MapPose foot = gate.Moved(side * (outer - 1.8f), z, side * -90);
       foot.position.y += kKerbHeight;
-      PlacePlant(scenery, Group::Permanent, gate.position.y < 8.5f || scenery.map.land.Dunes(Plan(gate.position)) > 0.5f ? Plant::Palm : Plant::Poplar,
+      PlacePlant(scenery, Group::Permanent,
+                 gate.position.y < 8.5f || scenery.map.land.Dunes(Plan(gate.position)) > 0.5f
+                     ? Plant::Palm
+                     : Plant::Poplar,
                  foot.position, true);
       PlaceLamp(scenery, foot.Moved(side * 11, 2));
     }
@@ -110,16 +113,20 @@ void PlaceGarden(Scenery& scenery, const MapPose& middle, float radius) {
 
 void PlaceFountain(Scenery& scenery, const MapPose& middle) {
   scenery.Draw(Group::Permanent, middle, surfaces::Plain(), [](MeshBuilder& b) {
-    b.Tint(Rgb(0xe6dfd0)).Lathe({{4.2f, 0}, {4.2f, 1.3f}, {3.7f, 1.3f}, {3.7f, 1}}, 12, Shading::Flat);
+    b.Tint(Rgb(0xe6dfd0))
+        .Lathe({{4.2f, 0}, {4.2f, 1.3f}, {3.7f, 1.3f}, {3.7f, 1}}, 12, Shading::Flat);
     b.Lathe({{0.5f, 1}, {0.4f, 2.4f}, {1.8f, 3}, {0, 2.9f}}, 8, Shading::Flat);
-    b.Tint(Rgb(0x6fd0e0)).Disc(kUp * 1.1f, 3.8f, kUp).Lathe({{0.3f, 2.9f}, {0.5f, 4.2f}, {0, 4.8f}}, 6);
+    b.Tint(Rgb(0x6fd0e0))
+        .Disc(kUp * 1.1f, 3.8f, kUp)
+        .Lathe({{0.3f, 2.9f}, {0.5f, 4.2f}, {0, 4.8f}}, 6);
   });
   scenery.Solid(Group::Permanent, middle, {6.6f, 1.3f, 6.6f});
 }
 
 /// The bays of the other buses, across the middle of a station's yard.
 void MarkBays(MeshBuilder& b) {
-  for (float z = 40; z < 60; z += 4.8f) b.Tint(kYellowPaint).Panel({-3.5f, 0.01f, z}, {13, 0.18f}, kUp);
+  for (float z = 40; z < 60; z += 4.8f)
+    b.Tint(kYellowPaint).Panel({-3.5f, 0.01f, z}, {13, 0.18f}, kUp);
   b.Panel({-10, 0.01f, 49.6f}, {0.18f, 19.4f}, kUp);
 }
 

@@ -1,0 +1,48 @@
+#include "app/game_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/game.h"
+#include "engine/device/device.h"
+#include "engine/device/window.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/time.h"
+
+namespace coachline {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr double kTick = Time::kTickSeconds;
+/// A longer stall, such as a scene load, is dropped and not caught up with.
+constexpr double kMostOwed = 0.25;  // s
+/// A tick may run this early, so that a 60 Hz display gets exactly one for each of its frames.
+constexpr double kEarly = kTick / 4;
+
+}  // namespace
+
+void RunInWindow(Game& game, Window& window) {
+  auto last = Clock::now();
+  double owed = kTick;
+  while (!TheDevice().QuitRequested()) {
+    const auto now = Clock::now();
+    owed = std::min(owed + Seconds(now - std::exchange(last, now)).count(), kMostOwed);
+    if (owed < kTick - kEarly) {
+      std::this_thread::sleep_for(Seconds(kTick - owed));
+      continue;
+    }
+    window.PollEvents();
+    do {
+      game.Tick();
+      owed -= kTick;
+    } while (owed >= kTick + kEarly && !TheDevice().QuitRequested());
+    if (window.IsVisible()) {
+      GetSystem<RenderSystem>().DrawFrame();
+      window.Present();
+    }
+  }
+}
+
+}  // namespace coachline
