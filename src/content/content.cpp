@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/models/driving_templates.h"
+#include "content/scenes/freeroam_scene.h"
 #include "content/sounds/radio_music.h"
 #include "content/sounds/vehicle_clips.h"
 #include "engine/scene/scenes.h"
@@ -9,6 +11,8 @@ namespace coachline {
 void RegisterContent() {
   RegisterVehicleClips();
   RegisterRadioMusic();
+  RegisterDrivingTemplates();
+  RegisterFreeroamScene();
   Scenes::Register("Boot", [] {});  // TODO: the boot scene.
 }
 

@@ -5,6 +5,7 @@
 #include "drive/drive_settings.h"
 #include "drive/frozen_frame.h"
 #include "drive/hud_tools.h"
+#include "drive/map_areas.h"
 #include "drive/menu_controller.h"
 #include "engine/device/device.h"
 #include "engine/physics/rigid_body.h"
@@ -68,7 +69,8 @@ void MenuController::Start() {
 void MenuController::BeginOnlineWait() {
   TheManager::mainGamePlayCam = TheManager::vehicle_camera->camera;
   OnlineLoadingPanel->SetActive(true);
-  // TODO: enable the four map regions and their road links, and destroy the interactive triggers.
+  Topic<MapAreas>().EnableAllAreas();
+  // TODO: show all four road links, and destroy the interactive triggers.
   Topic<FrozenFrame>().FreezeFrameOnline();
 }
 

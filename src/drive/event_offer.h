@@ -8,8 +8,8 @@ namespace coachline {
 class EventOffer : public DriveTopic {
  public:
   // TODO: the rest of it, and the operations' bodies.
-  void EventInfo(GameObject& marker);
-  void CancelEventTrigger();
+  void EventInfo(GameObject&) {}
+  void CancelEventTrigger() {}
 };
 
 }  // namespace coachline

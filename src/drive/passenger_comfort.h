@@ -8,7 +8,7 @@ namespace coachline {
 class PassengerComfort : public DriveTopic {
  public:
   // TODO: the rest of it, and the operations' bodies.
-  void UpdatePassengerStatus(float amount, bool rise);
+  void UpdatePassengerStatus(float, bool) {}
 };
 
 }  // namespace coachline

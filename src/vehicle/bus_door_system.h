@@ -9,10 +9,10 @@ class BusDoorSystem : public Component {
  public:
   // TODO: the rest of it, and the operations' bodies.
   bool isDoorOpen = false, isLuggageDoorOpen = false;
-  void CloseAllDoors();
-  void OpeneAllDoors();
-  void CloseLuggageDoors();
-  void OpenLuggageDoors();
+  void CloseAllDoors() {}
+  void OpeneAllDoors() {}
+  void CloseLuggageDoors() {}
+  void OpenLuggageDoors() {}
 };
 
 }  // namespace coachline

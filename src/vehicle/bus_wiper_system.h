@@ -9,9 +9,9 @@ class BusWiperSystem : public Component {
  public:
   // TODO: the rest of it, and the operations' bodies.
   bool stopped = false;
-  void StartWiper();
-  void RainStarted();
-  void RainStopped();
+  void StartWiper() {}
+  void RainStarted() {}
+  void RainStopped() {}
 };
 
 }  // namespace coachline

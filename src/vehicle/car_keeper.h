@@ -8,7 +8,7 @@ namespace coachline {
 class CarKeeper : public Component {
  public:
   // TODO: the rest of it, and the operations' bodies.
-  Ref<GameObject> hoodCameraTransform, insideCameraTransform, wheelTransforms;
+  Ref<GameObject> hoodCameraTransform, insideCameraTransform, wheelTransforms, shadowProjector;
   float skidAudioPitch = 1;
 };
 

@@ -9,7 +9,7 @@ class LensFlaresArray : public Component {
  public:
   // TODO: the rest of it, and the operations' bodies.
   Ref<GameObject> signalLights;
-  void changelightState(int mode);
+  void changelightState(int) {}
 };
 
 }  // namespace coachline

@@ -9,7 +9,7 @@ class TollPass : public Component {
  public:
   // TODO: the rest of it, and the operations' bodies.
   bool PayWithGold = false;
-  void OpenToll(bool open, bool reverse, bool byTraffic);
+  void OpenToll(bool, bool, bool) {}
 };
 
 /// The approach to a toll gate.

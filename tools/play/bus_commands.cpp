@@ -62,7 +62,6 @@ const Command kPlace("place", [](Words& words) -> Step {
   const float z = words.Number("z");
   return [x, z, heading = Euler(0, words.Number("a yaw"), 0)](Player& player) {
     RigidBody& body = Bus().Body();
-    // TODO: show the map area that holds the place, if it is hidden.
     const auto ground =
         physics::RaycastSolid(body, {x, kAboveEverything, z}, -kUp, physics::kUnlimited);
     if (!ground) throw Failure("there is no ground there");

@@ -13,6 +13,7 @@
 #include "play/output.h"
 #include "play/player.h"
 #include "play/script.h"
+#include "play/traffic_watch.h"
 
 namespace coachline::play {
 namespace {
@@ -82,7 +83,7 @@ void PrintStats(Player& player) {
       {"draw_calls", PerEntry(measured.drawCalls, measured.frameMs)},
       {"scene", Scenes::Current()},
       {"objects", player.game.ObjectCount()},
-      {"traffic", 0},  // TODO: the number of traffic vehicles.
+      {"traffic", TrafficCount()},
       {"rss_mib", ResidentMib()},
       {"state_hash", StateHash()},
   });

@@ -31,6 +31,9 @@ void RegisterTrafficSounds() {
 
 void RegisterWorldSounds() {
   RegisterTrafficSounds();
+  RegisterClip("Audios/GeneralClick", 0.07f, [](Synth& s) {
+    s.Tone(1250, {.gain = 0.35f, .decay = 0.014f}, {1, 0.3f}, 900);
+  });
   RegisterClip(
       "Audios/Rain", 4,
       [](Synth& s) {

@@ -2,7 +2,7 @@
 
 namespace coachline {
 
-/// Traffic, rain and the no-gravity zones.
+/// The click of a button, traffic, rain and the no-gravity zones.
 void RegisterWorldSounds();
 
 }  // namespace coachline

@@ -52,14 +52,18 @@ float WheeledVehicle::SidewaysGripFactor(const WheelCollider& wheel) const {
   return tractionHelper && !front ? 1 + kTractionHelp * tractionHelperStrength : 1;
 }
 
-void WheeledVehicle::SteerWheels() {
-  steering = MoveTowards(steering, Clamp(steerInput, -1, 1), kSteerRate * Time::Delta());
+float WheeledVehicle::SteeringLock() const {
   const float pace = speed / kHalfLockSpeed;
   const float lockLeft = (1 - Clamp01(speed / highspeedsteerAngleAtspeed)) / (1 + pace * pace);
   // The whole lock stays available up to a running pace, for parking.
-  const float lock = Lerp(highspeedsteerAngle, steerAngle, lockLeft * 1.35f);
+  return Lerp(highspeedsteerAngle, steerAngle, lockLeft * 1.35f);
+}
+
+void WheeledVehicle::SteerWheels() {
+  steering = MoveTowards(steering, Clamp(steerInput, -1, 1), kSteerRate * Time::Delta());
   // In a slide the wheels point along the road, as a driver catching it would hold them.
-  const float wanted = Sliding() ? steering * kDriftStartAngle - driftAngle : steering * lock;
+  const float wanted =
+      Sliding() ? steering * kDriftStartAngle - driftAngle : steering * SteeringLock();
   const float slope = std::tan(Clamp(wanted, -steerAngle, steerAngle) * kDegToRad);
 
   // The inner wheel turns further, so both roll around the same centre.

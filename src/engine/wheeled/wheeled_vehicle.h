@@ -86,6 +86,9 @@ class WheeledVehicle : public Component {
   float ForwardSpeed() const;
   /// What the driving aids make of a wheel's sideways stiffness.
   float SidewaysGripFactor(const WheelCollider& wheel) const;
+  float Wheelbase() const;
+  /// The front wheels' angle at full steering input and the present speed, in degrees.
+  float SteeringLock() const;
   RigidBody& Body() const { return *body; }
 
   void Awake() override;
@@ -111,7 +114,6 @@ class WheeledVehicle : public Component {
   void BrakeWheels();
 
   // handling.cpp
-  float Wheelbase() const;
   void SteerWheels();
   void ResistRoll();
   void MeasureDrift();

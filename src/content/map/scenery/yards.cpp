@@ -46,7 +46,7 @@ void PaveYard(Scenery& scenery, const Yard& yard) {
                      ? Plant::Palm
                      : Plant::Poplar,
                  foot.position, true);
-      PlaceLamp(scenery, foot.Moved(side * 11, 2));
+      PlaceLamp(scenery, foot.Moved(side * 11, 0.6f));
     }
   }
   PaveSlab(scenery, gate, {-outer, yard.length}, {outer, far});

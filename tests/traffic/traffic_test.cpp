@@ -1,0 +1,144 @@
+#include "core/pref_manager_for_station.h"
+#include "engine/navigation/spline_path.h"
+#include "support/freeroam_test.h"
+#include "traffic/traffic_car_bus.h"
+#include "traffic/traffic_controller.h"
+#include "traffic/traffic_light.h"
+#include "traffic/traffic_zones.h"
+
+namespace coachline {
+namespace {
+
+class TrafficTest : public FreeroamTest {
+ protected:
+  static TrafficController& Traffic() { return *TrafficController::Instance; }
+  static float SpeedOf(const GameObject& vehicle) {
+    return Length(vehicle.Get<RigidBody>()->Velocity());
+  }
+
+  bool Fill() {
+    StartDrive();
+    return RunUntil([] { return Traffic().trafficStarted; }, 10);
+  }
+
+  /// Clears the roads of all but the first few cars, and the bus out of their way.
+  void KeepCars(size_t count) {
+    for (const Ref<GameObject>& vehicle : Traffic().TraffiCarsPoolContainer->Children()) {
+      const auto kept = Traffic().TrafficCarsPool.begin() + static_cast<ptrdiff_t>(count);
+      if (std::find(Traffic().TrafficCarsPool.begin(), kept, vehicle) == kept) Destroy(vehicle);
+    }
+    for (const auto& area : Traffic().Owner().GetAllInChildren<TrafficAreaTrigger>())
+      Destroy(area->Owner());
+    PlaceBus(map.stations[0].parking);
+  }
+
+  static TrafficVehicle& PutOnLane(size_t car, int lane, Vec3 place) {
+    TrafficVehicle& vehicle = *Traffic().TrafficCarsPool[car]->Get<TrafficVehicle>();
+    PathCart& cart = *vehicle.followTarget;
+    cart.m_Path = Traffic().Paths[lane];
+    cart.SetCartPosition(cart.m_Path->ClosestDistance(place));
+    vehicle.Follow(cart);
+    vehicle.Owner().Get<RigidBody>()->SetKinematic();
+    vehicle.changeKinemathic(true);
+    return vehicle;
+  }
+};
+
+TEST_F(TrafficTest, ItReachesItsFullCountWithinTenSecondsFromEveryStart) {
+  keys::CurrentGraphicsLevel.Set(2);
+  for (int start = 0; start < 16; ++start) {
+    const int onRoute = start / 8;
+    keys::StartPoint.Set(start % 8);
+    keys::StartedMissions.Set(onRoute);
+    keys::StartWithMission.Set(onRoute);
+    PrefManagerForStation::SetSelectedStation({start % 8, 0, 0});
+    EXPECT_TRUE(Fill()) << "start " << start;
+    EXPECT_EQ(Traffic().TrafficCarsPool.size(), 50u);
+  }
+}
+
+TEST_F(TrafficTest, CarsQueueAtRedAndGoAtGreen) {
+  ASSERT_TRUE(Fill());
+  RunFor(1);
+  KeepCars(2);
+  const Vec3 junction = map.JunctionNamed("city-c3").position;
+  const RefList<TrafficLight> lights =
+      FindObject("TrafficLights")->GetAllInChildren<TrafficLight>();
+  for (const Ref<TrafficLight>& light : lights) {
+    light->SetEnabled(false);
+    light->redState();
+  }
+  const GameObject& first = PutOnLane(0, 18, junction - kRight * 70.0f).Owner();
+  const GameObject& second = PutOnLane(1, 18, junction - kRight * 95.0f).Owner();
+  RunFor(12);
+  EXPECT_LT(SpeedOf(first) + SpeedOf(second), 0.1f);
+  EXPECT_NEAR(junction.x - first.Position().x, 26, 5);
+  EXPECT_GT(Distance(first.Position(), second.Position()), 7);
+
+  for (const Ref<TrafficLight>& light : lights) light->greenState();
+  RunFor(8);
+  EXPECT_GT(second.Position().x, junction.x);
+}
+
+TEST_F(TrafficTest, CarsThatBlockEachOtherFreeThemselves) {
+  ASSERT_TRUE(Fill());
+  RunFor(1);
+  KeepCars(2);
+  const Vec3 middle = map.JunctionNamed("city-c3").position - kRight * 110.0f;
+  TrafficVehicle& oneWay = PutOnLane(0, 18, middle - kRight * 25.0f);
+  TrafficVehicle& wrongWay = PutOnLane(1, 18, middle + kRight * 25.0f);
+  wrongWay._direction = PathDirection::Direction::incoming;
+  wrongWay.changeKinemathic(true);
+  EXPECT_TRUE(RunUntil(
+      [&] { return oneWay.Owner().Position().x > wrongWay.Owner().Position().x + 15; }, 15));
+}
+
+TEST_F(TrafficTest, ItFollowsTheBusAcrossTheMap) {
+  ASSERT_TRUE(Fill());
+  PlaceBus(map.stations[2].parking);
+  RunFor(45);
+  const auto near =
+      std::ranges::count_if(Traffic().TrafficCarsPool, [](const Ref<GameObject>& car) {
+        return car && car->Active() && Distance(car->Position(), Bus().Position()) < 400;
+      });
+  EXPECT_GE(near, 18);
+}
+
+TEST_F(TrafficTest, ABusCallsAtTheStationBacksOutAndLeaves) {
+  ASSERT_TRUE(Fill());
+  const TrafficCarBus& bus = *Traffic().Owner().GetInChildren<TrafficCarBus>();
+  const Plot yard = map.yards[0].Paved();
+  PlaceBus(map.stations[0].stopZone.Moved(0, -24));
+  ASSERT_TRUE(RunUntil([&] { return bus.busStopState; }, 90));
+  const Vec3 bay = bus.Owner().Position();
+  EXPECT_LT(yard.DistanceTo(bay), 0);
+  ASSERT_TRUE(RunUntil([&] { return bus._BusState == TrafficCarBus::BusState::trafficPos; }, 20));
+  EXPECT_LT(Dot(bus.Owner().Position() - bay, bus.Owner().Forward()), -8);
+  EXPECT_TRUE(RunUntil([&] { return map.yards[0].gate.Local(bus.Owner().Position()).y < -5; }, 25));
+}
+
+TEST_F(TrafficTest, ACityAreaDeletesNoMoreCarsThanThereAre) {
+  ASSERT_TRUE(Fill());
+  TrafficAreaTrigger& area = *Traffic().Owner().GetInChildren<TrafficAreaTrigger>();
+  area.spawnCarCount = 1000;
+  area.deleteCars();
+  game.Tick();
+  EXPECT_EQ(std::ranges::count(Traffic().TrafficCarsPool, Ref<GameObject>()),
+            std::ssize(Traffic().TrafficCarsPool));
+}
+
+TEST_F(TrafficTest, ACartStandsStillUnlessTimeRunsNormally) {
+  SplinePath& path = GameObject::Create("Lane").Add<SplinePath>();
+  path.SetWaypoints({kZero, {0, 0, 100}}, false);
+  PathCart& cart = GameObject::Create("Cart").Add<PathCart>();
+  cart.m_Path = path;
+  cart.m_UpdateMethod = PathCart::UpdateMethod::PhysicsStep;
+  cart.m_Speed = 10;
+  RunFor(1);
+  Time::SetScale(5);
+  RunFor(1);
+  EXPECT_NEAR(cart.Owner().Position().z, 10, 0.3f);
+}
+
+}  // namespace
+}  // namespace coachline

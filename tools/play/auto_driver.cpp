@@ -1,0 +1,159 @@
+#include "play/auto_driver.h"
+
+#include "core/the_manager.h"
+#include "drive/gear_controls.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/system.h"
+#include "engine/scene/time.h"
+#include "traffic/traffic_controller.h"
+#include "traffic/traffic_layers.h"
+#include "traffic/traffic_light.h"
+#include "traffic/traffic_vehicle.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace coachline::play {
+namespace {
+
+constexpr float kSight = 90;            // m
+constexpr float kBraking = 2.4f;        // m/s² that it plans for
+constexpr float kCornering = 2.2f;      // m/s²
+constexpr float kNose = 7;              // m from the middle of the longest bus to its front
+constexpr float kPatience = 32;         // s behind a standing vehicle before it drives round
+constexpr float kOvertakeShift = 3.6f;  // m
+
+float SpeedToStopIn(float metres) { return std::sqrt(2 * kBraking * std::max(metres, 0.0f)); }
+
+}  // namespace
+
+AutoDriver::AutoDriver(float topKmh) : topSpeed(topKmh / kKmhPerMps) {
+  for (const Ref<GameObject>& root : SceneRoots()) {
+    for (const auto& marker : root->GetAllInChildren<TrafficLightRayCeck>())
+      stopLines.push_back(marker);
+  }
+}
+
+AutoDriver::~AutoDriver() {
+  for (const Key key : held) GetSystem<Input>().KeyUp(key);
+}
+
+VehicleController& AutoDriver::Bus() const { return *TheManager::vehicle_controller; }
+
+void AutoDriver::Follow(Polyline newLine, bool stopAtItsEnd) {
+  line = std::move(newLine);
+  stopsAtEnd = stopAtItsEnd;
+  // A line may cross itself, so its beginning is preferred.
+  const Vec3 at = Bus().Owner().Position();
+  const Polyline::Closest early = line.ClosestTo(at, 0, kSight);
+  progress = (early.gap < 30 ? early : line.ClosestTo(at)).along;
+}
+
+bool AutoDriver::Arrived() const { return stopsAtEnd && MetresLeft() < 2 && Bus().speed < 0.5f; }
+
+void AutoDriver::Hold(Key key, bool down) {
+  if (down && held.insert(key).second) GetSystem<Input>().KeyDown(key);
+  if (!down && held.erase(key)) GetSystem<Input>().KeyUp(key);
+}
+
+void AutoDriver::Drive() {
+  if (line.Empty()) return WorkPedals(0);
+  progress = line.ClosestTo(Bus().Owner().Position(), progress - 12, progress + 12).along;
+  overtakingMetres -= Bus().speed / kKmhPerMps * Time::kTickSeconds;
+  const bool reversing = (reverseSeconds -= Time::kTickSeconds) > 0;
+  const float wanted = reversing ? 2.5f : std::min(BendSpeed(), SpeedToStopIn(ClearRun()));
+  stuckSeconds =
+      !reversing && wanted > 1 && Bus().speed < 1 ? stuckSeconds + Time::kTickSeconds : 0;
+  if (stuckSeconds > 6) reverseSeconds = 4;
+  SelectDirection(reversing);
+  Steer(reversing);
+  WorkPedals(Bus().ForwardSpeed() * (reversing ? -1 : 1) < -2 ? 0 : wanted);
+}
+
+void AutoDriver::SelectDirection(bool reverse) {
+  leverSeconds += Time::kTickSeconds;
+  const bool move = leverSeconds > 0.6f && (coachline::Drive<GearControls>()._gearType ==
+                                            GearControls::GearDir::R) != reverse;
+  Hold(Key::R, move);
+  if (move) leverSeconds = 0;
+}
+
+void AutoDriver::Steer(bool reversing) {
+  const VehicleController& bus = Bus();
+  const float reach = 5.5f + bus.speed / kKmhPerMps * 0.55f;
+  const float along = progress + reach;
+  const Vec3 direction = line.DirectionAt(along);
+  Vec3 aim = line.PositionAt(along) + direction * std::max(along - line.Length(), 0.0f);
+  if (overtakingMetres > 0) aim -= RightOf(direction) * kOvertakeShift;
+
+  // The arc from the back axle through the aim.
+  const Vec3 local = bus.Owner().InverseTransformPoint(aim) + kForward * (bus.Wheelbase() / 2);
+  float curvature = 2 * local.x / (local.x * local.x + local.z * local.z);
+  if (local.z < 0) curvature = Sign(local.x);
+  const float degrees = std::atan(curvature * bus.Wheelbase()) * kRadToDeg;
+  const float wanted = Clamp(degrees / bus.SteeringLock(), -1, 1) * (reversing ? -1 : 1);
+  Hold(Key::D, wanted > 0.015f && bus.steerInput < wanted);
+  Hold(Key::A, wanted < -0.015f && bus.steerInput > wanted);
+}
+
+void AutoDriver::WorkPedals(float wantedSpeed) {
+  const float speed = Bus().speed / kKmhPerMps;
+  Hold(Key::W, wantedSpeed > 0.6f && speed < wantedSpeed - 0.2f);
+  Hold(Key::S, wantedSpeed <= 0.6f || speed > wantedSpeed + 0.4f);
+}
+
+float AutoDriver::BendSpeed() const {
+  constexpr float kChord = 10;  // m
+  float speed = overtakingMetres > 0 ? std::min(topSpeed, 5.0f) : topSpeed;
+  for (float ahead = -6; ahead < kSight; ahead += 4) {
+    const float turn = Angle(Flat(line.DirectionAt(progress + ahead)),
+                             Flat(line.DirectionAt(progress + ahead + kChord)));
+    const float inBend = kCornering * kChord / std::max(turn * kDegToRad, 1e-3f);
+    speed = std::min(speed, std::sqrt(inBend + 2 * kBraking * std::max(ahead, 0.0f)));
+  }
+  const float astray = Angle(Flat(Bus().Owner().Forward()), Flat(line.DirectionAt(progress)));
+  return astray > 35 ? std::min(speed, 4.0f) : speed;
+}
+
+std::optional<float> AutoDriver::AheadOnLine(Vec3 place, float halfWidth) const {
+  if (Distance(place, Bus().Owner().Position()) > kSight) return {};
+  const Polyline::Closest closest = line.ClosestTo(place, progress, progress + kSight);
+  if (closest.gap > halfWidth || closest.along < progress + 3) return {};
+  return closest.along - progress;
+}
+
+float AutoDriver::ClearRun() {
+  const GameObject& bus = Bus().Owner();
+  const float speed = Bus().speed / kKmhPerMps;
+  float run = stopsAtEnd ? MetresLeft() - 0.5f : kSight * 4;
+  if (const auto barrier = physics::Raycast(bus.Position() + kUp * 0.6f, bus.Forward(), kSight / 2,
+                                            MaskOf(kBarrierLayer));
+      barrier && !barrier->collider->IsTrigger() && AheadOnLine(barrier->point, 3)) {
+    run = std::min(run, barrier->distance - kNose - 1);
+  }
+  for (const Ref<TrafficLightRayCeck>& marker : stopLines) {
+    if (!obeysLights || !marker ||
+        marker->light->_LightState == TrafficLight::TrafficLightState::green)
+      continue;
+    const auto ahead = AheadOnLine(marker->Owner().Position(), 2);
+    // Once it is too late to stop, it drives on.
+    if (ahead && speed < SpeedToStopIn(*ahead - kNose + 2) * 1.4f)
+      run = std::min(run, *ahead - kNose - 1);
+  }
+  if (!TrafficController::Instance || overtakingMetres > 0) return run;
+
+  bool queued = false;
+  for (const GameObject* vehicle :
+       TrafficController::Instance->TraffiCarsPoolContainer->ChildrenView()) {
+    const auto ahead = vehicle->Active() ? AheadOnLine(vehicle->Position(), 3) : std::nullopt;
+    if (!ahead) continue;
+    const float room = *ahead - kNose - vehicle->Get<TrafficVehicle>()->followDistance + 3;
+    run = std::min(run, room);
+    queued |= room < 3;
+  }
+  queuedSeconds = queued && speed < 0.5f ? queuedSeconds + Time::kTickSeconds : 0;
+  if (queuedSeconds > kPatience) overtakingMetres = 30;
+  return run;
+}
+
+}  // namespace coachline::play
