@@ -4,12 +4,22 @@
 
 namespace coachline {
 
-/// Offers the event whose marker the bus has reached.
+/// Offers the event that the bus has driven up to, and withdraws the offer.
 class EventOffer : public DriveTopic {
  public:
-  // TODO: the rest of it, and the operations' bodies.
-  void EventInfo(GameObject&) {}
-  void CancelEventTrigger() {}
+  void ActivateEventTriggerParent(bool startedMissions);
+  void CancelEventTrigger();
+  /// Says what a speed camera ahead asks for; any other marker is ignored.
+  void EventInfo(GameObject& eventPropertiesObject);
+  void DisableFreeModeParent() const;
+
+  Ref<Touchable> startEventButton;
+  Ref<Label> eventTitleLabel, winCashLabel;
+  Ref<GameObject> adEventTimerParent;  // optional: the offer of an advertisement's prize
+  Ref<GameObject> freeModeStart;       // optional
+
+  Ref<GameObject> fastEventInfoParent, fastEventObject;
+  Ref<Label> fastEventNameLabel, fastEventPurposeLabel, fastEventCashLabel;
 };
 
 }  // namespace coachline

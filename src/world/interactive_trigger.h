@@ -1,14 +1,16 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/component.h"
 
 namespace coachline {
 
-/// A volume that names the operations of the drive to run as the bus enters and leaves it.
+/// A volume that names operations of the driving scene's controller, for entering and leaving.
 class InteractiveTrigger : public Component {
  public:
-  std::string voidEnterName, voidExitName;
+  std::string voidEnterName;
+  std::string voidExitName;
 };
 
 }  // namespace coachline

@@ -1,23 +1,58 @@
 #pragma once
 
+#include "engine/base/math.h"
+#include "engine/physics/contact_listener.h"
 #include "engine/scene/component.h"
 
 namespace coachline {
 
-/// A toll gate.
+/// A toll barrier, whose arm swings about its own z axis.
 class TollPass : public Component {
  public:
-  // TODO: the rest of it, and the operations' bodies.
+  enum class TollState { close, open };
+
+  void Start() override;
+  /// For an opening that was paid for: a barrier that is up already stays up.
+  void OpenToll(bool open, bool reverse, bool isTrafficCar);
+  /// Asked to open while it is up, it comes down.
+  void toll(bool open, bool isReverse, bool trafficCar);
+  void BarrierTriggerActive();
+
+  Ref<GameObject> TargetBarrier;
+  TollState _TollState = TollState::close;
   bool PayWithGold = false;
-  void OpenToll(bool, bool, bool) {}
+  int GoldPrice = 0;
+  int Price = 0;
+
+ private:
+  Vec3 startRotate = kZero;
+  CallHandle turnSolid;
 };
 
-/// The approach to a toll gate.
-class TollPassTrigger : public Component {
+/// The approach to a barrier: it opens it for free, or asks the player to pay.
+class TollPassTrigger : public Component, public ContactListener {
  public:
-  // TODO: the rest of it, and the operations' bodies.
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+  void openPayUi();
+  void PassInvokeClose();
+
   Ref<TollPass> ParentPass;
-  bool ShouldPay = false, isReverse = false;
+  bool TriggerToOpen = false;
+  bool ShouldPay = false;
+  bool isStationToll = false;
+  /// The arm swings the other way.
+  bool isReverse = false;
+
+ private:
+  void MeetPlayer();
+};
+
+/// A fuel station's pumps: offers fuel while the player's bus stands at them.
+class RefuelTrigger : public Component, public ContactListener {
+ public:
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
 };
 
 }  // namespace coachline

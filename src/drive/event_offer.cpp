@@ -1,0 +1,57 @@
+#include "drive/event_offer.h"
+
+#include "core/widget_tweens.h"
+#include "drive/event_start.h"
+#include "drive/hud_tools.h"
+#include "drive/route_mission.h"
+#include "engine/base/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "world/event_properties.h"
+
+namespace coachline {
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
+    {"TimeTrial", "TIME TRIAL"}, {"StreetShow", "STREET-X"}, {"Parkour", "PARKOUR"},
+    {"DriftExtreme", "DRIFT-X"}, {"Cargo", "CARGO"},
+};
+
+}  // namespace
+
+void EventOffer::ActivateEventTriggerParent(bool startedMissions) {
+  const EventProperties& event = *Menu().eventProperties;
+  Topic<RouteMission>().startedMissionsGL = startedMissions;
+  startEventButton->interactable = true;
+  winCashLabel->text = FormatNumber(event.cashReward, "n0");
+  for (const auto& [type, title] : kTitles) {
+    if (type == event.eventType) eventTitleLabel->text = title;
+  }
+  if (event.IsRoute()) return Topic<RouteMission>().OfferRoutes();
+  Menu().eventTriggerParent->SetActive(true);
+  TheManager::AlphaTweener(Menu().eventTriggerParent);
+}
+
+void EventOffer::CancelEventTrigger() {
+  MenuController& menu = Menu();
+  ShowAll({adEventTimerParent, menu.eventTriggerParent, menu.topBarParent}, false);
+  if (!menu.eventProperties) return;
+  // A started event keeps its descriptor, and the stations their state, until it is torn down.
+  if (Topic<EventStart>().IsStarted()) return Topic<EventStart>().RestoreDescriptor();
+  if (menu.eventProperties->IsRoute()) Topic<RouteMission>().WithdrawOffer();
+  menu.eventProperties = nullptr;
+}
+
+void EventOffer::EventInfo(GameObject& eventPropertiesObject) {
+  const auto event = eventPropertiesObject.Get<EventProperties>();
+  if (!event || event->eventName != "SpeedCamera") return;
+  fastEventNameLabel->text = "SPEED CAMERA";
+  fastEventPurposeLabel->text = eventPropertiesObject.Get<SpeedCameraKeeper>()->RequiredSpeedText();
+  fastEventCashLabel->text = std::to_string(event->cashReward);
+  fastEventInfoParent->SetActive(true);
+  fastEventObject = eventPropertiesObject;
+}
+
+void EventOffer::DisableFreeModeParent() const { ShowIfPresent(freeModeStart, false); }
+
+}  // namespace coachline

@@ -1,0 +1,106 @@
+#include "world/toll_pass.h"
+
+#include "core/save_keys.h"
+#include "core/the_manager.h"
+#include "drive/hud_tools.h"
+#include "drive/road_services.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/label.h"
+
+namespace coachline {
+namespace {
+
+constexpr float kSwingSeconds = 1.5f;
+constexpr float kStaysOpenSeconds = 60;
+constexpr double kPaidGraceSeconds = 2;
+constexpr float kPumpRestSeconds = 1;
+
+bool IsPlayersBus(const Collider& collider) {
+  return &collider.Carrier() == TheManager::carObject.Get();
+}
+
+}  // namespace
+
+void TollPass::Start() { startRotate = TargetBarrier->LocalEulerAngles(); }
+
+void TollPass::OpenToll(bool open, bool reverse, bool isTrafficCar) {
+  if (!open || _TollState == TollState::close) toll(open, reverse, isTrafficCar);
+}
+
+void TollPass::toll(bool open, bool isReverse, bool trafficCar) {
+  float angle = startRotate.z;
+  turnSolid.Cancel();
+  if (open && _TollState == TollState::close) {
+    _TollState = TollState::open;
+    TargetBarrier->Get<BoxCollider>()->SetTrigger(true);
+    angle = isReverse ? 90 : -90;
+  } else {
+    _TollState = TollState::close;
+    turnSolid = Invoke(kSwingSeconds, &TollPass::BarrierTriggerActive);
+    const auto& services = Drive<RoadServices>();
+    if (!trafficCar) ShowAll({services.TrollPassPanel, services.TrollPassGoldPanel}, false);
+  }
+  Tween(TargetBarrier).RotateLocal({0, 0, angle}, kSwingSeconds, Tween::kZ).Ease(Ease::InOutCubic);
+}
+
+void TollPass::BarrierTriggerActive() { TargetBarrier->Get<BoxCollider>()->SetTrigger(false); }
+
+void TollPassTrigger::OnTriggerEnter(Collider& other) {
+  if (other.Owner().tag == "TrafficCar") {
+    ParentPass->toll(true, false, true);
+  } else if (IsPlayersBus(other) && !other.IsTrigger()) {
+    MeetPlayer();
+  }
+}
+
+void TollPassTrigger::MeetPlayer() {
+  auto& services = Drive<RoadServices>();
+  if (WallClock::Now().SecondsSince(services.clickDate) < kPaidGraceSeconds) return;
+  services.TrollPassCost = ParentPass->Price;
+  services.TrollPassGoldCost = ParentPass->GoldPrice;
+  const bool emptyAtStation = isStationToll && !MenuController::Instance->eventProperties;
+  if (emptyAtStation && !TriggerToOpen && keys::StartWithMission.Get() == 1) {
+    services.PickupPassengerUi->SetActive(true);
+  } else if (emptyAtStation || (isStationToll && TriggerToOpen)) {
+    ParentPass->toll(true, isReverse, false);
+  } else if (ShouldPay) {
+    openPayUi();
+  }
+}
+
+void TollPassTrigger::OnTriggerExit(Collider& other) {
+  if (!IsPlayersBus(other) || other.IsTrigger()) return;
+  if (!TriggerToOpen && !isStationToll) Invoke(kStaysOpenSeconds, &TollPassTrigger::PassInvokeClose);
+  ShowIfPresent(Drive<RoadServices>().PickupPassengerUi, false);
+}
+
+void TollPassTrigger::openPayUi() {
+  auto& services = Drive<RoadServices>();
+  services.TrollPassReserverControl = this;
+  services.TrollPassTrigger = ParentPass->Owner();
+  for (const auto& label : services.TollPassCostText) {
+    label->text = std::to_string(ParentPass->Price);
+  }
+  (ParentPass->PayWithGold ? services.TrollPassGoldPanel : services.TrollPassPanel)->SetActive(true);
+}
+
+void TollPassTrigger::PassInvokeClose() { ParentPass->toll(false, isReverse, false); }
+
+void RefuelTrigger::OnTriggerEnter(Collider& other) {
+  auto& services = Drive<RoadServices>();
+  if (!IsPlayersBus(other) || other.IsTrigger() || services.refuelGasPanel->ActiveSelf()) return;
+  services.refuelGasPanel->SetActive(true);
+  services.refuelTrigger = Owner();
+}
+
+void RefuelTrigger::OnTriggerExit(Collider& other) {
+  if (!IsPlayersBus(other) || other.IsTrigger()) return;
+  Drive<RoadServices>().refuelGasPanel->SetActive(false);
+  MenuController::Instance->gamePlayParent->SetActive(true);
+  const Ref<BoxCollider> box = Owner().Get<BoxCollider>();
+  box->SetEnabled(false);
+  Invoke(kPumpRestSeconds, [box] { box->SetEnabled(true); });
+}
+
+}  // namespace coachline
