@@ -39,8 +39,6 @@ class ResultPanels : public DriveTopic {
   Ref<GameObject> FinalPanelOnline;
   RefList<Label> namesTxt, scoresTxt;
 
-  /// The row of buttons under a prize or a bill.
-  Ref<GameObject> offerButtons;
   Ref<GameObject> continueEventButtonParent, doubleCashButtonParent, doubleCashNoThanks;
 
   Ref<GameObject> eventFailedParent, finalButtonsParent, watchVideoNitroParent, videoAdNoThanksObj;

@@ -1,6 +1,5 @@
 #include "drive/route_mission.h"
 
-#include "core/bus_assembly.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/cabin_controls.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "traffic/guidance/nav_controller.h"
 #include "traffic/guidance/path_finder.h"
+#include "vehicle/bus_assembly.h"
 #include "vehicle/bus_door_system.h"
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"

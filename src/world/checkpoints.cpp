@@ -26,7 +26,7 @@ void CheckPointKeeper::Awake() {
   for (const auto& checkpoint : checkpoints) {
     waypoints.push_back(path.InverseTransformPoint(checkpoint->Position()));
   }
-  _path->SetWaypoints(std::move(waypoints));
+  _path->SetWaypoints(waypoints, false);
 
   EventRecord& online = *MenuController::Instance->eventPropertiesOnline;
   EventRecord copy = *course;

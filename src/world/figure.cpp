@@ -47,6 +47,8 @@ void Figure::Awake() {
   }
 }
 
+void Figure::SetCarCanHit(bool canHit) const { Owner().Get<CapsuleCollider>()->SetEnabled(canHit); }
+
 void Figure::Animate(std::string_view trigger) const {
   if (anim->CurrentClip() != trigger) anim->SetTrigger(trigger);
 }
@@ -81,7 +83,7 @@ void Figure::randomPosToWalk(float radius) const {
 
 void Figure::OnTriggerEnter(Collider& other) {
   const std::string& tag = other.Carrier().tag == "Player" ? "Player" : other.Owner().tag;
-  if (!carCanHit || die || other.IsTrigger() || (tag != "Player" && tag != "TrafficCar")) return;
+  if (die || other.IsTrigger() || (tag != "Player" && tag != "TrafficCar")) return;
   Fall(other.Body() ? other.Body()->Velocity() : kZero);
   Owner().Get<PassengerSounds>()->playAudio(_sex);
   passengerController::Instance->spawnPedestrianAfterDie();
@@ -92,7 +94,7 @@ void Figure::Fall(Vec3 push) {
   nm->SetEnabled(false);
   Animate("fall");
   GameObject& person = Owner();
-  person.Get<CapsuleCollider>()->SetEnabled(false);
+  SetCarCanHit(false);
   person.Add<BoxCollider>(kBodySize, kUp * (kBodySize.y / 2 + 0.05f));
   RigidBody& body = person.Add<RigidBody>(kBodyMass);
   body.SetVelocity(push * 1.1f + kUp * 2.5f);

@@ -42,6 +42,8 @@ class Figure : public Component, public ContactListener {
   void Awake() override;
   void OnTriggerEnter(Collider& other) override;
 
+  /// Only then does it carry a sensor, so a bus never takes its passengers for its own body.
+  void SetCarCanHit(bool canHit) const;
   void Animate(std::string_view trigger) const;
   /// Turns towards a point at `rotateSpeed`.
   void Face(Vec3 target) const;
@@ -64,7 +66,6 @@ class Figure : public Component, public ContactListener {
   /// Speeds up its direct walking.
   float pace = 1;
 
-  bool carCanHit = false;
   bool die = false;
   int closeTriggerAfterHit = 6;  // s
   float destroyAfterDie = 10;    // s

@@ -106,7 +106,7 @@ void Passenger::StepOntoStreet() {
   Owner().SetParent(nullptr);
   figure->nm->SetEnabled(true);
   figure->randomPosToWalk(kStrollRadius);
-  Invoke(openCanHitTrigger, [this] { figure->carCanHit = true; });
+  Invoke(openCanHitTrigger, [this] { figure->SetCarCanHit(true); });
 }
 
 void Conductor::Awake() {

@@ -21,7 +21,7 @@ constexpr float kRayRestSeconds = 2;
 
 void Pedestrian::Start() {
   figure = Owner().Get<Figure>();
-  figure->carCanHit = true;
+  figure->SetCarCanHit(true);
   figure->suitcase->SetActive(false);
   figure->nm->areaMask = kPedestrianAreas;
   nmSpeed = figure->nm->speed;
@@ -68,7 +68,7 @@ void Pedestrian::checkDistanceToPlayer() {
   const auto place = people.FreePlaceNearBus(people.PoolPedestrianArea);
   poolState = !place;
   figure->characterMesh->SetActive(!poolState);
-  figure->carCanHit = !poolState;
+  figure->SetCarCanHit(!poolState);
   figure->nm->ResetPath();
   if (!place) return;
   figure->nm->Warp(*place);
