@@ -2,9 +2,10 @@
 
 #include "content/models/driving_templates.h"
 #include "content/scenes/freeroam_scene.h"
+#include "content/routes/route_world.h"
+#include "content/scenes/shell_scenes.h"
 #include "content/sounds/radio_music.h"
 #include "content/sounds/vehicle_clips.h"
-#include "engine/scene/scenes.h"
 
 namespace coachline {
 
@@ -14,6 +15,8 @@ void RegisterContent() {
   RegisterDrivingTemplates();
   RegisterFreeroamScene();
   Scenes::Register("Boot", [] {});  // TODO: the boot scene.
+  RegisterShellScenes();
+  RegisterRouteResources();
 }
 
 }  // namespace coachline

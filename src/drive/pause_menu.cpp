@@ -61,7 +61,7 @@ void PauseMenu::PlayGame() {
   GameAnalytics::Clicked("PauseContinue");
   MenuController& menu = Menu();
   TheManager::vehicle_controller->SetEnabled(true);
-  menu.topBarParent->SetActive(false);
+  ShowIfPresent(menu.topBarParent, false);
   Time::SetScale(1);
   pauseParent->SetActive(false);
   menu.gamePlayParent->SetActive(true);

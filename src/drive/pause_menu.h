@@ -13,8 +13,6 @@ class PauseMenu : public DriveTopic {
   Ref<ProgressBar> careerProgressBar;
   Ref<Label> routesCompletedLabel, busCountLabel;
   Ref<Label> pauseDriveLabel, pauseDriftLabel, pauseJumpLabel;
-  /// Shown only while an event runs, for its retry and leave buttons.
-  Ref<GameObject> eventButtons;
 
   void PauseGame();
   void PlayGame();

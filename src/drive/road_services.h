@@ -23,6 +23,8 @@ class RoadServices : public DriveTopic {
   Ref<GameObject> TrollPassTrigger;  // the gate whose panel is open
   Ref<TollPassTrigger> TrollPassReserverControl;
   Ref<GameObject> TrollPassPanel, TrollPassGoldPanel;
+  RefList<Label> TollPassCostText;  // on each of those
+  Ref<GameObject> PickupPassengerUi;
   DateTime clickDate{};  // of the last toll paid
 
   void GasolineFill();

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "content/scenes/shell_scenes.h"
+#include "core/scene_flow.h"
 #include "engine/scene/scenes.h"
 #include "play/player.h"
 #include "play/script.h"
@@ -29,10 +31,16 @@ const Command kBoot("boot", [](Words&) -> Step {
 
 const Command kLoad("load", [](Words& words) -> Step {
   return [scene = words.Text("a scene")](Player& player) {
-    Scenes::Load(scene);  // TODO: go through the loading scene.
+    if (!Scenes::Exists(scene)) throw Failure("there is no such scene");
+    SceneLoaderManager::GoTo(scene);
     player.Tick();
+    if (!player.WaitUntil([&] { return Scenes::Current() == scene; }, kDefaultWaitSeconds)) {
+      throw Failure("the loading scene did not get there");
+    }
   };
 });
+
+const Command kTester("tester", [](Words&) -> Step { return [](Player&) { BuildTesterPanel(); }; });
 
 const Command kWait("wait", [](Words& words) -> Step {
   return [seconds = words.Number("seconds")](Player& player) { player.Wait(seconds); };

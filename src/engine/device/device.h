@@ -21,8 +21,8 @@ class Device : public System {
 
   /// Always granted on a desktop.
   bool storagePermission = true;
-  /// Where a system asks its user; the answer arrives in `storagePermission`.
-  std::function<void()> askStoragePermission = [] {};
+  /// Where a system asks its user, and gives the answer.
+  std::function<bool()> askStoragePermission = [] { return true; };
 
   /// Opens an http or https address in the browser, without a shell. False for any other text.
   bool OpenUrl(std::string_view url);

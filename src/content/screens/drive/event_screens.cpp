@@ -61,7 +61,7 @@ void BuildWaysOut(const Ui& screen, MenuController& menu) {
                                .Pin(edge::kLeft, 42, 120).Hidden();
 
   auto& pause = menu.Topic<PauseMenu>();
-  const auto row = Ui(*pause.eventButtons).Row(theme::kGap, "pauseChallangeParent").Hidden();
+  const auto row = Ui(*pause.pauseParent).Row(theme::kGap, "pauseChallangeParent").Pin(edge::kBottom, 0, 36).Hidden();
   start.pauseChallangeParent = row;
   start.PausePanelRetryCover = row.Secondary("RetryNew", "RETRY", [&menu, &pause] {
     pause.PlayGame();
