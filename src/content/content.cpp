@@ -1,8 +1,8 @@
 #include "content/content.h"
 
 #include "content/models/driving_templates.h"
-#include "content/scenes/freeroam_scene.h"
 #include "content/routes/route_world.h"
+#include "content/scenes/freeroam_scene.h"
 #include "content/scenes/shell_scenes.h"
 #include "content/sounds/radio_music.h"
 #include "content/sounds/vehicle_clips.h"
@@ -14,7 +14,6 @@ void RegisterContent() {
   RegisterRadioMusic();
   RegisterDrivingTemplates();
   RegisterFreeroamScene();
-  Scenes::Register("Boot", [] {});  // TODO: the boot scene.
   RegisterShellScenes();
   RegisterRouteResources();
 }

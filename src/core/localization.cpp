@@ -17,8 +17,9 @@ constexpr std::size_t kFieldsPerRecord = 10;
 
 // Hindi is never chosen by the device's language.
 constexpr std::pair<std::string_view, Languages> kSystemLanguages[] = {
-    {"ar", Languages::ARAB}, {"de", Languages::GER},  {"ja", Languages::JPN}, {"pt", Languages::POR},
-    {"ru", Languages::RUS},  {"es", Languages::SPAN}, {"tr", Languages::TUR},
+    {"ar", Languages::ARAB}, {"de", Languages::GER}, {"ja", Languages::JPN},
+    {"pt", Languages::POR},  {"ru", Languages::RUS}, {"es", Languages::SPAN},
+    {"tr", Languages::TUR},
 };
 
 }  // namespace
@@ -71,7 +72,8 @@ void ZorvLocalizer::Start() { Invoke(0.1f, &ZorvLocalizer::Wait); }
 void ZorvLocalizer::Wait() {
   CheckStrings();
   for (const Entry& entry : LocalizeString) {
-    if (entry._uiLabel) entry._uiLabel->text = ZorvLocalizeBase::Instance->ChangeLanguage(entry.stringID);
+    if (entry._uiLabel)
+      entry._uiLabel->text = ZorvLocalizeBase::Instance->ChangeLanguage(entry.stringID);
   }
 }
 

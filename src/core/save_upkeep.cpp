@@ -11,7 +11,8 @@ namespace {
 struct BusMove {
   // Each of the space-separated `names`, between `prefix` and `suffix`.
   template <class Key>
-  void Copy(const std::string& prefix, std::string_view names, const std::string& suffix = "") const {
+  void Copy(const std::string& prefix, std::string_view names,
+            const std::string& suffix = "") const {
     for (const std::string& name : Split(names, ' ')) {
       const std::string old = unit + prefix + name + suffix;
       Key{{profile + old}}.Set(Key{{old}}.Get());
@@ -21,7 +22,8 @@ struct BusMove {
   void Run() const {
     Copy<TextKey>("Current",
                   "BackBumper FrontBumper Hood SidePanel WideBody Spoiler RoofScoop Led Bar "
-                  "TireSize Rim TireSide", "ID");
+                  "TireSize Rim TireSide",
+                  "ID");
     Copy<TextKey>("Current",
                   "TireType RimType VinylType VinylName BuildType FrontWindowStickerType "
                   "BackWindowStickerType SideWindowStickerType");
@@ -29,19 +31,23 @@ struct BusMove {
     for (const char* prefix : {"Current", "Stock"}) {
       Copy<IntKey>(prefix,
                    "Engine Transmission Gear NOS Turbo Supercharger Steering Tire Suspension Brake "
-                   "ECU FuelTank", "Level");
+                   "ECU FuelTank",
+                   "Level");
     }
     Copy<FloatKey>("Stock", "Torque TopSpeed Handling GearDelay CarViewDistance");
     Copy<FloatKey>("Current", "Weight SuspensionHeight Camber CarAttraction CarPointMultiplier");
     for (const char* suffix : {"Softness", "Metallic"}) {
       Copy<FloatKey>("Current",
                      "Vinyl Spoiler Hood Roof RoofScoop TrunkLid WideBody RearBumper FrontBumper "
-                     "Doors SideSkirts HoodInlet Caliper Bar Rim", suffix);
+                     "Doors SideSkirts HoodInlet Caliper Bar Rim",
+                     suffix);
     }
-    Copy<ColorKey>("Current",
-                   "RearBumper FrontBumper SideSkirts WideBody Doors Hood Roof TrunkLid Spoiler "
-                   "HoodInlet RoofScoop Caliper Led Bar Rim Vinyl FrontWindow RearWindow SideWindow "
-                   "FrontLight RearLight", "Color");
+    Copy<ColorKey>(
+        "Current",
+        "RearBumper FrontBumper SideSkirts WideBody Doors Hood Roof TrunkLid Spoiler "
+        "HoodInlet RoofScoop Caliper Led Bar Rim Vinyl FrontWindow RearWindow SideWindow "
+        "FrontLight RearLight",
+        "Color");
     for (const char* window : {"Front", "Rear", "Side"}) {
       TextKey{{profile + unit + "Current" + window + "WindowStickerID"}}.Set("000");
     }

@@ -54,7 +54,8 @@ void EventExits::HandBackControl() const {
   Destroy(menu.checkpointCollider);
   ShowAll({menu.topBarParent, start.starterWaitParent}, false);
   ShowAll({menu.gamePlayParent, TheManager::currentEventParent, start.freeroamParent,
-           menu.CargoStationParent}, true);
+           menu.CargoStationParent},
+          true);
   start.ShowEventButtons(false);
   start.ForgetDescriptor();
   menu.ResetCarInputs();

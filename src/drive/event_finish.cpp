@@ -48,7 +48,8 @@ void EventFinish::RestoreFreeDrive() const {
   ShowIfPresent(PathFinder::Instance->TechValleyAlternaviveRoad, false);
   ShowIfPresent(menu.nosParent, TheManager::currentNitroLevel > 0);
   ShowAll({passengerController::Instance->PedestrianParent, menu.gpm->detailAreasParent,
-           menu.gpm->cashParent}, true);
+           menu.gpm->cashParent},
+          true);
   TheManager::dontApplyDownforce = false;
   Topic<StuntMeter>().activateWrongWay = false;
   Topic<EventStart>().ShowEventButtons(false);

@@ -127,7 +127,8 @@ void EventStart::StartOnlineEvent() {
   ShowIfPresent(PausePanelRetryCover, false);
   Topic<MapAreas>().EnableAllAreas();
   ShowAll({world.airportOffroadConnection, world.portCityConnection, world.cityOffroadConnection,
-           world.cityAirportConnection}, true);
+           world.cityAirportConnection},
+          true);
   menu.gamePlayParent->Get<Widget>()->alpha = 0;
   const auto event = menu.eventPropertiesOnline;
   if (event) GameAnalytics::EventStarted(event->eventType, event->eventNo);
@@ -169,7 +170,8 @@ void EventStart::StartCourse(const EventRecord& event, bool online, bool retry) 
 void EventStart::Announce(const char* text, const char* voice) const {
   Menu().effectAudioSource->PlayOneShot(LoadClip(voice));
   starterWaitLabel->text = text;
-  for (const Ref<GameObject>& piece : {starterWaitParent, Ref<GameObject>(starterWaitLabel->Owner())}) {
+  for (const Ref<GameObject>& piece :
+       {starterWaitParent, Ref<GameObject>(starterWaitLabel->Owner())}) {
     TheManager::AlphaTweener(piece);
     TheManager::ScaleTweener(piece);
   }

@@ -64,7 +64,8 @@ void PassengerComfort::SlideBar(bool shown) {
 }
 
 void PassengerComfort::SettleFare() {
-  const RouteTriple selected = RouteTriple::Parse(PrefManagerForStation::GetSelectedStation()).value();
+  const RouteTriple selected =
+      RouteTriple::Parse(PrefManagerForStation::GetSelectedStation()).value();
   const StationDetail& route = *FindRoute(*Menu().CargoStationParent, selected);
   const bool content = passengerStatusValue >= kContent;
   customerHappenessTxt->color = happenessBG->color = content ? kHappy : kAngry;

@@ -44,7 +44,8 @@ void ResultPanels::Hide() {
   ShowAll({finishedParent, finishedTextParent, finishedTotalParent, finishedCashPivot,
            finishedParentforBus, _continueButtonBus, FinalPanelOnline, continueEventButtonParent,
            doubleCashButtonParent, doubleCashNoThanks, eventFailedParent, finalButtonsParent,
-           watchVideoNitroParent, videoAdNoThanksObj}, false);
+           watchVideoNitroParent, videoAdNoThanksObj},
+          false);
   for (const Row& row : routeRows) row.object->Get<Widget>()->alpha = 0;
 }
 

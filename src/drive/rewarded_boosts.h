@@ -9,6 +9,13 @@ class RewardedBoosts : public DriveTopic {
  public:
   void ShowAdEvent(EventProperties& event);
   void OpenMarket();
+
+  // TODO: the offers of the result panels.
+  bool RewardedReady() const { return false; }
+  void DoubleCashButton() {}
+  void NitroVideoButton() {}
+  void OnResultsOpened() {}
+  void OnResultsClosed() {}
 };
 
 }  // namespace coachline

@@ -107,7 +107,8 @@ void RouteMission::MoveToDeparture() {
   TheManager::RefillNOSTank();
   Topic<EventStart>().ShowEventButtons(true);
   ShowAll({menu.topBarParent, TheManager::currentEventParent, menu.eventTriggerParent,
-           menu.checkpointCollider}, false);
+           menu.checkpointCollider},
+          false);
 
   const GameObject& start = *busStation->startPoint;
   passengerController::HoldBus(false);
@@ -124,7 +125,8 @@ void RouteMission::SetOff() {
   AllowReset(true);
   PathFinder& finder = *PathFinder::Instance;
   if (finder.ForceToTarget) {
-    finder.RestartNavigation(*menu.eventCargaParkOBJ, menu.NavForceTarget, finder.startToNavCityPoint);
+    finder.RestartNavigation(*menu.eventCargaParkOBJ, menu.NavForceTarget,
+                             finder.startToNavCityPoint);
     NavController::Instance->setNav(true, finder.startToNavCityPoint);
   } else {
     finder.StartNavigate(*menu.eventCargaParkOBJ);

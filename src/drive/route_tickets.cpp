@@ -56,13 +56,15 @@ void RouteMission::ReArmStation() const {
 void RouteMission::CargoEventUI() {
   const GameObject& stations = *Menu().CargoStationParent;
   std::vector<RouteTriple> routes = busStation->OpenRoutes();
-  std::ranges::stable_sort(routes, {}, [&](RouteTriple r) { return FindRoute(stations, r)->meter; });
+  std::ranges::stable_sort(routes, {},
+                           [&](RouteTriple r) { return FindRoute(stations, r)->meter; });
   busStation->cargoCountonMap = static_cast<int>(routes.size());
   stationNameLabel->text = busStation->Owner().name;
 
   for (const auto& old : CargoItemSlider->Children()) DestroyImmediate(old);
   for (const RouteTriple route : routes) {
-    auto& ticket = *Instantiate(eventTriggerStationPrefab, *CargoItemSlider).Get<StationSelectionUI>();
+    auto& ticket =
+        *Instantiate(eventTriggerStationPrefab, *CargoItemSlider).Get<StationSelectionUI>();
     ticket.Show(route, *FindRoute(stations, route),
                 Random().Range(kFewestPassengers, kMostPassengers + 1));
     ticket.onSelected = [this](RouteTriple selected) { Choose(selected, selected.route); };
@@ -102,7 +104,8 @@ void RouteMission::CargoEventMiniMap() {
 void RouteMission::CargoRandomize(int station) const {
   if (PrefManagerForStation::GetRandomTime() != 0) return;
   PrefManagerForStation::SetRandomize(station, Random().Range(0, 3));
-  if (station + 1 == Menu().CargoStationParent->ChildCount()) PrefManagerForStation::SetRandomTime(1);
+  if (station + 1 == Menu().CargoStationParent->ChildCount())
+    PrefManagerForStation::SetRandomTime(1);
 }
 
 void RouteMission::WaitEvenIconSpawner() {

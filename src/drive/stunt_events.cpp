@@ -18,4 +18,11 @@ void StuntEvents::JumpX(const EventProperties&) {
   // TODO: take the required distance and the reward, and open the take-off window.
 }
 
+// TODO: these are the challenges' own.
+Sequence StuntEvents::StartStreetShow() { co_return; }
+Sequence StuntEvents::StartDriftExtreme(bool) { co_return; }
+Sequence StuntEvents::StartDragRace(bool) { co_return; }
+void StuntEvents::CleanUpAfterFinish(const std::string&) {}
+void StuntEvents::CleanUpAfterCancel(const std::string&) {}
+
 }  // namespace coachline

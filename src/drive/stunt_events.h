@@ -9,6 +9,11 @@ class RigidBody;
 /// Box smashing, speed cameras and jump ramps.
 class StuntEvents : public DriveTopic {
  public:
+  Sequence StartStreetShow();
+  Sequence StartDriftExtreme(bool online);
+  Sequence StartDragRace(bool online);
+  void CleanUpAfterFinish(const std::string& eventType);
+  void CleanUpAfterCancel(const std::string& eventType);
   void StreetShowPointUp(int points);
   void StreetShowPointDown(int points);
   /// The trigger carries the camera's descriptor, its required speed and its icon.

@@ -12,6 +12,7 @@ class StockCarProperties : public Component {
       rightCamera, highInterior, lowInterior, handObj, driverObj, speedometerObj;
   float camPositionY = 3, stockCarViewDistance = 0, stockCarViewHeight = 3, SusSoundLimit = 0.005f;
   bool CarCanSwim = false;
+  Ref<GameObject> asPoint;
   Ref<AudioSource> HornSrc;
   AudioClipPtr HornClip;
 };

@@ -9,7 +9,8 @@
 namespace coachline {
 
 void BusTextAnim::Show(const std::string& a, const std::string& b) {
-  const auto own = TheManager::carObject ? TheManager::carObject->GetInChildren<BusTextAnim>() : nullptr;
+  const auto own =
+      TheManager::carObject ? TheManager::carObject->GetInChildren<BusTextAnim>() : nullptr;
   if (const auto sign = own ? own : _instance) sign->setText(a, b);
 }
 

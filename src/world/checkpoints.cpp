@@ -59,7 +59,8 @@ void CrowdPlacement::PlacePeopleFinish() {
 void CrowdPlacement::LateUpdate() {
   if (!TheManager::carObject) return;
   for (const auto& crowd : {startCrowdLeftObj, startCrowdRightObj}) {
-    if (crowd && Distance(crowd->Position(), TheManager::carObject->Position()) > kStartCrowdRange) {
+    if (crowd &&
+        Distance(crowd->Position(), TheManager::carObject->Position()) > kStartCrowdRange) {
       crowd->SetActive(false);
     }
   }

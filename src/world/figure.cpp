@@ -78,7 +78,8 @@ bool Figure::WalkTo(Vec3 target, float arrival) const {
 }
 
 void Figure::randomPosToWalk(float radius) const {
-  if (const auto place = RandomWalkablePoint(Owner().Position(), radius)) nm->SetDestination(*place);
+  if (const auto place = RandomWalkablePoint(Owner().Position(), radius))
+    nm->SetDestination(*place);
 }
 
 void Figure::OnTriggerEnter(Collider& other) {

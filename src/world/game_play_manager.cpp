@@ -17,6 +17,7 @@
 #include "vehicle/car_keeper.h"
 #include "vehicle/vehicle_camera.h"
 #include "world/day_and_night.h"
+#include "world/event_markers.h"
 #include "world/event_properties.h"
 #include "world/rain.h"
 
@@ -65,6 +66,7 @@ void GamePlayManager::Awake() {
   menuController->gpm = this;
   TheManager::menuController = menuController;
   TheManager::cameraPosition = camera.Owner();
+  EventIconRotator::ct = TheManager::cameraPosition;
   trafficManager->SetActive(true);
   menuController->AwakeCall();
 }

@@ -12,8 +12,18 @@ class Figure;
 
 /// How far a figure has got; up to `leavePos2` also the number of the bus point that it walks to.
 enum class Stage {
-  bagagePos, goToBus, getInCar, goDriverPos, goDriverPosUp, goSeat, sitDown,
-  leaveCar, leavePos1, leavePos2, streetWalk, wait,
+  bagagePos,
+  goToBus,
+  getInCar,
+  goDriverPos,
+  goDriverPosUp,
+  goSeat,
+  sitDown,
+  leaveCar,
+  leavePos1,
+  leavePos2,
+  streetWalk,
+  wait,
 };
 
 /// Waits at a station, stows its luggage, boards, sits, and gets off at the destination.

@@ -168,7 +168,8 @@ void passengerController::spawnPedestrians(int count, bool afterDie) {
       continue;
     }
     const Quat facing = Euler(0, Random().Range(-rotateOffset, rotateOffset), 0);
-    GameObject& person = Instantiate(Random().Pick(passengerPrefabs), *place, facing, PedestrianParent);
+    GameObject& person =
+        Instantiate(Random().Pick(passengerPrefabs), *place, facing, PedestrianParent);
     person.Add<Pedestrian>().layer = pedestrianRayLayers;
     pedestrians.push_back(person);
   }

@@ -71,7 +71,8 @@ void TollPassTrigger::MeetPlayer() {
 
 void TollPassTrigger::OnTriggerExit(Collider& other) {
   if (!IsPlayersBus(other) || other.IsTrigger()) return;
-  if (!TriggerToOpen && !isStationToll) Invoke(kStaysOpenSeconds, &TollPassTrigger::PassInvokeClose);
+  if (!TriggerToOpen && !isStationToll)
+    Invoke(kStaysOpenSeconds, &TollPassTrigger::PassInvokeClose);
   ShowIfPresent(Drive<RoadServices>().PickupPassengerUi, false);
 }
 
@@ -82,7 +83,8 @@ void TollPassTrigger::openPayUi() {
   for (const auto& label : services.TollPassCostText) {
     label->text = std::to_string(ParentPass->Price);
   }
-  (ParentPass->PayWithGold ? services.TrollPassGoldPanel : services.TrollPassPanel)->SetActive(true);
+  (ParentPass->PayWithGold ? services.TrollPassGoldPanel : services.TrollPassPanel)
+      ->SetActive(true);
 }
 
 void TollPassTrigger::PassInvokeClose() { ParentPass->toll(false, isReverse, false); }

@@ -18,7 +18,8 @@ constexpr float kIconRange = 220;    // m
 constexpr float kMapIconSize = 44;   // m
 
 MeshRenderer& AddGlowing(GameObject& object, const MeshBuilder& shape, TexturePtr texture) {
-  const MaterialPtr material = Material::Make(Shader::Unlit, kWhite, std::move(texture), Blend::Alpha);
+  const MaterialPtr material =
+      Material::Make(Shader::Unlit, kWhite, std::move(texture), Blend::Alpha);
   MeshRenderer& renderer = AddMesh(object, shape.Build(), material);
   renderer.castShadows = false;
   return renderer;
@@ -62,15 +63,17 @@ GameObject& AddBayMarking(GameObject& parent, Vec2 size, Color color, const std:
     canvas.Rect(4, 4, pixels.x - 8, pixels.y - 8, color.WithAlpha(0.16f));
     const Vec2 far = pixels - 6.f;
     canvas.Line({{6, 6}, {far.x, 6}, far, {6, far.y}, {6, 6}}, 8, color);
-    canvas.Text(word, pixels * Vec2(0.5f, 0.8f), {.size = 56, .color = color, .maxWidth = pixels.x - 36});
+    canvas.Text(word, pixels * Vec2(0.5f, 0.8f),
+                {.size = 56, .color = color, .maxWidth = pixels.x - 36});
     for (const float y : {0.2f, 0.35f, 0.5f}) {
       const Vec2 tip = pixels * Vec2(0.5f, y);
       canvas.Line({tip + Vec2(-30, 26), tip, tip + Vec2(30, 26)}, 9, color.WithAlpha(0.8f));
     }
   };
   GameObject& marking = parent.AddChild("Marking", kUp * 0.04f);
-  MeshRenderer& floor = AddGlowing(marking, MeshBuilder().Panel(kZero, size, kUp),
-                                   Texture::Painted(RoundToInt(pixels.x), RoundToInt(pixels.y), paint));
+  MeshRenderer& floor =
+      AddGlowing(marking, MeshBuilder().Panel(kZero, size, kUp),
+                 Texture::Painted(RoundToInt(pixels.x), RoundToInt(pixels.y), paint));
   floor.material->depthBias = 0.15f;
   floor.maxDistance = kIconRange;
 

@@ -51,9 +51,12 @@ void AddTorso(MeshBuilder& b, const Look& look) {
   const Vec3 head{0, kShoulder + 0.2f, 0.01f};
   b.Tint(Rgb(look.skin)).Ellipsoid(head, {0.115f, 0.135f, 0.12f}, 6, 4);
   b.Tint(Rgb(look.hair)).Ellipsoid(head + Vec3(0, 0.055f, -0.03f), {0.128f, 0.105f, 0.13f}, 6, 3);
-  if (look.headgear == Headgear::LongHair) b.Box(head + Vec3(0, -0.08f, -0.1f), {0.22f, 0.26f, 0.08f});
+  if (look.headgear == Headgear::LongHair)
+    b.Box(head + Vec3(0, -0.08f, -0.1f), {0.22f, 0.26f, 0.08f});
   if (look.headgear == Headgear::Cap) b.Box(head + Vec3(0, 0.06f, 0.14f), {0.18f, 0.025f, 0.13f});
-  b.Tint(Rgb(0x221a16)).BothSides([&] { b.Panel(head + Vec3(0.04f, 0, 0.114f), Vec2(0.025f), kForward); });
+  b.Tint(Rgb(0x221a16)).BothSides([&] {
+    b.Panel(head + Vec3(0.04f, 0, 0.114f), Vec2(0.025f), kForward);
+  });
 }
 
 void AddArm(MeshBuilder& b, const Look& look) {
@@ -106,11 +109,23 @@ std::shared_ptr<const std::vector<AnimationClip>> Clips() {
     const AnimationClip::Track sway{kBody, {{0, -7, 0}, {0, 7, 0}}};
     return std::make_shared<std::vector<AnimationClip>>(std::vector<AnimationClip>{
         {"idle", 4, {sway, swing(kLeftArm, 3), swing(kRightArm, -3)}},
-        {"walk", 1.1f, {bob, swing(kLeftArm, -26), swing(kRightArm, 26), swing(kLeftLeg, 28), swing(kRightLeg, -28)}},
+        {"walk",
+         1.1f,
+         {bob, swing(kLeftArm, -26), swing(kRightArm, 26), swing(kLeftLeg, 28),
+          swing(kRightLeg, -28)}},
         {"watch", 3, {sway, {kLeftArm, {{-75, 45, 0}, {-80, 50, 0}}}}},
         {"wave", 0.9f, {{kLeftArm, {{0, 0, -135}, {0, 0, -165}}}}},
-        {"cheer", 0.7f, {{kBody, {}, {kZero, kUp * 0.1f}}, {kLeftArm, {{0, 0, -140}, {0, 0, -170}}}, {kRightArm, {{0, 0, 140}, {0, 0, 170}}}}},
-        {"fall", 1, {{kLeftArm, {{0, 0, -110}}}, {kRightArm, {{0, 0, 75}}}, {kLeftLeg, {{-15, 0, -18}}}, {kRightLeg, {{10, 0, 14}}}}},
+        {"cheer",
+         0.7f,
+         {{kBody, {}, {kZero, kUp * 0.1f}},
+          {kLeftArm, {{0, 0, -140}, {0, 0, -170}}},
+          {kRightArm, {{0, 0, 140}, {0, 0, 170}}}}},
+        {"fall",
+         1,
+         {{kLeftArm, {{0, 0, -110}}},
+          {kRightArm, {{0, 0, 75}}},
+          {kLeftLeg, {{-15, 0, -18}}},
+          {kRightLeg, {{10, 0, 14}}}}},
     });
   });
 }
@@ -118,7 +133,8 @@ std::shared_ptr<const std::vector<AnimationClip>> Clips() {
 /// A standing, jointed body under `root`.
 Animator& AddWalker(GameObject& root, const Look& look, const std::string& id) {
   const MeshPtr arm = SharedMesh(id + "Arm", [look](MeshBuilder& b) { AddArm(b, look); });
-  const MeshPtr leg = SharedMesh(id + "Leg", [look](MeshBuilder& b) { AddShin(b, look, kZero, kHip); });
+  const MeshPtr leg =
+      SharedMesh(id + "Leg", [look](MeshBuilder& b) { AddShin(b, look, kZero, kHip); });
   const MeshPtr torso = SharedMesh(id + "Torso", [look](MeshBuilder& b) { AddTorso(b, look); });
   GameObject& body = AddPiece(root, "Body", kUp * kHip, torso, true);
   Animator& animator = root.Add<Animator>();
@@ -144,16 +160,19 @@ Template FigureLook(const Look& look, const std::string& id) {
   return Template(id, [look, id](GameObject& root) {
     root.SetLayer(physics::kIgnoreRaycastLayer);
     Figure& figure = root.Add<Figure>();
-    figure._sex = look.headgear == Headgear::LongHair ? PassengerSounds::Sex::woman : PassengerSounds::Sex::man;
+    figure._sex = look.headgear == Headgear::LongHair ? PassengerSounds::Sex::woman
+                                                      : PassengerSounds::Sex::man;
     figure.nm = root.Add<NavMeshAgent>();
     figure.nm->speed = 1.2f;
     figure.characterMesh = root.AddChild("Walking");
     figure.anim = AddWalker(*figure.characterMesh, look, id);
-    figure.sittingPassenger = AddPiece(
-        root, "Seated", kZero, SharedMesh(id + "Seated", [look](MeshBuilder& b) { AddSeated(b, look); }), false);
+    figure.sittingPassenger =
+        AddPiece(root, "Seated", kZero,
+                 SharedMesh(id + "Seated", [look](MeshBuilder& b) { AddSeated(b, look); }), false);
     figure.sittingPassenger->SetActive(false);
     figure.suitcase = root.AddChild("Suitcase", {0.34f, 0.34f, 0});
-    for (int i = 0; i < std::ssize(kSuitcases); ++i) AddPiece(*figure.suitcase, "Model", kZero, Suitcase(i), false);
+    for (int i = 0; i < std::ssize(kSuitcases); ++i)
+      AddPiece(*figure.suitcase, "Model", kZero, Suitcase(i), false);
     figure.suitcase->Add<Bags>();
     figure.suitcase->SetActive(false);
 

@@ -32,7 +32,8 @@ constexpr Vec2 kBay{4.6f, 15};  // m
 constexpr float kBayReach = 1.8f;
 constexpr float kTollApproach = 16;  // m before the barrier
 
-GameObject& AddTrigger(GameObject& parent, std::string tag, Vec3 at, Vec2 size, Vec3 offset = kZero) {
+GameObject& AddTrigger(GameObject& parent, std::string tag, Vec3 at, Vec2 size,
+                       Vec3 offset = kZero) {
   GameObject& trigger = parent.AddChild(tag, at);
   trigger.tag = std::move(tag);
   trigger.SetLayer(physics::kIgnoreRaycastLayer);
@@ -48,7 +49,8 @@ void OpenStation(GameObject& station, const Station& place) {
   const Vec3 platform = station.InverseTransformPoint(place.platform.centre.position);
   AddTrigger(station, "Station", platform, {14, 64}, -platform);
   for (const float x : {-0.5f, 0.5f}) {
-    for (const float z : {-kBayReach, kBayReach}) AddTrigger(station, "stopped", {x, 0, z}, {2.6f, 1});
+    for (const float z : {-kBayReach, kBayReach})
+      AddTrigger(station, "stopped", {x, 0, z}, {2.6f, 1});
   }
 }
 
@@ -88,16 +90,30 @@ void BuildToll(GameObject& parent, const Toll& toll) {
     pass.PayWithGold = toll.diamonds;
     pass.Price = pass.GoldPrice = toll.price;
     auto& approach = AddTrigger(gate, "TollpassTrigger", kForward * (-kTollApproach / 2),
-                                {toll.gateWidth - 2, kTollApproach}).Add<TollPassTrigger>();
+                                {toll.gateWidth - 2, kTollApproach})
+                         .Add<TollPassTrigger>();
     approach.ParentPass = pass;
     approach.ShouldPay = true;
   }
 }
 
 void BuildPumps(GameObject& parent, const FuelStation& fuel) {
-  GameObject& pumps = parent.AddChild(fuel.name, fuel.pumps.centre.position, fuel.pumps.centre.Rotation());
+  GameObject& pumps =
+      parent.AddChild(fuel.name, fuel.pumps.centre.position, fuel.pumps.centre.Rotation());
   AddBayMarking(pumps, {kBay.x, fuel.pumps.size.y}, theme::kDiamond, "FUEL");
   AddTrigger(pumps, "refuel", kZero, {3, 4}).Add<RefuelTrigger>();
+}
+
+void BuildPickup(GameObject& root) {
+  GameObject& marker = AddTrigger(root, "event", kZero, Vec2(5));
+  marker.Add<EventProperties>(EventRecord{.eventType = "FreeMoney", .eventName = "FreeMoney"});
+  marker.Add<EventIconSpawner>().iconNameToSpawn = "FreeMoney";
+}
+
+void BuildPickupIcon(GameObject& root) {
+  EventIcon& icon = BuildFloatingIcon(root, "ondemand_video", theme::kAmber);
+  icon.cash = AddBayMarking(root, Vec2(5), theme::kCash, "");
+  icon.diamond = AddBayMarking(root, Vec2(5), theme::kDiamond, "");
 }
 
 void BuildPeople(GameObject& world) {
@@ -138,10 +154,13 @@ void BuildRouteWorld(GameObject& world, MenuController& menu) {
 void RegisterRouteResources() {
   using Resources::RegisterTemplate;
   constexpr Color kStationBlue = Rgb(0x2f7df6);
-  RegisterTemplate("Events/Icons/Station",
-                   [=](GameObject& root) { BuildFloatingIcon(root, "directions_bus", kStationBlue); });
+  RegisterTemplate("Events/Icons/Station", [=](GameObject& root) {
+    BuildFloatingIcon(root, "directions_bus", kStationBlue);
+  });
   RegisterTemplate("Events/Station",
                    [=](GameObject& root) { BuildMapIcon(root, "directions_bus", kStationBlue); });
+  RegisterTemplate("Events/FreeMoney", BuildPickup);
+  RegisterTemplate("Events/Icons/FreeMoney", BuildPickupIcon);
   RegisterTemplate("Events/CargoPark", BuildParkingTarget);
   RegisterTemplate("TimerObject", [](GameObject& root) { root.Add<TimerObject>(); });
   RegisterLuggage();

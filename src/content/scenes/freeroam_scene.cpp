@@ -2,6 +2,7 @@
 
 #include "content/map/scenery/facades.h"
 #include "content/map/world_things.h"
+#include "content/routes/route_world.h"
 #include "content/screens/drive/drive_screens.h"
 #include "content/screens/drive/world_notice_screens.h"
 #include "content/sounds/world_sounds.h"
@@ -35,6 +36,7 @@ void BuildWorld(GameObject& world, GamePlayManager& manager, MenuController& men
   BuildGuidance(world, map, menu);
   manager.trafficManager = BuildTraffic(world, map);
   manager.eventsParent = world.AddChild("Events");
+  BuildRouteWorld(world, menu);
 }
 
 void BuildWeather(GameObject& world, GamePlayManager& manager) {

@@ -1,7 +1,6 @@
 #include "content/scenes/shell_scenes.h"
 
 #include "content/screens/kit/ui.h"
-#include "content/sounds/instruments.h"
 #include "core/localization.h"
 #include "core/save_upkeep.h"
 #include "core/scene_flow.h"
@@ -43,8 +42,12 @@ void BuildBoot() {
   shell.Add<NamesToList>();
   shell.Add<TakeScreenshot>();
   auto& notices = shell.Add<NoticeBoard>();
-  const auto toast = Ui::Root(shell, kNoticeLayer).Box("notice", {720, 64}, theme::kDialog, theme::kRadius)
-                         .Outline(theme::kAmber).Pin(edge::kTop, 0, -116).Fades().Hidden();
+  const auto toast = Ui::Root(shell, kNoticeLayer)
+                         .Box("notice", {720, 64}, theme::kDialog, theme::kRadius)
+                         .Outline(theme::kAmber)
+                         .Pin(edge::kTop, 0, -116)
+                         .Fades()
+                         .Hidden();
   notices.panel = toast;
   notices.label = toast.Value("noticeLabel", 680, theme::kBody).Size(680, 56);
 
@@ -83,10 +86,13 @@ void BuildStartUpGates(RefList<GameObject> lockedOut, std::function<void()> onGr
   policy.policyPanel = prompt;
   prompt.Message("Please accept the privacy policy to play.");
   prompt.Secondary("OpenPolicy", "Privacy policy", [&policy] { policy.OpenPolicy(); }).Keys({});
-  prompt.Primary("AcceptButton", "ACCEPT", [&policy, hide = prompt.Hide()] {
-    policy.AcceptButton();
-    hide();
-  }).Keys({Key::Enter});
+  prompt
+      .Primary("AcceptButton", "ACCEPT",
+               [&policy, hide = prompt.Hide()] {
+                 policy.AcceptButton();
+                 hide();
+               })
+      .Keys({Key::Enter});
 
   auto& check = ui.Object().Add<CheckPermission>();
   auto& ask = ui.Object().Add<AskPermissionButton>();
@@ -94,8 +100,10 @@ void BuildStartUpGates(RefList<GameObject> lockedOut, std::function<void()> onGr
   const auto gate = ui.Dialog("PermissionRequiredParent", "STORAGE", "folder");
   check.PermissionRequiredParent = ask.permissionRequiredWindowParent = gate;
   check.lockedOut = std::move(lockedOut);
-  ask.permissionAskParent = gate.Message("The game needs to read its data.").Named("permissionAskParent");
-  ask.permissionDeniedParent = gate.Message("The game cannot start without it.").Named("permissionDeniedParent").Hidden();
+  ask.permissionAskParent =
+      gate.Message("The game needs to read its data.").Named("permissionAskParent");
+  ask.permissionDeniedParent =
+      gate.Message("The game cannot start without it.").Named("permissionDeniedParent").Hidden();
   ask.onGranted = [hide = gate.Hide(), onGranted = std::move(onGranted)] {
     hide();
     onGranted();
@@ -105,7 +113,8 @@ void BuildStartUpGates(RefList<GameObject> lockedOut, std::function<void()> onGr
 }
 
 void BuildTesterPanel() {
-  const auto panel = Ui::Root("Tester", theme::kCurtainLayer).Dialog("testerPanel", "TESTER", "build");
+  const auto panel =
+      Ui::Root("Tester", theme::kCurtainLayer).Dialog("testerPanel", "TESTER", "build");
   for (const std::string kind : {"Race", "Drag", "Drift"}) {
     const auto row = panel.Row();
     auto& stepper = row.Object().Add<DebugForTester>();
@@ -122,9 +131,6 @@ void RegisterShellScenes() {
   Scenes::Register("Boot", BuildBoot);
   Scenes::Register("SceneLoader", BuildLoadingScene);
   Resources::RegisterTemplate("Misc/TestObject", [](GameObject&) {});
-  RegisterClip("Audios/GeneralClick", 0.07f, [](Synth& synth) {
-    synth << Note{.seconds = 0.07f, .hz = 900, .gain = 0.3f, .attack = 0.002f, .endHz = 620};
-  });
   KitHooks::clickSound = [] { PlaySound("Audios/GeneralClick"); };
   KitHooks::translate = [](Label& label) { label.text = Localizer().Translate(label.text); };
 }

@@ -21,9 +21,13 @@ void RegisterCry(const std::string& path, float hz) {
 
 void RegisterEventClips() {
   for (const char* count : {"Audios/Three", "Audios/Two", "Audios/One"}) {
-    RegisterClip(count, 0.4f, [](Synth& synth) { synth << Note{0, 0.4f, 523, 0.5f, Timbre::Keys}; });
+    RegisterClip(count, 0.4f, [](Synth& synth) {
+      synth << Note{0, 0.4f, 523, 0.5f, Timbre::Keys};
+    });
   }
-  RegisterClip("Audios/Go", 0.9f, [](Synth& synth) { synth << Note{0, 0.9f, 1047, 0.5f, Timbre::Keys}; });
+  RegisterClip("Audios/Go", 0.9f, [](Synth& synth) {
+    synth << Note{0, 0.9f, 1047, 0.5f, Timbre::Keys};
+  });
   RegisterClip("Audios/Confetti", 1.8f, [](Synth& synth) {
     float at = 0;
     for (const float note : {72.f, 76.f, 79.f, 84.f}) {

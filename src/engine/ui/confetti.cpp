@@ -16,7 +16,10 @@ void Confetti::Play() {
   for (int i = 0; i < count; ++i) {
     flakes.push_back({rng.InsideUnitCircle() * size / 2.f,
                       {rng.Range(-700.f, 700.f), rng.Range(500.f, 1500.f)},
-                      rng.Range(0.f, kPi), rng.Range(-9.f, 9.f), 0, rng.Pick(palette)});
+                      rng.Range(0.f, kPi),
+                      rng.Range(-9.f, 9.f),
+                      0,
+                      rng.Pick(palette)});
   }
 }
 

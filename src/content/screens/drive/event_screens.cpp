@@ -17,17 +17,24 @@ void BuildOffer(const Ui& hud, MenuController& menu) {
   auto& offer = menu.Topic<EventOffer>();
   const auto panel = hud.Sheet("eventTriggerParent").At(0, 110).Fades().Hidden();
   menu.eventTriggerParent = panel;
-  offer.eventTitleLabel = panel.Value("eventTitleLabel", 360, theme::kTitle).WithIcon("flag", theme::kAmber);
+  offer.eventTitleLabel =
+      panel.Value("eventTitleLabel", 360, theme::kTitle).WithIcon("flag", theme::kAmber);
   offer.winCashLabel = panel.Price(Currency::Cash, "winCashLabel");
   const auto buttons = panel.Row();
-  buttons.Secondary("CancelEventTrigger", "NOT NOW", [&offer] { offer.CancelEventTrigger(); }).Width(172);
+  buttons.Secondary("CancelEventTrigger", "NOT NOW", [&offer] { offer.CancelEventTrigger(); })
+      .Width(172);
   offer.startEventButton =
-      buttons.Primary("StartEvent", "START", [&menu] { menu.Topic<EventStart>().StartEvent(false); }, "play_arrow")
-          .Width(172).Keys({Key::Enter});
+      buttons
+          .Primary(
+              "StartEvent", "START", [&menu] { menu.Topic<EventStart>().StartEvent(false); },
+              "play_arrow")
+          .Width(172)
+          .Keys({Key::Enter});
 
   const auto info = hud.Sheet("fastEventInfoParent", 2).At(0, 170).Hidden();
   offer.fastEventInfoParent = info;
-  offer.fastEventNameLabel = info.Value("fastEventNameLabel", 240).WithIcon("photo_camera", theme::kAmber);
+  offer.fastEventNameLabel =
+      info.Value("fastEventNameLabel", 240).WithIcon("photo_camera", theme::kAmber);
   offer.fastEventPurposeLabel = info.Value("fastEventPurposeLabel", 240, theme::kTitle);
   offer.fastEventCashLabel = info.Price(Currency::Cash, "fastEventCashLabel");
   auto& fade = info.Object().Add<AlphaTween>();
@@ -42,7 +49,10 @@ void BuildCountdown(const Ui& screen, EventStart& start) {
   const auto banner = screen.Group("starterWaitParent").At(0, 110).Fades().Pops().Hidden();
   start.starterWaitParent = banner;
   start.starterWaitLabel =
-      banner.Value("starterWaitLabel", 420, {132, Weight::Black, theme::kAmber}).Shadowed().Fades().Pops();
+      banner.Value("starterWaitLabel", 420, {132, Weight::Black, theme::kAmber})
+          .Shadowed()
+          .Fades()
+          .Pops();
 }
 
 void BuildWaysOut(const Ui& screen, MenuController& menu) {
@@ -57,20 +67,35 @@ void BuildWaysOut(const Ui& screen, MenuController& menu) {
     leave();
   });
   const Ref<GameObject> asked = question;
-  start.leaveEventButton = screen.IconButton("leaveEventButton", "exit_to_app", [asked] { asked->SetActive(true); }, 52)
-                               .Pin(edge::kLeft, 42, 120).Hidden();
+  start.leaveEventButton =
+      screen
+          .IconButton(
+              "leaveEventButton", "exit_to_app", [asked] { asked->SetActive(true); }, 52)
+          .Pin(edge::kLeft, 42, 120)
+          .Hidden();
 
   auto& pause = menu.Topic<PauseMenu>();
-  const auto row = Ui(*pause.pauseParent).Row(theme::kGap, "pauseChallangeParent").Pin(edge::kBottom, 0, 36).Hidden();
+  const auto row = Ui(*pause.pauseParent)
+                       .Row(theme::kGap, "pauseChallangeParent")
+                       .Pin(edge::kBottom, 0, 36)
+                       .Hidden();
   start.pauseChallangeParent = row;
-  start.PausePanelRetryCover = row.Secondary("RetryNew", "RETRY", [&menu, &pause] {
-    pause.PlayGame();
-    menu.Topic<RouteMission>().RetryNew();
-  }, "replay").Width(180);
-  row.Secondary("PauseLeaveButton", "LEAVE", [leave, &pause] {
-    pause.PlayGame();
-    leave();
-  }, "exit_to_app").Width(180);
+  start.PausePanelRetryCover = row.Secondary(
+                                      "RetryNew", "RETRY",
+                                      [&menu, &pause] {
+                                        pause.PlayGame();
+                                        menu.Topic<RouteMission>().RetryNew();
+                                      },
+                                      "replay")
+                                   .Width(180);
+  row.Secondary(
+         "PauseLeaveButton", "LEAVE",
+         [leave, &pause] {
+           pause.PlayGame();
+           leave();
+         },
+         "exit_to_app")
+      .Width(180);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ constexpr float kButtonWidth = 230;
 void BuildBill(const Ui& screen, MenuController& menu) {
   auto& results = menu.Topic<ResultPanels>();
   auto& comfort = menu.Topic<PassengerComfort>();
-  const auto bill = screen.Sheet("finishedParentforBus", theme::kGapSmall).At(0, 22).Fades().Pops().Hidden();
+  const auto bill =
+      screen.Sheet("finishedParentforBus", theme::kGapSmall).At(0, 22).Fades().Pops().Hidden();
   results.finishedParentforBus = bill;
   bill.Text("ROUTE COMPLETED", kWidth, theme::kTitle);
   const auto ends = bill.Row(theme::kGapSmall);
@@ -32,8 +33,11 @@ void BuildBill(const Ui& screen, MenuController& menu) {
   mood.Box("inset", {kWidth - 6, 50}, theme::kNight.WithAlpha(0.88f), 25);
   comfort.happenessBG = mood;
   comfort.customerHappenessTxt = mood.Text("Passenger satisfaction", 320, theme::kStrong).At(20, 0);
-  comfort.happenessSmile = mood.Icon("sentiment_very_satisfied", 40, theme::kCash).Named("happenessSmile").At(-186, 0);
-  comfort.happenessAngry = mood.Icon("sentiment_very_dissatisfied", 40, theme::kDanger).Named("happenessAngry").At(-186, 0);
+  comfort.happenessSmile =
+      mood.Icon("sentiment_very_satisfied", 40, theme::kCash).Named("happenessSmile").At(-186, 0);
+  comfort.happenessAngry = mood.Icon("sentiment_very_dissatisfied", 40, theme::kDanger)
+                               .Named("happenessAngry")
+                               .At(-186, 0);
 
   constexpr struct {
     const char *name, *caption, *icon;
@@ -45,7 +49,9 @@ void BuildBill(const Ui& screen, MenuController& menu) {
                {"_remainingMoneyCT", "Earned", "payments", theme::kCash}};
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const auto row = bill.Box("well", {kWidth, 44}, theme::kWell, 10).Group("row").Pops();
-    results.routeRows[i] = {row, row.Stat(kRows[i].name, kRows[i].caption, kWidth - 32, kRows[i].icon).Tint(kRows[i].color)};
+    results.routeRows[i] = {
+        row,
+        row.Stat(kRows[i].name, kRows[i].caption, kWidth - 32, kRows[i].icon).Tint(kRows[i].color)};
   }
 }
 
@@ -56,7 +62,8 @@ void BuildStandings(const Ui& parent, ResultPanels& results) {
     const auto row = table.Box("standing", {kWidth, 46}, theme::kWell, 10);
     row.Value("place", 40, theme::kHeading, std::to_string(place)).Tint(theme::kAmber).At(-192, 0);
     results.namesTxt.push_back(row.Value("namesTxt", 240).Left().At(-44, 0));
-    results.scoresTxt.push_back(row.Price(Currency::Cash, "scoresTxt", 130, theme::kStrong).At(146, 0));
+    results.scoresTxt.push_back(
+        row.Price(Currency::Cash, "scoresTxt", 130, theme::kStrong).At(146, 0));
   }
 }
 
@@ -65,44 +72,69 @@ void BuildOutcome(const Ui& screen, MenuController& menu) {
   auto& exits = menu.Topic<EventExits>();
   const auto sheet = screen.Sheet("finishedParent").At(0, 22).Fades().Pops().Hidden();
   results.finishedParent = sheet;
-  results.finishedTextParent =
-      sheet.Text("COMPLETED", kWidth, theme::kHuge).Named("finishedTextParent").WithIcon("emoji_events", theme::kAmber).Hidden();
+  results.finishedTextParent = sheet.Text("COMPLETED", kWidth, theme::kHuge)
+                                   .Named("finishedTextParent")
+                                   .WithIcon("emoji_events", theme::kAmber)
+                                   .Hidden();
   BuildStandings(sheet, results);
   const auto prize = sheet.Column(0, "finishedCashPivot").Fades().Pops().Hidden();
   results.finishedCashPivot = prize;
   prize.Text("REWARD", kWidth, theme::kHeading);
-  results.finishedCashLabel = prize.Price(Currency::Cash, "finishedCashLabel", kWidth, theme::kHuge);
+  results.finishedCashLabel =
+      prize.Price(Currency::Cash, "finishedCashLabel", kWidth, theme::kHuge);
 
-  results.eventFailedParent =
-      sheet.Text("FAILED", kWidth, theme::kHuge).Named("eventFailedParent").WithIcon("timer_off", theme::kDanger).Hidden();
+  results.eventFailedParent = sheet.Text("FAILED", kWidth, theme::kHuge)
+                                  .Named("eventFailedParent")
+                                  .WithIcon("timer_off", theme::kDanger)
+                                  .Hidden();
   const auto buttons = sheet.Row(theme::kGap, "finalButtonsParent").Fades().Hidden();
   results.finalButtonsParent = buttons;
-  buttons.Secondary("LeaveButton", "LEAVE", [&exits] { exits.LeaveButton(); }, "exit_to_app").Width(212);
-  buttons.Primary("RetryButton", "RETRY", [&exits] { exits.RetryButton(false); }, "replay").Width(212).Keys({Key::Enter});
+  buttons
+      .Secondary(
+          "LeaveButton", "LEAVE", [&exits] { exits.LeaveButton(); }, "exit_to_app")
+      .Width(212);
+  buttons
+      .Primary(
+          "RetryButton", "RETRY", [&exits] { exits.RetryButton(false); }, "replay")
+      .Width(212)
+      .Keys({Key::Enter});
 
   const auto nitro = sheet.Column(theme::kGap, "watchVideoNitroParent").Fades().Hidden();
   results.watchVideoNitroParent = nitro;
   nitro.Text("Try again with nitro?", kWidth, theme::kTitle).WithIcon("whatshot", theme::kDiamond);
-  nitro.Primary("NitroVideoButton", "WATCH", [&menu] { menu.Topic<RewardedBoosts>().NitroVideoButton(); }, "ondemand_video");
-  results.videoAdNoThanksObj =
-      nitro.Secondary("ContinueWithoutNitro", "No Thanks", [&results] { results.ContinueWithoutNitro(); }).Fades();
+  nitro.Primary(
+      "NitroVideoButton", "WATCH", [&menu] { menu.Topic<RewardedBoosts>().NitroVideoButton(); },
+      "ondemand_video");
+  results.videoAdNoThanksObj = nitro
+                                   .Secondary("ContinueWithoutNitro", "No Thanks",
+                                              [&results] { results.ContinueWithoutNitro(); })
+                                   .Fades();
 }
 
 void BuildTotalsAndButtons(const Ui& screen, MenuController& menu) {
   auto& results = menu.Topic<ResultPanels>();
-  const auto totals = screen.Card("finishedTotalParent", {340, 52}).Pin(edge::kTopRight, -186, -42).Fades().Hidden();
+  const auto totals = screen.Card("finishedTotalParent", {340, 52})
+                          .Pin(edge::kTopRight, -186, -42)
+                          .Fades()
+                          .Hidden();
   results.finishedTotalParent = totals;
   results.totalCashLabel = totals.Price(Currency::Cash, "totalCashLabel", 190).At(-64, 0);
   results.totalDiamondLabel = totals.Price(Currency::Diamond, "totalDiamondLabel", 120).At(98, 0);
 
   const auto row = screen.Row(theme::kGap, "offerButtons").Pin(edge::kBottom, 0, 62);
   const auto onward = [&menu] { menu.Topic<EventExits>().FinishedContinue(); };
-  const auto add = [](const Built<Button>& button) { return button.Width(kButtonWidth).Fades().Hidden(); };
+  const auto add = [](const Built<Button>& button) {
+    return button.Width(kButtonWidth).Fades().Hidden();
+  };
   results.doubleCashButtonParent = add(row.Secondary(
-      "DoubleCashButton", "DOUBLE CASH", [&menu] { menu.Topic<RewardedBoosts>().DoubleCashButton(); }, "ondemand_video"));
-  results.doubleCashNoThanks = add(row.Primary("FinishedContinue", "No Thanks", onward)).Keys({Key::Enter});
-  for (Ref<GameObject>* button : {&results.continueEventButtonParent, &results._continueButtonBus}) {
-    *button = add(row.Primary("FinishedContinue", "Continue", onward, "play_arrow")).Keys({Key::Enter});
+      "DoubleCashButton", "DOUBLE CASH",
+      [&menu] { menu.Topic<RewardedBoosts>().DoubleCashButton(); }, "ondemand_video"));
+  results.doubleCashNoThanks =
+      add(row.Primary("FinishedContinue", "No Thanks", onward)).Keys({Key::Enter});
+  for (Ref<GameObject>* button :
+       {&results.continueEventButtonParent, &results._continueButtonBus}) {
+    *button =
+        add(row.Primary("FinishedContinue", "Continue", onward, "play_arrow")).Keys({Key::Enter});
   }
 }
 
@@ -114,9 +146,12 @@ void BuildCelebration(const Ui& screen, MenuController& menu) {
   finish.LevelUnlockUiLvl = notice.Value("LevelUnlockUiLvl", 400, theme::kHuge).Tint(theme::kAmber);
   notice.Message("New routes and roads are open.");
   notice.Price(Currency::Diamond)->text = "+10";
-  notice.Primary("DisableUnlockLevelPanel", "OK", [&services] { services.DisableUnlockLevelPanel(); }).Keys({Key::Enter});
+  notice
+      .Primary("DisableUnlockLevelPanel", "OK", [&services] { services.DisableUnlockLevelPanel(); })
+      .Keys({Key::Enter});
 
-  const auto confetti = screen.Add<Confetti>("confetti", {900, 40}).Pin(edge::kBottom).Layer(theme::kHintLayer);
+  const auto confetti =
+      screen.Add<Confetti>("confetti", {900, 40}).Pin(edge::kBottom).Layer(theme::kHintLayer);
   confetti->palette = {theme::kAmber, theme::kCash, theme::kDiamond, theme::kDanger, kWhite};
   finish.confetti = confetti;
 

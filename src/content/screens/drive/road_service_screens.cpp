@@ -31,19 +31,23 @@ PayPanel BuildPayPanel(const Ui& hud, const std::string& name, const char* title
 void BuildRoadServiceScreens(const Ui& hud, MenuController& menu) {
   auto& services = menu.Topic<RoadServices>();
   const auto payToll = [&services] { services.TollPass(); };
-  const PayPanel cash = BuildPayPanel(hud, "TrollPassPanel", "TOLL", "toll", Currency::Cash, "TollPass", payToll);
-  const PayPanel gold = BuildPayPanel(hud, "TrollPassGoldPanel", "TOLL", "toll", Currency::Diamond, "TollPass", payToll);
+  const PayPanel cash =
+      BuildPayPanel(hud, "TrollPassPanel", "TOLL", "toll", Currency::Cash, "TollPass", payToll);
+  const PayPanel gold = BuildPayPanel(hud, "TrollPassGoldPanel", "TOLL", "toll", Currency::Diamond,
+                                      "TollPass", payToll);
   services.TrollPassPanel = cash.sheet;
   services.TrollPassGoldPanel = gold.sheet;
   services.TollPassCostText = {cash.price, gold.price};
 
-  const PayPanel fuel = BuildPayPanel(hud, "refuelGasPanel", "REFUEL", "local_gas_station", Currency::Cash,
-                                      "RefuelButton", [&services] { services.RefuelButton(); });
+  const PayPanel fuel =
+      BuildPayPanel(hud, "refuelGasPanel", "REFUEL", "local_gas_station", Currency::Cash,
+                    "RefuelButton", [&services] { services.RefuelButton(); });
   services.refuelGasPanel = fuel.sheet;
   fuel.price->text = FormatNumber(services.RefuelCost, "n0");
 
   const auto hint = hud.Sheet("PickupPassengerUi").At(0, 165).Fades().Hidden();
-  hint.Text("Pick up your passengers first", 400, theme::kHeading).WithIcon("people", theme::kAmber);
+  hint.Text("Pick up your passengers first", 400, theme::kHeading)
+      .WithIcon("people", theme::kAmber);
   services.PickupPassengerUi = hint;
 
   const auto full = hud.Sheet("alertFullFuel").At(0, 165).Hidden();

@@ -24,12 +24,17 @@ void BuildTicket(GameObject& root) {
   const Ui card(root);
   card.Box("inset", kSize - 6.f, theme::kNight.WithAlpha(0.78f), theme::kControlRadius - 2);
   ticket.Name = card.Value("Name", kInner, theme::kCaption).At(0, 108);
-  ticket.NameTarget = card.Value("NameTarget", kInner, theme::kHeading).WithIcon("place", theme::kAmber).At(0, 76);
-  for (int i = 0; i < 12; ++i) card.Box("perforation", {8, 2}, theme::kEdge).At((i - 5.5f) * 16, 48);
+  ticket.NameTarget =
+      card.Value("NameTarget", kInner, theme::kHeading).WithIcon("place", theme::kAmber).At(0, 76);
+  for (int i = 0; i < 12; ++i)
+    card.Box("perforation", {8, 2}, theme::kEdge).At((i - 5.5f) * 16, 48);
   ticket.meterLbl = card.Value("meterLbl", 100).WithIcon("straighten", theme::kMuted).At(-42, 20);
   ticket.passengerLbl = card.Value("passengerLbl", 76).WithIcon("people", theme::kMuted).At(56, 20);
   ticket.priceLbl = card.Price(Currency::Cash, "priceLbl", kInner).At(0, -26);
-  card.Primary("SelectEvent", "start", [&ticket] { ticket.SelectEvent(); }, "play_arrow").Size(kInner, 54).At(0, -88);
+  card.Primary(
+          "SelectEvent", "start", [&ticket] { ticket.SelectEvent(); }, "play_arrow")
+      .Size(kInner, 54)
+      .At(0, -88);
 }
 
 void BuildBoardingHints(const Ui& screen, const Ui& hud, RouteMission& route) {
@@ -42,13 +47,22 @@ void BuildBoardingHints(const Ui& screen, const Ui& hud, RouteMission& route) {
 
   const auto skip = screen.Group("SkipPanel").Hidden();
   route.SkipPanel = skip;
-  skip.Sheet("boardingHint").Pin(edge::kTop, 0, -56)
-      .Text("Passengers are boarding", 340, theme::kHeading).WithIcon("people", theme::kAmber);
-  route.SkipButton = skip.Primary("SkipPassengerfunc", "SKIP", [&route] { route.SkipPassengerfunc(); }, "fast_forward")
-                         .Width(190).Pin(edge::kBottomRight, -120, 54).Keys({Key::Enter});
+  skip.Sheet("boardingHint")
+      .Pin(edge::kTop, 0, -56)
+      .Text("Passengers are boarding", 340, theme::kHeading)
+      .WithIcon("people", theme::kAmber);
+  route.SkipButton =
+      skip.Primary(
+              "SkipPassengerfunc", "SKIP", [&route] { route.SkipPassengerfunc(); }, "fast_forward")
+          .Width(190)
+          .Pin(edge::kBottomRight, -120, 54)
+          .Keys({Key::Enter});
 
   const auto banner = screen.Text("READY? GO!", 640, {76, Weight::Black, theme::kAmber})
-                          .Named("ReadyGoLbl").Shadowed().At(0, 130).Hidden();
+                          .Named("ReadyGoLbl")
+                          .Shadowed()
+                          .At(0, 130)
+                          .Hidden();
   route.ReadyGoLbl = banner;
   auto& fade = banner.Object().Add<AlphaTween>();
   fade.from = 1;
@@ -80,29 +94,34 @@ void BuildComfort(const Ui& hud, PassengerComfort& comfort) {
   const auto place = hud.Group("comfort").Pin(edge::kLeft, 42, 182);
   const auto window = place.Group("comfortWindow").Size(218, 52).At(135, 0);
   window->clips = true;
-  const auto slider = window.Box("passengerBarPanel", {206, 40}, theme::kPanel, 20).At(PassengerComfort::kHiddenOffset, 0);
+  const auto slider = window.Box("passengerBarPanel", {206, 40}, theme::kPanel, 20)
+                          .At(PassengerComfort::kHiddenOffset, 0);
   comfort.passengerBarPanel = slider;
   slider.Box("track", {178, 14}, theme::kWell, 7);
   comfort.passengerBar = slider.Box("passengerBar", {178, 14}, theme::kCash, 7);
 
-  const auto button = place.Tile("PassengerButton", Vec2(52), [&comfort] { comfort.PassengerButton(); });
-  comfort.passengerSprite = {button.Icon("sentiment_very_dissatisfied", 36, theme::kDanger).Hidden(),
-                             button.Icon("sentiment_neutral", 36, theme::kAmber).Hidden(),
-                             button.Icon("sentiment_very_satisfied", 36, theme::kCash)};
+  const auto button =
+      place.Tile("PassengerButton", Vec2(52), [&comfort] { comfort.PassengerButton(); });
+  comfort.passengerSprite = {
+      button.Icon("sentiment_very_dissatisfied", 36, theme::kDanger).Hidden(),
+      button.Icon("sentiment_neutral", 36, theme::kAmber).Hidden(),
+      button.Icon("sentiment_very_satisfied", 36, theme::kCash)};
   comfort.uiRootObj = place;
   comfort.passengerParticles = {Burst("favorite", Rgb(0xff7fa8)), Burst("thumb_up", theme::kCash),
                                 Burst("sentiment_neutral", theme::kAmber),
-                                Burst("mood_bad", theme::kDanger), Burst("thumb_down", theme::kDanger)};
+                                Burst("mood_bad", theme::kDanger),
+                                Burst("thumb_down", theme::kDanger)};
 }
 
 }  // namespace
 
 void BuildRouteScreens(const Ui& screen, const Ui& hud, MenuController& menu) {
   auto& route = menu.Topic<RouteMission>();
-  const auto tickets = hud.Sheet("eventTriggerParentCargo", theme::kGapSmall).At(0, 30).Fades().Hidden();
+  const auto tickets =
+      hud.Sheet("eventTriggerParentCargo", theme::kGapSmall).At(0, 30).Fades().Hidden();
   route.eventTriggerParentCargo = tickets;
-  route.stationNameLabel =
-      tickets.Value("stationNameLabel", 216, theme::kHeading).WithIcon("directions_bus", theme::kAmber);
+  route.stationNameLabel = tickets.Value("stationNameLabel", 216, theme::kHeading)
+                               .WithIcon("directions_bus", theme::kAmber);
   route.CargoItemSlider = tickets.Row(theme::kGapSmall, "CargoItemSlider");
   route.eventTriggerStationPrefab = Template("Ticket", BuildTicket);
 
