@@ -3,6 +3,7 @@
 #include "core/the_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "vehicle/bus_look.h"
 
 namespace coachline {
 namespace {
@@ -22,7 +23,7 @@ void SceneLoaderManager::GoTo(std::string sceneName) {
 void SceneLoaderManager::Start() {
   // The pause menu leaves with time stopped, and the delay below counts game time.
   Time::SetScale(1);
-  // TODO: TheManager::GetCurrentCarValues(true), once the bus assembly exists.
+  TheManager::GetCurrentCarValues(true);
   Invoke(TheManager::onlineMode ? kOnlineLoadingSeconds : kLoadingSeconds,
          &SceneLoaderManager::loadScene);
 }

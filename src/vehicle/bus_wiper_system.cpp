@@ -1,0 +1,55 @@
+#include "vehicle/bus_wiper_system.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/tween.h"
+
+namespace coachline {
+namespace {
+constexpr float kSweepSeconds = 1;
+constexpr Ease kSweep = Ease::InOutSine;
+}  // namespace
+
+void BusWiperSystem::Awake() {
+  Instance = this;
+  for (Wiper& wiper : wipers) {
+    wiper.restAngles = wiper.arm->LocalEulerAngles();
+    if (wiper.water) wiper.water->SetActive(false);
+  }
+}
+
+void BusWiperSystem::StartWiper() {
+  for (const Wiper& wiper : wipers) {
+    Tween(wiper.arm)
+        .RotateLocal(wiper.sweptPoint->LocalEulerAngles(), kSweepSeconds)
+        .Ease(kSweep)
+        .Then([this, arm = wiper.arm] { StartedWiper(*arm); });
+  }
+}
+
+void BusWiperSystem::StopWiper() {
+  for (const Wiper& wiper : wipers) {
+    Tween(wiper.arm)
+        .RotateLocal(wiper.restAngles, kSweepSeconds)
+        .Ease(kSweep)
+        .Then([this, arm = wiper.arm] { StoppedWiper(*arm); });
+  }
+}
+
+void BusWiperSystem::StartedWiper(const GameObject& arm) {
+  LogDebug("StartedWiper -- {}", arm.name);
+  StopWiper();
+}
+
+void BusWiperSystem::StoppedWiper(const GameObject& arm) {
+  LogDebug("StoppedWiper -- {}", arm.name);
+  if (!stopped) StartWiper();
+}
+
+void BusWiperSystem::ShowRain(bool raining) const {
+  rainPlane->SetActive(raining);
+  for (const Wiper& wiper : wipers) {
+    if (wiper.water) wiper.water->SetActive(raining);
+  }
+}
+
+}  // namespace coachline
