@@ -228,6 +228,11 @@ void Canvas::Push(Vec2 offset, float degrees, Vec2 scale) {
   cairo_scale(state->cr, scale.x, scale.y);
 }
 
+void Canvas::Clip(float x, float y, float width, float height) {
+  cairo_rectangle(state->cr, x, y, width, height);
+  cairo_clip(state->cr);
+}
+
 void Canvas::Pop() { cairo_restore(state->cr); }
 
 Image Canvas::ToImage() const {

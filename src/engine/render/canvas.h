@@ -59,6 +59,8 @@ class Canvas {
 
   /// Moves, turns (clockwise) and scales what is drawn until the matching `Pop`.
   void Push(Vec2 offset, float degrees = 0, Vec2 scale = Vec2(1));
+  /// Confines drawing to a rectangle until the next `Pop`.
+  void Clip(float x, float y, float width, float height);
   void Pop();
 
   static Vec2 MeasureText(std::string_view text, const Lettering& lettering);
