@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/models/bus/bus_templates.h"
 #include "content/models/driving_templates.h"
 #include "content/routes/route_world.h"
 #include "content/scenes/freeroam_scene.h"
@@ -13,6 +14,7 @@ void RegisterContent() {
   RegisterVehicleClips();
   RegisterRadioMusic();
   RegisterDrivingTemplates();
+  RegisterBuses();
   RegisterFreeroamScene();
   RegisterShellScenes();
   RegisterRouteResources();

@@ -37,7 +37,7 @@ namespace {
 
 constexpr float kSkipTimeScale = 5;
 
-BusDoorSystem& Doors() { return *TheManager::carObject->Get<BusDoorSystem>(); }
+BusDoorSystem& BusDoors() { return *TheManager::carObject->Get<BusDoorSystem>(); }
 
 }  // namespace
 
@@ -60,8 +60,8 @@ void RouteMission::AllowReset(bool allowed) const {
 
 void RouteMission::CloseDoors() const {
   const auto& cabin = Topic<CabinControls>();
-  if (std::exchange(Doors().isDoorOpen, false)) Doors().CloseAllDoors();
-  if (std::exchange(Doors().isLuggageDoorOpen, false)) Doors().CloseLuggageDoors();
+  if (std::exchange(BusDoors().isDoorOpen, false)) BusDoors().CloseAllDoors();
+  if (std::exchange(BusDoors().isLuggageDoorOpen, false)) BusDoors().CloseLuggageDoors();
   cabin.door.Show(false);
   cabin.luggage.Show(false);
 }
@@ -81,7 +81,7 @@ Sequence RouteMission::Board() {
   bus->SnapTo(*bus->tempOther);
   ShowViewAfter(CameraViews::kThirdPerson);
   doorOpenLbl->SetActive(true);
-  while (!Doors().isDoorOpen || !Doors().isLuggageDoorOpen) co_await NextTick();
+  while (!BusDoors().isDoorOpen || !BusDoors().isLuggageDoorOpen) co_await NextTick();
 
   ShowAll({menu.gamePlayParent, doorOpenLbl}, false);
   ShowAll({Topic<EventStart>().leaveEventButton, SkipButton, SkipPanel}, true);

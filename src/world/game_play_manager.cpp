@@ -109,7 +109,8 @@ void GamePlayManager::ApplyGraphicsLevel(Camera& camera) const {
   if (level < 0 || level >= std::ssize(kFarClipByLevel)) return;
   camera.farClip = kFarClipByLevel[level];
   camera.shadows = level > 0;
-  TheManager::carKeeper->shadowProjector->SetActive(level > 0);
+  // A bus with LEDs has a glow in place of its shadow.
+  if (const auto shadow = TheManager::carKeeper->shadowProjector) shadow->SetActive(level > 0);
   if (level == 0) DeleteGarageCars();
 }
 

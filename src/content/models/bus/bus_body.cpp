@@ -39,11 +39,14 @@ void DrawLivery(const BusPlan& plan, BusPiece& piece, Lay lay) {
         level(bus.trim, skirt, skirt + 0.22f, front);
       } else {
         level(bus.trim, sill - 0.07f, sill - 0.02f, body.Nose());
-        stripe(bus.accent, {{back + 0.4f, sill - 0.3f, sill - 0.29f}, {front, sill - 0.4f, sill - 0.2f}});
+        stripe(bus.accent,
+               {{back + 0.4f, sill - 0.3f, sill - 0.29f}, {front, sill - 0.4f, sill - 0.2f}});
       }
       break;
     case BusDesign::Livery::Wave: {
-      const auto crest = [&](float t) { return Lerp(sill - 0.12f, skirt + 0.26f, SmoothRise(0.1f, 0.8f, t)); };
+      const auto crest = [&](float t) {
+        return Lerp(sill - 0.12f, skirt + 0.26f, SmoothRise(0.1f, 0.8f, t));
+      };
       stripe(bus.accent, Sweep(back, front, 8, [&](float t) { return Vec2(skirt, crest(t)); }));
       stripe(bus.trim, Sweep(back, front, 8, [&](float t) { return crest(t) + Vec2(0, 0.09f); }));
       level(bus.accent, bus.windowTop + 0.07f, bus.shell.height, front);
@@ -62,12 +65,15 @@ void DrawLivery(const BusPlan& plan, BusPiece& piece, Lay lay) {
       break;
     }
     case BusDesign::Livery::Rails:
-      for (float drop : {0.06f, 0.3f, 0.54f}) level(bus.accent, sill - drop - 0.06f, sill - drop, front);
+      for (float drop : {0.06f, 0.3f, 0.54f})
+        level(bus.accent, sill - drop - 0.06f, sill - drop, front);
       break;
     case BusDesign::Livery::Sea: {
       const auto swell = [&](float t) { return skirt + 0.55f + 0.09f * std::sin(t * 12 * kPi); };
-      stripe(bus.trim, Sweep(body.Tail(), body.Nose(), 30, [&](float t) { return Vec2(skirt, swell(t)); }));
-      stripe(bus.accent, Sweep(body.Tail(), body.Nose(), 30, [&](float t) { return swell(t) + Vec2(0, 0.08f); }));
+      stripe(bus.trim,
+             Sweep(body.Tail(), body.Nose(), 30, [&](float t) { return Vec2(skirt, swell(t)); }));
+      stripe(bus.accent, Sweep(body.Tail(), body.Nose(), 30,
+                               [&](float t) { return swell(t) + Vec2(0, 0.08f); }));
       break;
     }
   }
@@ -114,13 +120,14 @@ void DrawWindows(const BusPlan& plan, BusPiece& piece, int side) {
              {body.SideFront(), body.Nose(), bus.shell.waist, plan.sign.y1 + 0.03f}, under);
   const float low = bus.sill - border, high = bus.windowTop + border;
   const float back = plan.Panes(-1).front().u0, cab = bus.Eye().z;
-  body.Strip(piece(Finish::Gloss, kSurround),
-             {{back - 0.35f, high - 0.02f, high},
-              {back - border, low, high},
-              {cab - 1.3f, low, high},
-              {cab - 0.4f, std::min(low, std::max(bus.shell.waist, bus.sill - 0.3f) - border), high},
-              {body.SideFront(), bus.shell.waist - 0.03f, high}},
-             under);
+  body.Strip(
+      piece(Finish::Gloss, kSurround),
+      {{back - 0.35f, high - 0.02f, high},
+       {back - border, low, high},
+       {cab - 1.3f, low, high},
+       {cab - 0.4f, std::min(low, std::max(bus.shell.waist, bus.sill - 0.3f) - border), high},
+       {body.SideFront(), bus.shell.waist - 0.03f, high}},
+      under);
 }
 
 void DrawArch(const BusPlan& plan, BusPiece& piece, float z) {
@@ -129,7 +136,8 @@ void DrawArch(const BusPlan& plan, BusPiece& piece, float z) {
   std::vector<std::vector<Vec3>> rings;
   const auto section = [&](float up, float along, float drop) {
     auto& ring = rings.emplace_back();
-    for (const Vec2 p : {Vec2(-0.02f, 0.07f), Vec2(0.03f, 0.045f), Vec2(0.03f, -0.02f), Vec2(-0.7f, 0)}) {
+    for (const Vec2& p :
+         {Vec2(-0.02f, 0.07f), Vec2(0.03f, 0.045f), Vec2(0.03f, -0.02f), Vec2(-0.7f, 0)}) {
       const float r = radius + p.y;
       ring.push_back({x + p.x, bus.wheelRadius + up * r - drop, z + along * r});
     }
@@ -142,8 +150,8 @@ void DrawArch(const BusPlan& plan, BusPiece& piece, float z) {
 }
 
 /// A moving panel whose drawing has its `pivot` at the object's origin, with its opened marker.
-DoorLeaf Hang(const BusPlan& plan, GameObject& chassis, const BusPiece& leaf, Vec3 pivot, Vec3 shift,
-              Vec3 turn) {
+DoorLeaf Hang(const BusPlan& plan, GameObject& chassis, const BusPiece& leaf, Vec3 pivot,
+              Vec3 shift, Vec3 turn) {
   GameObject& door = chassis.AddChild("Door", pivot);
   leaf.AttachTo(door, plan.bus.id, pivot);
   return {door, chassis.AddChild("DoorOpened", pivot + shift, Euler(turn)), {}};
@@ -166,11 +174,13 @@ std::vector<DoorLeaf> BuildPassengerDoor(const BusPlan& plan, GameObject& chassi
     plan.body.Frame(leaf(Finish::Gloss, edging), pane, bus.framed ? 0.03f : 0.06f, 0, frame);
     plan.body.Frame(leaf(Finish::Gloss, edging), area.Grown(-0.015f), 0.015f, 0, frame);
     plan.body.Patch(leaf(Finish::SideGlass), pane);
-    plan.body.Patch(leaf(Finish::Cabin, kPlastic), area, {.lift = -0.02f, .holes = {pane}, .inward = true});
+    plan.body.Patch(leaf(Finish::Cabin, kPlastic), area,
+                    {.lift = -0.02f, .holes = {pane}, .inward = true});
 
     const Vec3 pivot = plan.body.At(area.Middle().x, bus.Floor()).position;
     const float way = i == 0 ? -1 : 1;
-    leaves.push_back(folding ? Hang(plan, chassis, leaf, pivot, {-0.12f, 0, way * (width / 2 - 0.04f)}, {0, way * 88, 0})
+    leaves.push_back(folding ? Hang(plan, chassis, leaf, pivot,
+                                    {-0.12f, 0, way * (width / 2 - 0.04f)}, {0, way * 88, 0})
                              : Hang(plan, chassis, leaf, pivot, {0.13f, 0, -0.92f * width}, kZero));
   }
   return leaves;
@@ -211,7 +221,8 @@ void BuildDoors(const BusPlan& plan, GameObject& chassis, BusDoorSystem& system)
     DrawHatchLines(plan, lid, hatch);
     plan.body.Patch(lid(Finish::Matt, Rgb(0x70757d)), hatch, {.lift = -0.02f, .inward = true});
     const Vec3 hinge = plan.body.At(hatch.Middle().x, hatch.y1).position;
-    system._doors.luggageDoor.push_back(Hang(plan, chassis, lid, hinge, {0.04f, 0, 0}, {0, 0, 140}));
+    system._doors.luggageDoor.push_back(
+        Hang(plan, chassis, lid, hinge, {0.04f, 0, 0}, {0, 0, 140}));
   }
 }
 
@@ -223,8 +234,8 @@ MeshPtr ShadowShape(const BusPlan& plan) {
     std::vector<std::vector<Vec3>> rings;
     for (float y : {s.skirt + 0.1f, s.waist - s.cowlRise, s.waist, shell->Eaves(), s.height}) {
       auto& ring = rings.emplace_back();
-      for (float u : {shell->Tail(s.width / 2 - s.tailCorner), shell->SideBack(), shell->SideFront(),
-                      shell->Nose(s.width / 2 - s.corner)}) {
+      for (float u : {shell->Tail(s.width / 2 - s.tailCorner), shell->SideBack(),
+                      shell->SideFront(), shell->Nose(s.width / 2 - s.corner)}) {
         ring.push_back(shell->At(u, y, -0.05f).position);
       }
       for (int i = 3; i >= 0; --i) ring.push_back(ring[i] * Vec3(-1, 1, 1));

@@ -22,8 +22,8 @@ constexpr float kWheelRadius = 0.22f;
 constexpr float kSimpleWheelRest = -75;  // degrees; the controller turns it from there
 constexpr Color kDash = Rgb(0x30343c), kSkin = Rgb(0xd9a47c);
 
-GameObject& AddPiece(const BusPlan& plan, GameObject& parent, const char* name, const BusPiece& piece,
-                     Vec3 position = kZero, Quat rotation = kNoRotation) {
+GameObject& AddPiece(const BusPlan& plan, GameObject& parent, const char* name,
+                     const BusPiece& piece, Vec3 position = kZero, Quat rotation = kNoRotation) {
   GameObject& object = parent.AddChild(name, position, rotation);
   piece.AttachTo(object, plan.bus.id);
   return object;
@@ -32,7 +32,8 @@ GameObject& AddPiece(const BusPlan& plan, GameObject& parent, const char* name, 
 GameObject& AddSteeringWheel(const BusPlan& plan, GameObject& parent, bool fine) {
   BusPiece piece;
   const float rest = fine ? 0 : kSimpleWheelRest;
-  MeshBuilder& b = piece(Finish::Cabin, plan.bus.chrome ? plan.bus.accent : kRubber).Push(kZero, {0, 0, -rest});
+  MeshBuilder& b =
+      piece(Finish::Cabin, plan.bus.chrome ? plan.bus.accent : kRubber).Push(kZero, {0, 0, -rest});
   std::vector<Vec2> section;
   const int sides = fine ? 6 : 3;
   for (int i = 0; i <= sides; ++i) {
@@ -46,7 +47,8 @@ GameObject& AddSteeringWheel(const BusPlan& plan, GameObject& parent, bool fine)
     b.Tint(Rgb(0x3d424b)).BevelBox(kZero, {0.17f, 0.12f, 0.05f}, 0.022f);
     b.Tint(kChrome).Disc({0, 0, -0.027f}, 0.024f, -kForward);
   }
-  return AddPiece(plan, parent, "SteeringWheel", piece, plan.bus.Eye() + kWheelHub, Euler(kWheelTilt, 0, rest));
+  return AddPiece(plan, parent, "SteeringWheel", piece, plan.bus.Eye() + kWheelHub,
+                  Euler(kWheelTilt, 0, rest));
 }
 
 /// The shelf from the driver's knees to the foot of the windscreen.
@@ -58,21 +60,28 @@ void DrawDashboard(const BusPlan& plan, BusPiece& piece) {
   piece.BothSides([&](int) {
     std::vector<std::vector<Vec3>> rings;
     for (int i = 0; i <= 5; ++i) {
-      const Vec3 screen = body.At(Lerp(body.Nose(), body.SideFront(), i / 5.f), foot, -0.03f).position;
+      const Vec3 screen =
+          body.At(Lerp(body.Nose(), body.SideFront(), i / 5.f), foot, -0.03f).position;
       const float z = std::min(edgeZ, screen.z - 0.15f);
-      rings.push_back({{screen.x, bus.Floor(), z + 0.1f}, {screen.x, edgeY - 0.07f, z - 0.04f},
-                       {screen.x, edgeY, z + 0.03f}, screen});
+      rings.push_back({{screen.x, bus.Floor(), z + 0.1f},
+                       {screen.x, edgeY - 0.07f, z - 0.04f},
+                       {screen.x, edgeY, z + 0.03f},
+                       screen});
     }
     std::ranges::reverse(rings);
     piece(Finish::Cabin, bus.chrome ? Rgb(0x6b4428) : kDash).Loft(rings, false);
   });
-  piece(Finish::Cabin, kRubber).Cylinder(eye + kWheelHub + Vec3(0, -0.03f, 0.03f), eye + Vec3(0, -0.9f, 1.15f), 0.04f, 0.06f, 6, false);
+  piece(Finish::Cabin, kRubber)
+      .Cylinder(eye + kWheelHub + Vec3(0, -0.03f, 0.03f), eye + Vec3(0, -0.9f, 1.15f), 0.04f, 0.06f,
+                6, false);
 }
 
 GameObject& BuildInstruments(const BusPlan& plan, GameObject& chassis) {
   BusPiece housing;
   MeshBuilder faces;
-  const auto face = [&](Decal decal, Vec3 at, Vec2 size) { faces.Uv(DecalArea(decal)).Panel(at, size, -kForward); };
+  const auto face = [&](Decal decal, Vec3 at, Vec2 size) {
+    faces.Uv(DecalArea(decal)).Panel(at, size, -kForward);
+  };
   MeshBuilder& b = housing(Finish::Cabin, Rgb(0x22252b));
   b.BevelBox({0, -0.05f, 0.09f}, {0.6f, 0.34f, 0.17f}, 0.05f);
   for (const auto& [side, decal] : {std::pair{1.f, Decal::Screen}, {-1.f, Decal::Switches}}) {
@@ -82,13 +91,17 @@ GameObject& BuildInstruments(const BusPlan& plan, GameObject& chassis) {
     face(plan.bus.chrome ? Decal::Switches : decal, kZero, {0.22f, 0.14f});
     faces.Pop();
   }
-  GameObject& panel = AddPiece(plan, chassis, "Instruments", housing, plan.bus.Eye() + kBinnacle, Euler(kPanelTilt, 0, 0));
+  GameObject& panel = AddPiece(plan, chassis, "Instruments", housing, plan.bus.Eye() + kBinnacle,
+                               Euler(kPanelTilt, 0, 0));
 
   MeshBuilder needle;
-  needle.Tint(Rgb(0xff5a2a)).Push(kZero, {0, 0, 120}).Triangle({-0.005f, -0.015f, 0}, {0, 0.072f, 0}, {0.005f, -0.015f, 0});
+  needle.Tint(Rgb(0xff5a2a))
+      .Push(kZero, {0, 0, 120})
+      .Triangle({-0.005f, -0.015f, 0}, {0, 0.072f, 0}, {0.005f, -0.015f, 0});
   const auto gauge = [&](Decal decal, float x) -> GameObject& {
     face(decal, {x, 0, 0}, Vec2(0.18f));
-    GameObject& arrow = AddMeshChild(panel, "Needle", needle.Build(), Material::Make(Shader::Unlit)).Owner();
+    GameObject& arrow =
+        AddMeshChild(panel, "Needle", needle.Build(), Material::Make(Shader::Unlit)).Owner();
     arrow.Get<MeshRenderer>()->castShadows = false;
     arrow.SetLocalPosition({x, 0, -0.015f});
     return arrow;
@@ -108,7 +121,10 @@ GameObject& BuildDriver(const BusPlan& plan, GameObject& chassis) {
   b.Box({0, 0.06f, 0.12f}, {0.15f, 0.015f, 0.1f}).Box({0, -0.73f, 0.2f}, {0.36f, 0.15f, 0.5f});
   b.Tint(Rgb(0xcfe2f5)).Box({0, -0.43f, -0.04f}, {0.39f, 0.56f, 0.2f});
   b.BothSides([&] {
-    b.Tube({{0.21f, -0.2f, -0.03f}, {0.27f, -0.48f, 0.3f}, kWheelHub + Vec3(kWheelRadius, 0.02f, -0.04f)}, 0.045f, 4);
+    b.Tube({{0.21f, -0.2f, -0.03f},
+            {0.27f, -0.48f, 0.3f},
+            kWheelHub + Vec3(kWheelRadius, 0.02f, -0.04f)},
+           0.045f, 4);
   });
   return AddPiece(plan, chassis, "Driver", piece, plan.bus.Eye());
 }
@@ -117,7 +133,8 @@ GameObject& BuildDriver(const BusPlan& plan, GameObject& chassis) {
 GameObject& BuildLiveMirror(const BusPlan& plan, GameObject& chassis, float side) {
   GameObject& mirror = chassis.AddChild("Mirror", MirrorPosition(plan) * Vec3(side, 1, 1));
   mirror.SetActive(false);
-  auto& camera = mirror.AddChild("Camera", {0, 0, -0.1f}, Euler(7, 180 - side * 9, 0)).Add<Camera>();
+  auto& camera =
+      mirror.AddChild("Camera", {0, 0, -0.1f}, Euler(7, 180 - side * 9, 0)).Add<Camera>();
   camera.target = Texture::RenderTarget(96, 184);
   camera.fieldOfView = 48;
   camera.mirrored = true;
@@ -180,12 +197,15 @@ void BuildWipers(const BusPlan& plan, GameObject& chassis, BusWiperSystem& syste
   for (float x : {-0.62f * half, 0.08f * half}) {
     const Vec3 flip(Sign(x), 1, 1);
     const float u = body.Nose(std::abs(x));
-    const Shell::Spot foot = body.At(u, screen.y0 + 0.01f, 0.05f), tip = body.At(u, screen.y0 + length / 2, 0.06f);
+    const Shell::Spot foot = body.At(u, screen.y0 + 0.01f, 0.05f),
+                      tip = body.At(u, screen.y0 + length / 2, 0.06f);
     const Vec3 up = Normalized(tip.position - foot.position) * flip;
     GameObject& mount = chassis.AddChild("WiperMount", foot.position * flip,
                                          LookRotation(ProjectOnPlane(-tip.normal * flip, up), up));
     system.wipers.push_back({AddPiece(plan, mount, "Wiper", blade, kZero, Euler(0, 0, 84)),
-                             mount.AddChild("WiperSwept", kZero, Euler(0, 0, -12)), {}, {}});
+                             mount.AddChild("WiperSwept", kZero, Euler(0, 0, -12)),
+                             {},
+                             {}});
   }
   MeshBuilder sheet;
   sheet.BothSides([&] { body.Patch(sheet, screen, {.lift = 0.005f, .picture = screen}); });

@@ -35,7 +35,9 @@ struct BusDesign {
   float ArchRadius() const { return wheelRadius + 0.09f; }
   float WheelX() const { return shell.width / 2 - 0.36f * wheelRadius; }
   /// Where the driver's eyes are.
-  Vec3 Eye() const { return {0.68f - shell.width / 2, sill + 0.5f, shell.front - shell.cowl - 1.7f}; }
+  Vec3 Eye() const {
+    return {0.68f - shell.width / 2, sill + 0.5f, shell.front - shell.cowl - 1.7f};
+  }
 
   std::string id, name, type;
   int price = 0, passengers = 0;

@@ -13,7 +13,9 @@
 namespace coachline {
 namespace {
 
-MaterialPtr Fire() { return Material::Make(Shader::Unlit, kWhite, Texture::SoftDot(), Blend::Additive); }
+MaterialPtr Fire() {
+  return Material::Make(Shader::Unlit, kWhite, Texture::SoftDot(), Blend::Additive);
+}
 
 /// Removes its object once the particles have died.
 class ShortLived : public Component {
@@ -58,13 +60,14 @@ void BuildHeadLight(GameObject& root) {
 
 void BuildCinematicPoints(GameObject& root) {
   // A camera stands 3 m ahead of its mount.
-  for (const Vec3 at : {Vec3(8, 0.6f, 14), Vec3(-9, 2, 13), Vec3(14, 1.5f, 3), Vec3(9, 4, -13),
-                        Vec3(-13, 5, -6), Vec3(3, 7, 16)}) {
+  for (const Vec3& at : {Vec3(8, 0.6f, 14), Vec3(-9, 2, 13), Vec3(14, 1.5f, 3), Vec3(9, 4, -13),
+                         Vec3(-13, 5, -6), Vec3(3, 7, 16)}) {
     root.AddChild("Point", at, LookRotation(kUp * 0.6f - at));
   }
 }
 
-ParticleSystem& AddBurst(GameObject& root, int count, ParticleSystem::Range speed, ParticleSystem::Range size) {
+ParticleSystem& AddBurst(GameObject& root, int count, ParticleSystem::Range speed,
+                         ParticleSystem::Range size) {
   auto& burst = root.AddChild("Burst", kUp * 0.5f).Add<ParticleSystem>();
   burst.loop = false;
   burst.rate = 0;
@@ -126,8 +129,10 @@ void RegisterBusEffects() {
   RegisterTemplate("Misc/HeadLight", BuildHeadLight);
   RegisterTemplate("Misc/CinematicCameraPositions", BuildCinematicPoints);
   RegisterTemplate("Misc/TntEffect", BuildExplosion);
-  RegisterTemplate("Misc/PointBoxRigidbody", [](GameObject& root) { BuildSplinters(root, Rgb(0x4cd964)); });
-  RegisterTemplate("Misc/AntiBoxRigidbody", [](GameObject& root) { BuildSplinters(root, Rgb(0xe8402e)); });
+  RegisterTemplate("Misc/PointBoxRigidbody",
+                   [](GameObject& root) { BuildSplinters(root, Rgb(0x4cd964)); });
+  RegisterTemplate("Misc/AntiBoxRigidbody",
+                   [](GameObject& root) { BuildSplinters(root, Rgb(0xe8402e)); });
   RegisterTemplate("Misc/SpeedBooster", [](GameObject& root) { root.Add<SpeedBooster>(); });
   RegisterTemplate("PlayerIconMinimap", BuildMapMarker);
   Resources::Register<Material>("Misc/SkidMat", [] {

@@ -35,8 +35,10 @@ void DrawGrille(const BusPlan& plan, BusPiece& piece) {
   const ShellShape& s = face.shape;
   if (plan.bus.grille == BusDesign::Grille::None) return;
   const Decal decals[] = {Decal::SmileGrille, Decal::BarGrille, Decal::UprightGrille};
-  const Area area = plan.bonnet ? Area{face.Nose(s.width * 0.37f), face.Nose(), s.skirt + 0.16f, face.Eaves() + 0.05f}
-                                : Area{plan.headLamp.u1 + 0.02f, face.Nose(), plan.headLamp.y0 - 0.06f, plan.headLamp.y1 + 0.03f};
+  const Area area = plan.bonnet ? Area{face.Nose(s.width * 0.37f), face.Nose(), s.skirt + 0.16f,
+                                       face.Eaves() + 0.05f}
+                                : Area{plan.headLamp.u1 + 0.02f, face.Nose(),
+                                       plan.headLamp.y0 - 0.06f, plan.headLamp.y1 + 0.03f};
   Stick(piece, face, decals[static_cast<int>(plan.bus.grille)], area);
 }
 
@@ -48,8 +50,8 @@ void DrawWing(const BusPlan& plan, BusPiece& piece) {
     const float angle = Lerp(kPi, 0.04f * kPi, static_cast<float>(i) / 8);
     const Vec2 way(std::cos(angle) * (angle > kPi / 2 ? 1.25f : 1.08f), std::sin(angle));
     auto& ring = rings.emplace_back();
-    for (const Vec2 p : {Vec2(inner, 0.17f), Vec2(outer - 0.16f, 0.17f), Vec2(outer - 0.03f, 0.11f),
-                         Vec2(outer, -0.02f), Vec2(inner, 0)}) {
+    for (const Vec2& p : {Vec2(inner, 0.17f), Vec2(outer - 0.16f, 0.17f),
+                          Vec2(outer - 0.03f, 0.11f), Vec2(outer, -0.02f), Vec2(inner, 0)}) {
       const float r = bus.ArchRadius() + p.y;
       ring.push_back({p.x, bus.wheelRadius + way.y * r, bus.axles.front() + way.x * r});
     }
@@ -69,7 +71,8 @@ void DrawBonnet(const BusPlan& plan, BusPiece& piece) {
   bonnet.Patch(piece(Finish::Hood), {bonnet.SideBack(), bonnet.Nose(), s.skirt, s.height});
   bonnet.Lid(piece(Finish::Hood), s.height, true);
   const float cab = plan.bus.shell.front;
-  Stick(piece, bonnet, Decal::Louvres, {cab + 0.12f, cab + 0.8f, bonnet.Eaves() - 0.18f, bonnet.Eaves()});
+  Stick(piece, bonnet, Decal::Louvres,
+        {cab + 0.12f, cab + 0.8f, bonnet.Eaves() - 0.18f, bonnet.Eaves()});
   DrawWing(plan, piece);
 }
 
@@ -93,15 +96,19 @@ void DrawEnds(const BusPlan& plan, BusPiece& piece) {
     Rail(bumper(), body, {body.SideFront() - 0.15f, body.Nose(), skirt, skirt + 0.22f}, 0.05f);
   }
 
-  Stick(piece, body, round ? Decal::RoundTailLamp : Decal::TailLamp, plan.tailLamp, Finish::TailLamp);
+  Stick(piece, body, round ? Decal::RoundTailLamp : Decal::TailLamp, plan.tailLamp,
+        Finish::TailLamp);
   const Area& tail = plan.tailLamp;
   if (round) {
-    Stick(piece, body, Decal::Marker, Area{tail.u0, tail.u1, tail.y0 + 0.27f, tail.y1 + 0.27f}.Grown(-0.03f));
+    Stick(piece, body, Decal::Marker,
+          Area{tail.u0, tail.u1, tail.y0 + 0.27f, tail.y1 + 0.27f}.Grown(-0.03f));
   } else {
     const float vents = plan.bus.shell.width * 0.27f;
-    Stick(piece, body, Decal::Louvres, {body.Tail(), body.Tail(vents), tail.y0 + 0.06f, tail.y0 + 0.42f});
+    Stick(piece, body, Decal::Louvres,
+          {body.Tail(), body.Tail(vents), tail.y0 + 0.06f, tail.y0 + 0.42f});
     const float y = plan.rearWindow.y1 + 0.1f;
-    Stick(piece, body, Decal::RoundTailLamp, {tail.u0, tail.u0 + 0.16f, y, y + 0.07f}, Finish::TailLamp);
+    Stick(piece, body, Decal::RoundTailLamp, {tail.u0, tail.u0 + 0.16f, y, y + 0.07f},
+          Finish::TailLamp);
   }
   for (float z : {bus.axles.back() - 0.95f, bus.axles.front() - 0.85f}) {
     if (plan.InDoorway(1, z, 0.1f) || (z > bus.hold.x - 0.1f && z < bus.hold.y + 0.1f)) continue;
@@ -112,40 +119,60 @@ void DrawEnds(const BusPlan& plan, BusPiece& piece) {
 void DrawMirror(const BusPlan& plan, BusPiece& piece) {
   const Vec3 glass = MirrorPosition(plan);
   const bool antenna = plan.bus.Has("antennaMirrors");
-  MeshBuilder& b = antenna ? piece(Finish::Spoiler) : piece(Finish::Gloss, plan.bus.chrome ? kChrome : kRubber);
-  b.Push(glass, {0, kMirrorTurn, 0}).BevelBox({0, 0, 0.055f}, Vec3(kMirrorGlass + 0.06f, 0.1f), 0.03f).Pop();
+  MeshBuilder& b =
+      antenna ? piece(Finish::Spoiler) : piece(Finish::Gloss, plan.bus.chrome ? kChrome : kRubber);
+  b.Push(glass, {0, kMirrorTurn, 0})
+      .BevelBox({0, 0, 0.055f}, Vec3(kMirrorGlass + 0.06f, 0.1f), 0.03f)
+      .Pop();
   const float rootY = antenna ? plan.bus.screenTop + 0.15f : glass.y + 0.36f;
   const Vec3 root = plan.body.At(plan.body.SideFront() + 0.05f, rootY, -0.02f).position;
   const Vec3 top = glass + Vec3(0, 0.18f, 0.06f);
   b.Tube({root, {top.x - 0.04f, rootY - 0.03f, top.z}, top}, antenna ? 0.04f : 0.02f, 4);
-  piece(Finish::Gloss, Rgb(0x93aabb)).Push(glass, {0, kMirrorTurn, 0}).Panel(kZero, kMirrorGlass, -kForward).Pop();
+  piece(Finish::Gloss, Rgb(0x93aabb))
+      .Push(glass, {0, kMirrorTurn, 0})
+      .Panel(kZero, kMirrorGlass, -kForward)
+      .Pop();
 }
 
 void DrawBoatGear(const BusPlan& plan, BusPiece& piece) {
   const Shell& body = plan.body;
   const float gunwale = plan.bus.shell.waist - 0.3f;
-  for (const Vec2 run : {Vec2(plan.doorways[0].u1, body.Nose()), Vec2(body.Tail(), plan.doorways[1].u0),
-                         Vec2(plan.doorways[1].u1, plan.doorways[0].u0)}) {
+  for (const Vec2& run :
+       {Vec2(plan.doorways[0].u1, body.Nose()), Vec2(body.Tail(), plan.doorways[1].u0),
+        Vec2(plan.doorways[1].u1, plan.doorways[0].u0)}) {
     Rail(piece(Finish::Matt, kRubber), body, {run.x, run.y, gunwale, gunwale + 0.11f}, 0.06f);
   }
   // A life ring on the stern, and a propeller below it.
   const Vec3 stern = body.At(body.Tail(0.45f), gunwale - 0.32f, 0.04f).position;
   for (int i = 0; i < 8; ++i) {
-    const auto at = [&](int k) { return stern + 0.2f * Vec3(std::sin(k * kPi / 4), std::cos(k * kPi / 4), 0); };
-    piece(Finish::Matt, i % 2 ? kOffWhite : Rgb(0xe0301e)).Cylinder(at(i), at(i + 1), 0.06f, 0.06f, 4, false);
+    const auto at = [&](int k) {
+      return stern + 0.2f * Vec3(std::sin(k * kPi / 4), std::cos(k * kPi / 4), 0);
+    };
+    piece(Finish::Matt, i % 2 ? kOffWhite : Rgb(0xe0301e))
+        .Cylinder(at(i), at(i + 1), 0.06f, 0.06f, 4, false);
   }
   const Vec3 hub(0.5f, 0.5f, plan.bus.shell.back + 0.12f);
   for (float turn : {0.f, 90.f}) {
-    piece(Finish::Gloss, Rgb(0xd9a441)).Push(hub, {0, 0, turn + 20}).Box(kZero, {0.42f, 0.1f, 0.03f}).Pop();
+    piece(Finish::Gloss, Rgb(0xd9a441))
+        .Push(hub, {0, 0, turn + 20})
+        .Box(kZero, {0.42f, 0.1f, 0.03f})
+        .Pop();
   }
 }
 
 void DrawRack(const BusPlan& plan, BusPiece& piece) {
-  const float y = plan.bus.shell.height, x = 0.62f, back = plan.bus.shell.back + 1.1f, front = back + 2.8f;
+  const float y = plan.bus.shell.height, x = 0.62f, back = plan.bus.shell.back + 1.1f,
+              front = back + 2.8f;
   MeshBuilder& b = piece(Finish::Gloss, kChrome);
-  b.Tube({{-x, y + 0.2f, back}, {x, y + 0.2f, back}, {x, y + 0.2f, front}, {-x, y + 0.2f, front}, {-x, y + 0.2f, back}}, 0.02f, 4);
+  b.Tube({{-x, y + 0.2f, back},
+          {x, y + 0.2f, back},
+          {x, y + 0.2f, front},
+          {-x, y + 0.2f, front},
+          {-x, y + 0.2f, back}},
+         0.02f, 4);
   for (float z : {back, (back + front) / 2, front}) {
-    for (float side : {-x, x}) b.Cylinder({side, y - 0.06f, z}, {side, y + 0.2f, z}, 0.018f, 0.018f, 4, false);
+    for (float side : {-x, x})
+      b.Cylinder({side, y - 0.06f, z}, {side, y + 0.2f, z}, 0.018f, 0.018f, 4, false);
   }
   piece(Finish::Matt, Rgb(0x8a5a34)).Box({-0.15f, y + 0.17f, back + 0.6f}, {0.75f, 0.34f, 0.9f});
   piece(Finish::Matt, Rgb(0xa8392e)).Box({0.2f, y + 0.12f, back + 1.55f}, {0.6f, 0.24f, 0.75f});
@@ -156,7 +183,8 @@ void DrawRoofGear(const BusPlan& plan, BusPiece& piece) {
   const BusDesign& bus = plan.bus;
   const ShellShape& s = bus.shell;
   if (bus.Has("aircon")) {
-    const Vec3 size(s.width * 0.62f, 0.34f, bus.length * 0.24f), at(0, s.height + 0.04f, -0.02f * bus.length);
+    const Vec3 size(s.width * 0.62f, 0.34f, bus.length * 0.24f),
+        at(0, s.height + 0.04f, -0.02f * bus.length);
     piece(Finish::Gloss, kOffWhite).BevelBox(at, size, 0.13f);
     for (float z : {-0.25f, 0.25f}) {
       piece(Finish::Matt, kPlastic).Disc(at + Vec3(0, 0.176f, z * size.z), 0.27f, kUp, 10);
@@ -169,7 +197,10 @@ void DrawRoofGear(const BusPlan& plan, BusPiece& piece) {
   }
   if (bus.Has("spoiler")) {
     const Vec3 at(0, s.height - 0.06f, s.back + s.tailRake + 0.25f);
-    piece(Finish::Spoiler).Push(at, {8, 0, 0}).BevelBox(kZero, {s.width - 0.5f, 0.12f, 0.75f}, 0.05f).Pop();
+    piece(Finish::Spoiler)
+        .Push(at, {8, 0, 0})
+        .BevelBox(kZero, {s.width - 0.5f, 0.12f, 0.75f}, 0.05f)
+        .Pop();
   }
   if (bus.Has("rack")) DrawRack(plan, piece);
 }
@@ -192,9 +223,10 @@ Vec3 MirrorPosition(const BusPlan& plan) {
 
 Vec3 HeadLampPosition(const BusPlan& plan) {
   const BusDesign& bus = plan.bus;
-  if (!plan.bonnet) return plan.body.At(plan.headLamp.Middle().x, plan.headLamp.Middle().y, 0.03f).position;
-  return {(plan.bonnet->shape.width + bus.shell.width) / 4 - 0.03f, bus.wheelRadius + bus.ArchRadius() + 0.1f,
-          bus.axles.front() + bus.ArchRadius() + 0.15f};
+  if (!plan.bonnet)
+    return plan.body.At(plan.headLamp.Middle().x, plan.headLamp.Middle().y, 0.03f).position;
+  return {(plan.bonnet->shape.width + bus.shell.width) / 4 - 0.03f,
+          bus.wheelRadius + bus.ArchRadius() + 0.1f, bus.axles.front() + bus.ArchRadius() + 0.15f};
 }
 
 void DrawFittings(const BusPlan& plan, BusPiece& piece) {
@@ -210,7 +242,8 @@ void DrawFittings(const BusPlan& plan, BusPiece& piece) {
   const float plateY = bus.shell.skirt + 0.12f, nose = bus.length / 2;
   if (plan.bonnet) {
     piece(Finish::Gloss, bus.chrome ? kChrome : kRubber)
-        .BevelBox({0, plateY, nose - 0.1f}, {bus.shell.width - 0.06f, bus.chrome ? 0.15f : 0.26f, 0.2f}, 0.06f);
+        .BevelBox({0, plateY, nose - 0.1f},
+                  {bus.shell.width - 0.06f, bus.chrome ? 0.15f : 0.26f, 0.2f}, 0.06f);
     DrawPlate(piece, {0, plateY, nose + 0.01f}, kForward);
   } else if (!bus.Has("boat")) {
     DrawPlate(piece, {0, plateY, nose + 0.06f}, kForward);

@@ -13,7 +13,8 @@ constexpr Color kBeam = Rgb(0xfff3d8), kBrake = Rgb(0xff2a18), kSignal = Rgb(0xf
 template <class Behaviour>
 void AddPair(GameObject& group, Vec3 right, Color color, float size) {
   for (float side : {-1.f, 1.f}) {
-    GameObject& lamp = group.AddChild("Lamp", right * Vec3(side, 1, 1), Euler(0, side * (right.z > 0 ? 20 : 160), 0));
+    GameObject& lamp = group.AddChild("Lamp", right * Vec3(side, 1, 1),
+                                      Euler(0, side * (right.z > 0 ? 20 : 160), 0));
     auto& flare = lamp.Add<LensFlare>();
     flare.color = color;
     flare.size = size;

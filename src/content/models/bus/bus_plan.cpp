@@ -81,7 +81,9 @@ BusPlan::BusPlan(const BusDesign& design) : bus(design), body(design.shell) {
 
   const bool round = bus.lamps == BusDesign::Lamps::Round;
   const float half = s.width / 2, lampY = std::min(s.waist - s.cowlRise - 0.3f, round ? 9 : 0.92f);
-  const Vec2 size = round ? Vec2(0.3f) : bus.lamps == BusDesign::Lamps::Twin ? Vec2(0.56f, 0.2f) : Vec2(0.68f, 0.3f);
+  const Vec2 size = round                                 ? Vec2(0.3f)
+                    : bus.lamps == BusDesign::Lamps::Twin ? Vec2(0.56f, 0.2f)
+                                                          : Vec2(0.68f, 0.3f);
   const float outer = body.Nose(half - (round ? 0.3f : 0.02f));
   headLamp = {outer, outer + size.x, lampY - size.y / 2, lampY + size.y / 2};
   const float tail = body.Tail(half - 0.3f), tailY = s.skirt + 0.52f;
@@ -106,7 +108,8 @@ bool BusPlan::InDoorway(int side, float z, float margin) const {
 }
 
 void Stick(BusPiece& piece, const Shell& shell, Decal decal, Area area, Finish finish, Color tint) {
-  shell.Patch(piece(finish, tint).Uv(DecalArea(decal)), area, {.lift = kDecalLift, .picture = area});
+  shell.Patch(piece(finish, tint).Uv(DecalArea(decal)), area,
+              {.lift = kDecalLift, .picture = area});
 }
 
 }  // namespace coachline

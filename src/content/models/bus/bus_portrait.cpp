@@ -48,7 +48,8 @@ class Easel {
           sum += pixels[(y * kSamples + k / kSamples) * kColumns + x * kSamples + k % kSamples];
         }
         if (sum.a <= 0) continue;
-        image.SetPixel(x, y, {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / (kSamples * kSamples)});
+        image.SetPixel(
+            x, y, {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / (kSamples * kSamples)});
       }
     }
     return image;
@@ -63,7 +64,8 @@ class Easel {
     return material.name == "rim" ? bus.rimColor : kWhite;
   }
 
-  void Fill(const Mesh& mesh, const uint32_t* corners, const Mat4& matrix, const Material& material) {
+  void Fill(const Mesh& mesh, const uint32_t* corners, const Mat4& matrix,
+            const Material& material) {
     Vec3 at[3];  // pixels, and 1 over the depth
     Vec2 uv[3];
     float light[3];
@@ -75,28 +77,36 @@ class Easel {
       uv[k] = v.uv;
       light[k] = 0.68f + 0.42f * Dot(Normalized(Mat3(matrix) * v.normal), {0.66f, 0.62f, 0.42f});
     }
-    const auto twiceArea = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    const auto twiceArea = [](Vec2 a, Vec2 b, Vec2 c) {
+      return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
     const float area = twiceArea(at[0], at[1], at[2]);
     if (area <= 0) return;
     const Color tint = StockColor(material) * UnpackColor(mesh.Vertices()[corners[0]].color);
     const Image* picture = material.texture ? &material.texture->Pixels() : nullptr;
     const glm::ivec2 low = glm::max(Vec2(glm::min(at[0], glm::min(at[1], at[2]))), Vec2(0));
-    const glm::ivec2 high = glm::min(Vec2(glm::max(at[0], glm::max(at[1], at[2]))), Vec2(kColumns - 1, kRows - 1));
+    const glm::ivec2 high =
+        glm::min(Vec2(glm::max(at[0], glm::max(at[1], at[2]))), Vec2(kColumns - 1, kRows - 1));
     for (int y = low.y; y <= high.y; ++y) {
       for (int x = low.x; x <= high.x; ++x) {
         const Vec2 p = Vec2(x, y) + 0.5f;
-        const float a = twiceArea(p, at[1], at[2]) / area, b = twiceArea(at[0], p, at[2]) / area, c = 1 - a - b;
+        const float a = twiceArea(p, at[1], at[2]) / area, b = twiceArea(at[0], p, at[2]) / area,
+                    c = 1 - a - b;
         const float nearness = a * at[0].z + b * at[1].z + c * at[2].z;
         if (a < 0 || b < 0 || c < 0 || nearness < depths[y * kColumns + x]) continue;
         Color color = tint;
         if (picture) {
-          const glm::ivec2 texel = (a * uv[0] + b * uv[1] + c * uv[2]) * Vec2(picture->width - 1, picture->height - 1);
+          const glm::ivec2 texel =
+              (a * uv[0] + b * uv[1] + c * uv[2]) * Vec2(picture->width - 1, picture->height - 1);
           color = color * picture->Pixel(texel.x, texel.y);
         }
         // A streak of sky in the glass, and paint that pales towards the roof.
         const float height = 1 - p.y / kRows;
-        const float sheen = material.shader == Shader::Glass ? 0.1f + 0.14f * std::sin(p.x / 60 - height * 7) : 0.06f * height;
-        color = Lerp(color.Shaded(a * light[0] + b * light[1] + c * light[2]), Rgb(0xcfe6ff, color.a), sheen);
+        const float sheen = material.shader == Shader::Glass
+                                ? 0.1f + 0.14f * std::sin(p.x / 60 - height * 7)
+                                : 0.06f * height;
+        color = Lerp(color.Shaded(a * light[0] + b * light[1] + c * light[2]),
+                     Rgb(0xcfe6ff, color.a), sheen);
         Vec4& pixel = pixels[y * kColumns + x];
         pixel = glm::mix(pixel, glm::min(Vec4(color.r, color.g, color.b, 1), 1.f), color.a);
         if (color.a > 0.9f) depths[y * kColumns + x] = nearness;
@@ -121,7 +131,8 @@ Image PaintPortrait(const BusDesign& bus) {
   easel.Draw(body, Mat4(1), false);
   for (const auto& wheel : body.Get<PartKeeperSimple>()->wheelPositions) {
     easel.Draw(model(TirePath("Standard", bus.tire)), wheel->WorldMatrix(), false);
-    easel.Draw(model(RimPath(bus.rim)), wheel->WorldMatrix() * Compose(kZero, kNoRotation, {1, rimSize, rimSize}), false);
+    easel.Draw(model(RimPath(bus.rim)),
+               wheel->WorldMatrix() * Compose(kZero, kNoRotation, {1, rimSize, rimSize}), false);
   }
   easel.Draw(body, Mat4(1), true);
   return easel.Finish();
@@ -131,7 +142,8 @@ Image PaintPortrait(const BusDesign& bus) {
 
 TexturePtr BusPortrait(const BusDesign& bus) {
   return Resources::Shared<Texture>("CarPictures/" + bus.id, [&bus] {
-    const TexturePtr picture = Texture::Lazy(kWidth, kHeight, [&bus] { return PaintPortrait(bus); });
+    const TexturePtr picture =
+        Texture::Lazy(kWidth, kHeight, [&bus] { return PaintPortrait(bus); });
     picture->repeat = false;
     return picture;
   });

@@ -9,14 +9,17 @@ constexpr float kWall = 0.04f;       // m thick
 constexpr float kWellDepth = 0.72f;  // m from the side, of wheel boxes, steps and the hold
 constexpr float kRowPitch = 0.86f, kSeatWidth = 0.43f, kCushion = 0.42f;  // m
 
-void BothFaces(MeshBuilder& b, Vec3 p, Vec3 q, Vec3 r, Vec3 s) { b.Quad(p, q, r, s).Quad(s, r, q, p); }
+void BothFaces(MeshBuilder& b, Vec3 p, Vec3 q, Vec3 r, Vec3 s) {
+  b.Quad(p, q, r, s).Quad(s, r, q, p);
+}
 
 /// A box let into the side and open to it; `area` is its mouth.
 void DrawWell(MeshBuilder& b, const BusPlan& plan, Area area, bool lid) {
   const float out = plan.bus.shell.width / 2 - kWall, in = out - kWellDepth;
   const auto [back, front, low, high] = area;
   BothFaces(b, {in, low, back}, {in, high, back}, {in, high, front}, {in, low, front});
-  for (float z : {back, front}) BothFaces(b, {in, low, z}, {in, high, z}, {out, high, z}, {out, low, z});
+  for (float z : {back, front})
+    BothFaces(b, {in, low, z}, {in, high, z}, {out, high, z}, {out, low, z});
   if (lid) BothFaces(b, {in, high, back}, {in, high, front}, {out, high, front}, {out, high, back});
 }
 
@@ -25,7 +28,8 @@ void DrawFloor(const BusPlan& plan, BusPiece& piece, int side) {
   const float y = bus.Floor(), skirt = bus.shell.skirt;
   const float out = bus.shell.width / 2 - kWall, in = out - kWellDepth;
   const auto slab = [&](Color color, float x0, float x1, float z0, float z1, float height) {
-    piece(Finish::Cabin, color).Quad({x0, height, z0}, {x0, height, z1}, {x1, height, z1}, {x1, height, z0});
+    piece(Finish::Cabin, color)
+        .Quad({x0, height, z0}, {x0, height, z1}, {x1, height, z1}, {x1, height, z0});
   };
   std::vector<Area> wells;
   for (float z : bus.axles) {
@@ -45,8 +49,11 @@ void DrawFloor(const BusPlan& plan, BusPiece& piece, int side) {
     wells.push_back({door.u0, door.u1, skirt, y});
     DrawWell(piece(Finish::Cabin, kPlastic), plan, wells.back(), false);
     for (int step = 0; step < 3; ++step) {
-      const float edge = out - 0.24f * static_cast<float>(step), top = Lerp(skirt + 0.04f, y, step / 3.f);
-      piece(Finish::Cabin, kFloor).Box({(in + edge) / 2, (skirt + top) / 2, door.Middle().x}, {edge - in, top - skirt, bus.doorWidth});
+      const float edge = out - 0.24f * static_cast<float>(step),
+                  top = Lerp(skirt + 0.04f, y, step / 3.f);
+      piece(Finish::Cabin, kFloor)
+          .Box({(in + edge) / 2, (skirt + top) / 2, door.Middle().x},
+               {edge - in, top - skirt, bus.doorWidth});
       slab(kSafetyYellow, edge - 0.05f, edge, door.u0, door.u1, top + 0.004f);
     }
   }
@@ -63,13 +70,15 @@ void DrawFloor(const BusPlan& plan, BusPiece& piece, int side) {
     from = well.u1;
   }
   // The underside, which also closes the ends that the floor leaves open.
-  piece(Finish::Matt, kRubber).Box({in / 2, skirt + 0.02f, (back + front) / 2 - bus.shell.chin / 4},
-                                   {in, 0.2f, front - back - bus.shell.chin});
+  piece(Finish::Matt, kRubber)
+      .Box({in / 2, skirt + 0.02f, (back + front) / 2 - bus.shell.chin / 4},
+           {in, 0.2f, front - back - bus.shell.chin});
   for (const float u : {body.Tail(), body.Nose()}) {
     const bool nose = u > 0;
     const Vec3 corner = body.At(nose ? body.SideFront() : body.SideBack(), y, -kWall).position;
     const Vec3 shoulder = body.At(nose ? body.Nose(in) : body.Tail(in), y).position;
-    BothFaces(piece(Finish::Cabin, kFloor), {0, y, corner.z}, body.At(u, y, -kWall).position, shoulder, corner);
+    BothFaces(piece(Finish::Cabin, kFloor), {0, y, corner.z}, body.At(u, y, -kWall).position,
+              shoulder, corner);
   }
 }
 
@@ -79,12 +88,15 @@ void DrawSeats(BusPiece& piece, Vec3 at, int places, Color cloth) {
   MeshBuilder& b = piece(Finish::Cabin, cloth.Shaded(0.85f));
   const float x = width / 2;
   b.Push(at).Quad({-x, 0, -0.22f}, {-x, 0, 0.22f}, {x, 0, 0.22f}, {x, 0, -0.22f});
-  b.Tint(cloth.Shaded(0.55f)).Quad({x, -0.2f, 0.22f}, {x, 0, 0.22f}, {-x, 0, 0.22f}, {-x, -0.2f, 0.22f});
+  b.Tint(cloth.Shaded(0.55f))
+      .Quad({x, -0.2f, 0.22f}, {x, 0, 0.22f}, {-x, 0, 0.22f}, {-x, -0.2f, 0.22f});
   for (int i = 0; i < places; ++i) {
     const float middle = -x + kSeatWidth * (static_cast<float>(i) + 0.5f);
     const auto ring = [&](float half, float y, float z, float depth) {
-      return std::vector<Vec3>{{middle - half, y, z}, {middle + half, y, z},
-                               {middle + half, y, z + depth}, {middle - half, y, z + depth}};
+      return std::vector<Vec3>{{middle - half, y, z},
+                               {middle + half, y, z},
+                               {middle + half, y, z + depth},
+                               {middle - half, y, z + depth}};
     };
     const std::vector<Vec3> top = ring(0.15f, 0.76f, -0.42f, 0.08f);
     b.Tint(cloth).Loft({ring(0.215f, -0.2f, -0.3f, 0.14f), top});
@@ -129,7 +141,8 @@ std::vector<Vec3> DrawSaloon(const BusPlan& plan, BusPiece& piece) {
   for (const Area& door : plan.doorways) {
     if (!bus.Has("poles")) break;
     const Vec3 foot(bus.shell.width / 2 - kWellDepth, bus.Floor(), door.u0 - 0.03f);
-    piece(Finish::Cabin, kSafetyYellow).Cylinder(foot, {foot.x, bus.windowTop + 0.15f, foot.z}, 0.02f, 0.02f, 4, false);
+    piece(Finish::Cabin, kSafetyYellow)
+        .Cylinder(foot, {foot.x, bus.windowTop + 0.15f, foot.z}, 0.02f, 0.02f, 4, false);
   }
   DrawSeats(piece, bus.Eye() - Vec3(0, 0.8f, 0.02f), 1, kPlastic);
   if (bus.upperDeck) DrawDeck(plan, piece, plan.UpperFloor(), false);

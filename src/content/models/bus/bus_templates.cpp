@@ -107,7 +107,8 @@ void AddPlates(const BusPlan& plan, GameObject& chassis, LogoandCorpSystem& plat
   const auto slot = [&](float side, float u, float y, float scale) -> GameObject& {
     const Shell::Spot spot = plan.body.At(u, y, 0.03f);
     const Vec3 flip(side, 1, 1);
-    GameObject& object = chassis.AddChild("Plate", spot.position * flip, LookRotation(-spot.normal * flip));
+    GameObject& object =
+        chassis.AddChild("Plate", spot.position * flip, LookRotation(-spot.normal * flip));
     object.SetLocalScale(Vec3(scale));
     return object;
   };
@@ -161,18 +162,22 @@ void AddBoardingPoints(const BusDesign& bus, GameObject& root, GameObject& chass
   const float kerb = side + kKerbSide, front = bus.doors.x, middle = bus.doors.y;
   const float step = Lerp(bus.shell.skirt, floor, 0.4f);
   auto& points = *root.Get<BusInsidePoints>();
-  for (const Vec3 at : {Vec3(kerb, 0, front), Vec3(side - 0.35f, step, front), Vec3(side - 0.85f, floor, front),
-                        Vec3(0.05f, floor, front - 0.25f), Vec3(0, floor, std::min(front, bus.Eye().z) - 1)}) {
+  for (const Vec3& at :
+       {Vec3(kerb, 0, front), Vec3(side - 0.35f, step, front), Vec3(side - 0.85f, floor, front),
+        Vec3(0.05f, floor, front - 0.25f), Vec3(0, floor, std::min(front, bus.Eye().z) - 1)}) {
     points.enterPoints.push_back(root.AddChild("Enter", at));
   }
-  for (const Vec3 at : {Vec3(0, floor, middle), Vec3(side - 0.35f, step, middle), Vec3(kerb, 0, middle)}) {
+  for (const Vec3& at :
+       {Vec3(0, floor, middle), Vec3(side - 0.35f, step, middle), Vec3(kerb, 0, middle)}) {
     points.exitPoints.push_back(root.AddChild("Exit", at));
   }
   const float hold = (bus.hold.x + bus.hold.y) / 2;
   points.luggagePoint = root.AddChild("LuggagePoint", {kerb + 0.3f, 0, hold + 0.45f});
-  root.Get<StockCarProperties>()->asPoint = root.AddChild("Conductor", {kerb, 0, hold - 0.45f}, Euler(0, 40, 0));
+  root.Get<StockCarProperties>()->asPoint =
+      root.AddChild("Conductor", {kerb, 0, hold - 0.45f}, Euler(0, 40, 0));
   for (float z = bus.hold.x + 0.2f; z < bus.hold.y - 0.15f; z += 0.28f) {
-    points.LuggageAreas.push_back(chassis.AddChild("Luggage", {side - 0.4f, bus.shell.skirt + 0.08f, z}, Euler(0, 90, 0)));
+    points.LuggageAreas.push_back(
+        chassis.AddChild("Luggage", {side - 0.4f, bus.shell.skirt + 0.08f, z}, Euler(0, 90, 0)));
   }
   const Vec3 box(bus.shell.width, bus.shell.height, bus.length);
   root.Add<NavMeshObstacle>(box, kUp * (box.y / 2)).SetEnabled(false);
@@ -186,7 +191,8 @@ void AddAnchors(const BusDesign& bus, GameObject& root, GameObject& chassis) {
     return chassis.AddChild(name, eye - look * kForward * kMountSetBack, look);
   };
   keeper.insideCameraTransform = mount("InsideCamera", bus.Eye(), 6);
-  keeper.hoodCameraTransform = mount("HoodCamera", {0, bus.Eye().y + 0.1f, bus.shell.front + 0.1f}, 6);
+  keeper.hoodCameraTransform =
+      mount("HoodCamera", {0, bus.Eye().y + 0.1f, bus.shell.front + 0.1f}, 6);
   keeper.wheelTransforms = root.Find("Wheels");
   keeper.shadowProjector = AddBlobShadow(root, bus);
   keeper.updateEnginePitch = true;
@@ -195,7 +201,8 @@ void AddAnchors(const BusDesign& bus, GameObject& root, GameObject& chassis) {
   }
   root.AddChild("c");
   if (bus.offer) {
-    root.Get<StockCarProperties>()->offerPoint = root.AddChild("OfferPoint", {0, bus.shell.height + 0.7f, 0});
+    root.Get<StockCarProperties>()->offerPoint =
+        root.AddChild("OfferPoint", {0, bus.shell.height + 0.7f, 0});
   }
 }
 
@@ -206,24 +213,26 @@ void BuildBus(GameObject& root, const BusDesign& bus) {
   FillRecord(record, bus);
   GameObject& chassis = BuildModel(plan, root, record);
 
-  VehicleController& controller = AddVehicleRig(root, {.length = bus.length,
-                                                       .width = bus.shell.width,
-                                                       .height = bus.shell.height,
-                                                       .wheelRadius = bus.wheelRadius,
-                                                       .wheelX = bus.WheelX(),
-                                                       .axleZ = bus.axles,
-                                                       .suspensionDistance = kStockTravel,
-                                                       .chassis = chassis,
-                                                       .wheelModels = root.Get<PartKeeperSimple>()->wheelPositions});
+  VehicleController& controller =
+      AddVehicleRig(root, {.length = bus.length,
+                           .width = bus.shell.width,
+                           .height = bus.shell.height,
+                           .wheelRadius = bus.wheelRadius,
+                           .wheelX = bus.WheelX(),
+                           .axleZ = bus.axles,
+                           .suspensionDistance = kStockTravel,
+                           .chassis = chassis,
+                           .wheelModels = root.Get<PartKeeperSimple>()->wheelPositions});
   controller.SteeringWheel = record.steeringWheelObj;
   for (const auto& wheel : controller.Wheels()) wheel->caliper = wheel->wheelModel->Child(1);
   root.Add<CarCollision>();
   AddAnchors(bus, root, chassis);
   AddBoardingPoints(bus, root, chassis);
   if (Resources::LoadTemplate(LogoandCorpSystem::kPlateTemplate))
-  AddPlates(plan, chassis, root.Add<LogoandCorpSystem>());
+    AddPlates(plan, chassis, root.Add<LogoandCorpSystem>());
 
-  auto& hiss = chassis.AddChild("DoorSound", {0, 1, bus.doors.x}).Add<AudioSource>(LoadClip("Audios/Vehicle/Door"));
+  auto& hiss = chassis.AddChild("DoorSound", {0, 1, bus.doors.x})
+                   .Add<AudioSource>(LoadClip("Audios/Vehicle/Door"));
   hiss.spatial = true;
   hiss.minDistance = 18;
   root.Get<BusDoorSystem>()->soundDoor = hiss;
@@ -249,9 +258,12 @@ void RegisterBuses() {
   RegisterVinyls();
   RegisterBusEffects();
   for (const BusDesign& bus : BusDesigns()) {
-    Resources::RegisterTemplate(BusTemplatePath(bus.id), [&bus](GameObject& root) { BuildBus(root, bus); });
-    Resources::RegisterTemplate("CarPartsSimple/" + bus.id + "_PartsSimple", [&bus](GameObject& root) { BuildDisplayBus(root, bus); });
-    Resources::RegisterTemplate("CarShadows/" + bus.id, [&bus](GameObject& root) { AddBlobShadow(root, bus); });
+    Resources::RegisterTemplate(BusTemplatePath(bus.id),
+                                [&bus](GameObject& root) { BuildBus(root, bus); });
+    Resources::RegisterTemplate("CarPartsSimple/" + bus.id + "_PartsSimple",
+                                [&bus](GameObject& root) { BuildDisplayBus(root, bus); });
+    Resources::RegisterTemplate("CarShadows/" + bus.id,
+                                [&bus](GameObject& root) { AddBlobShadow(root, bus); });
   }
 }
 

@@ -25,7 +25,8 @@ std::vector<Level> Levels(const ShellShape& s) {
     levels.push_back({s.waist - s.cowlRise + 0.03f, 0, 0.13f, 0});
   }
   levels.push_back({s.waist, 0, s.cowl, 0});
-  levels.push_back({(s.waist + eaves) / 2, 0.35f * lean, s.cowl + 0.38f * s.rake, 0.3f * s.tailRake});
+  levels.push_back(
+      {(s.waist + eaves) / 2, 0.35f * lean, s.cowl + 0.38f * s.rake, 0.3f * s.tailRake});
   for (int i = 0; i <= kRoofSteps; ++i) {
     const float angle = kPi / 2 * i / kRoofSteps, in = s.roofRadius * (1 - std::cos(angle));
     levels.push_back({eaves + s.roofRadius * std::sin(angle), lean + 1.3f * in,
@@ -50,8 +51,9 @@ void Tidy(std::vector<float>& values, float low, float high) {
   std::erase_if(values, [&](float v) { return v < low + kTiny || v > high - kTiny; });
   values.insert(values.end(), {low, high});
   std::ranges::sort(values);
-  values.erase(std::unique(values.begin(), values.end(), [](float a, float b) { return b - a < kTiny; }),
-               values.end());
+  values.erase(
+      std::unique(values.begin(), values.end(), [](float a, float b) { return b - a < kTiny; }),
+      values.end());
 }
 
 }  // namespace
@@ -73,7 +75,8 @@ Shell::Shell(const ShellShape& outline) : shape(outline) {
   add(SlopeStart(), {half, SlopeStart()});
   for (int i = 0; i <= kCornerSteps; ++i) {
     const float angle = kPi / 2 * i / kCornerSteps, r = shape.corner;
-    add(SideFront() + r * angle, {half - r + r * std::cos(angle), SideFront() + r * std::sin(angle)});
+    add(SideFront() + r * angle,
+        {half - r + r * std::cos(angle), SideFront() + r * std::sin(angle)});
   }
   for (float share : {0.5f, 1.f}) {
     const float flat = half - shape.corner;
@@ -95,7 +98,8 @@ Shell::Shell(const ShellShape& outline) : shape(outline) {
 
   // Neighbours count alike however far off they are, so long panels bend the light evenly.
   const auto point = [&](int i, int k) {
-    return grid[std::clamp<int>(i, 0, us.size() - 1)][std::clamp<int>(k, 0, ys.size() - 1)].position;
+    return grid[std::clamp<int>(i, 0, us.size() - 1)][std::clamp<int>(k, 0, ys.size() - 1)]
+        .position;
   };
   for (int i = 0; i < std::ssize(us); ++i) {
     for (int k = 0; k < std::ssize(ys); ++k) {
@@ -186,9 +190,9 @@ void Shell::Column(MeshBuilder& b, Rib from, Rib to, const Lay& lay) const {
   const auto corner = [&](const Rib& rib, float row) {
     const float y = Clamp(row, rib.low, rib.high);
     const Spot spot = At(rib.u, y, lay.lift);
-    return b.AddVertex(spot.position, lay.inward ? -spot.normal : spot.normal,
-                       {InverseLerp(picture.u0, picture.u1, rib.u),
-                        InverseLerp(picture.y1, picture.y0, y)});
+    return b.AddVertex(
+        spot.position, lay.inward ? -spot.normal : spot.normal,
+        {InverseLerp(picture.u0, picture.u1, rib.u), InverseLerp(picture.y1, picture.y0, y)});
   };
   for (std::size_t k = 1; k < rows.size(); ++k) {
     const float y = (rows[k - 1] + rows[k]) / 2;
@@ -229,7 +233,7 @@ void Shell::Frame(MeshBuilder& b, Area opening, float border, float radius, cons
   for (const auto& [u, way] : {std::pair{opening.u0, 1.f}, {opening.u1, -1.f}}) {
     if (u <= Tail() || u >= Nose()) continue;
     std::vector<Rib> below, above;
-    for (const Vec2 p : {Vec2(0, 1), Vec2(0.3f, 0.3f), Vec2(1, 0)}) {
+    for (const Vec2& p : {Vec2(0, 1), Vec2(0.3f, 0.3f), Vec2(1, 0)}) {
       below.push_back({u + way * p.x * radius, opening.y0, opening.y0 + p.y * radius});
       above.push_back({u + way * p.x * radius, opening.y1 - p.y * radius, opening.y1});
     }

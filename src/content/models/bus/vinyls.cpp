@@ -28,19 +28,29 @@ void Stripes(Canvas& c, const Palette& inks) {
 
 void Chevrons(Canvas& c, const Palette& inks) {
   for (int i = 0; i < 16; ++i) {
-    const float x = 90 + static_cast<float>(i) * 50, girth = 36 - static_cast<float>(i) * 2, y = (kTop + kBottom) / 2;
-    c.Polygon({{x, kTop}, {x + girth, kTop}, {x + girth + 40, y}, {x + girth, kBottom}, {x, kBottom}, {x + 40, y}}, Ink(inks, i));
+    const float x = 90 + static_cast<float>(i) * 50, girth = 36 - static_cast<float>(i) * 2,
+                y = (kTop + kBottom) / 2;
+    c.Polygon({{x, kTop},
+               {x + girth, kTop},
+               {x + girth + 40, y},
+               {x + girth, kBottom},
+               {x, kBottom},
+               {x + 40, y}},
+              Ink(inks, i));
   }
 }
 
 void Flames(Canvas& c, const Palette& inks) {
   for (int layer = 0; layer < std::min<int>(3, inks.size()); ++layer) {
     for (int tongue = 0; tongue < 5; ++tongue) {
-      const float reach = (700 - static_cast<float>(layer) * 170) * (1 - 0.17f * static_cast<float>(std::abs(tongue - 2)));
+      const float reach = (700 - static_cast<float>(layer) * 170) *
+                          (1 - 0.17f * static_cast<float>(std::abs(tongue - 2)));
       std::vector<Vec2> edge(42);
       for (int i = 0; i <= 20; ++i) {
         const float t = static_cast<float>(i) / 20;
-        const Vec2 spine(kWidth - t * reach, kTop + 16 + static_cast<float>(tongue) * 19 + 9 * t * std::sin(t * 13 + static_cast<float>(tongue)));
+        const Vec2 spine(kWidth - t * reach,
+                         kTop + 16 + static_cast<float>(tongue) * 19 +
+                             9 * t * std::sin(t * 13 + static_cast<float>(tongue)));
         const Vec2 half(0, (17 - static_cast<float>(layer) * 4) * (1 - t));
         edge[i] = spine - half;
         edge[41 - i] = spine + half;
@@ -54,7 +64,8 @@ void Waves(Canvas& c, const Palette& inks) {
   for (int i = 0; i < 4; ++i) {
     std::vector<Vec2> line;
     const auto row = static_cast<float>(i);
-    for (float x = 0; x <= kWidth; x += 8) line.push_back({x, kTop + 26 + row * 19 + 15 * std::sin(x / 55 + row * 0.5f)});
+    for (float x = 0; x <= kWidth; x += 8)
+      line.push_back({x, kTop + 26 + row * 19 + 15 * std::sin(x / 55 + row * 0.5f)});
     c.Line(line, 6 + row * 2.5f, Ink(inks, i));
   }
 }
@@ -63,7 +74,8 @@ void Chequers(Canvas& c, const Palette& inks) {
   for (int column = 0; column < 56; ++column) {
     for (int row = column % 2; row < 6; row += 2) {
       const float size = 17 * Clamp01(1.7f - static_cast<float>(column) / 34);
-      c.Rect(static_cast<float>(column) * 17, kTop + static_cast<float>(row) * 17 + (17 - size) / 2, size, size, Ink(inks, column / 4));
+      c.Rect(static_cast<float>(column) * 17, kTop + static_cast<float>(row) * 17 + (17 - size) / 2,
+             size, size, Ink(inks, column / 4));
     }
   }
 }
@@ -81,7 +93,7 @@ void Blotches(Canvas& c, const Palette& inks) {
   c.Fill(inks.front());
   Rng rng(11);
   for (int i = 0; i < 170; ++i) {
-    std::vector<Vec2> path{{rng.Range(0.f, kWidth), rng.Range(0.f, kHeight)}};
+    std::vector<Vec2> path{{rng.Value() * kWidth, rng.Value() * kHeight}};
     for (int k = 0; k < 4; ++k) path.push_back(path.back() + rng.InsideUnitCircle() * Vec2(38, 16));
     c.Line(path, rng.Range(9.f, 22.f), Ink(inks, i));
   }
@@ -99,8 +111,9 @@ void Shards(Canvas& c, const Palette& inks) {
   c.Fill(inks.front());
   Rng rng(3);
   for (int i = 0; i < 260; ++i) {
-    const Vec2 at(rng.Range(0.f, kWidth), rng.Range(0.f, kHeight));
-    c.Polygon({at, at + rng.InsideUnitCircle() * 90.f, at + rng.InsideUnitCircle() * 70.f}, Ink(inks, i));
+    const Vec2 at(rng.Value() * kWidth, rng.Value() * kHeight);
+    c.Polygon({at, at + rng.InsideUnitCircle() * 90.f, at + rng.InsideUnitCircle() * 70.f},
+              Ink(inks, i));
   }
 }
 
@@ -116,7 +129,8 @@ void RegisterFolder(const char* folder, const std::vector<std::pair<Pattern, Pal
   int number = 0;
   for (const auto& vinyl : vinyls) {
     Resources::Register<Texture>(path(++number), [vinyl] {
-      const TexturePtr texture = Texture::Painted(kWidth, kHeight, [vinyl](Canvas& c) { vinyl.first(c, vinyl.second); });
+      const TexturePtr texture =
+          Texture::Painted(kWidth, kHeight, [vinyl](Canvas& c) { vinyl.first(c, vinyl.second); });
       texture->repeat = false;
       return texture;
     });
@@ -127,7 +141,12 @@ void RegisterFolder(const char* folder, const std::vector<std::pair<Pattern, Pal
 
 void RegisterVinyls() {
   const Palette white{kWhite};
-  RegisterFolder("Plain", {{Stripes, white}, {Chevrons, white}, {Flames, white}, {Waves, white}, {Chequers, white}, {Bubbles, white}});
+  RegisterFolder("Plain", {{Stripes, white},
+                           {Chevrons, white},
+                           {Flames, white},
+                           {Waves, white},
+                           {Chequers, white},
+                           {Bubbles, white}});
   const Palette rainbow = Inks({0xef3e36, 0xff9f1c, 0xffe14a, 0x3ecf6e, 0x2fa8f0, 0x8a5cf0});
   RegisterFolder("Colorful", {{Stripes, Inks({0xffd23f, 0xff8c2b, 0xe8432e, 0x7a2048})},
                               {Chevrons, rainbow},

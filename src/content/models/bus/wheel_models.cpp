@@ -26,14 +26,11 @@ struct RimStyle {
   float cap;
 };
 
-constexpr RimStyle kRims[] = {{"010", "STEEL", 1500, 8, 0, 0, 0, 0, 22},
-                              {"020", "HEAVY DUTY", 2000, 5, 0, 0, 0, 0, 26},
-                              {"030", "TOURING", 3500, 0, 10, 13, 0, 0, 24},
-                              {"040", "POLISHED", 4500, 12, 0, 0, 0, 0, 30},
-                              {"050", "CLASSIC", 5500, 16, 0, 0, 0, 0, 52},
-                              {"060", "TWIN SPOKE", 8000, 0, 6, 9, 15, 0, 20},
-                              {"070", "TURBINE", 10000, 0, 9, 15, 0, 34, 22},
-                              {"080", "MESH", 14000, 0, 12, 5, 26, 0, 18}};
+constexpr RimStyle kRims[] = {
+    {"010", "STEEL", 1500, 8, 0, 0, 0, 0, 22},      {"020", "HEAVY DUTY", 2000, 5, 0, 0, 0, 0, 26},
+    {"030", "TOURING", 3500, 0, 10, 13, 0, 0, 24},  {"040", "POLISHED", 4500, 12, 0, 0, 0, 0, 30},
+    {"050", "CLASSIC", 5500, 16, 0, 0, 0, 0, 52},   {"060", "TWIN SPOKE", 8000, 0, 6, 9, 15, 0, 20},
+    {"070", "TURBINE", 10000, 0, 9, 15, 0, 34, 22}, {"080", "MESH", 14000, 0, 12, 5, 26, 0, 18}};
 
 constexpr const char* kTyreSizes[] = {"010", "020", "030", "040", "050", "060", "070"};
 
@@ -47,10 +44,13 @@ void PaintRim(Canvas& c, const RimStyle& rim) {
     }
   };
   if (rim.holes > 0) c.Circle({0, 0}, 90, Brush::Radial({0, 0}, 150, kWhite, shade));
-  around(rim.holes, [&] { c.Circle({0, 68}, std::min(14.f, 90.f / static_cast<float>(rim.holes)), dark); });
+  around(rim.holes, [&] {
+    c.Circle({0, 68}, std::min(14.f, 90.f / static_cast<float>(rim.holes)), dark);
+  });
   around(rim.spokes, [&] {
     for (float way : {-1.f, 1.f}) {
-      c.Line({{0, 20}, {way * rim.fork * 0.4f, 55}, {way * rim.fork + rim.twist, 86}}, rim.spokeWidth, kWhite);
+      c.Line({{0, 20}, {way * rim.fork * 0.4f, 55}, {way * rim.fork + rim.twist, 86}},
+             rim.spokeWidth, kWhite);
     }
   });
   c.Ring({0, 0}, 85, 5, shade);
@@ -88,8 +88,12 @@ MeshPtr TyreMesh(const std::string& size) {
   const float bead = kRimRadius * TheManager::CurrentRimSize(size) - 0.004f;
   MeshBuilder b;
   b.Tint(Rgb(0x2b2c2f)).Push(kZero, {0, 0, -90});
-  b.Lathe({{bead, -0.106f}, {kTyreRadius - 0.035f, -kHalfWidth - 0.006f}, {kTyreRadius, -0.08f},
-           {kTyreRadius, 0.08f}, {kTyreRadius - 0.035f, kHalfWidth + 0.006f}, {bead, 0.106f}},
+  b.Lathe({{bead, -0.106f},
+           {kTyreRadius - 0.035f, -kHalfWidth - 0.006f},
+           {kTyreRadius, -0.08f},
+           {kTyreRadius, 0.08f},
+           {kTyreRadius - 0.035f, kHalfWidth + 0.006f},
+           {bead, 0.106f}},
           kSides);
   return b.Build();
 }
@@ -98,7 +102,8 @@ void RegisterPart(const std::string& path, const PartProperties& part, const cha
                   const std::function<MeshPtr()>& mesh) {
   Resources::RegisterTemplate(path, [=](GameObject& root) {
     root.Add<PartProperties>(part);
-    MeshRenderer& renderer = AddMesh(root, Resources::Shared<Mesh>(path, mesh), CarMaterial(material));
+    MeshRenderer& renderer =
+        AddMesh(root, Resources::Shared<Mesh>(path, mesh), CarMaterial(material));
     renderer.castShadows = renderer.receiveShadows = false;
   });
 }
@@ -110,10 +115,17 @@ GameObject& AddWheelHolder(GameObject& parent, float radius) {
   holder.SetLocalScale(Vec3(kHolderScale * radius));
   const MeshPtr disc = Resources::Shared<Mesh>("Wheels/Disc", [] {
     MeshBuilder b;
-    return b.Tint(Rgb(0x1f2023)).BothSides([&] { b.Disc({0.02f, 0, 0}, 0.33f, kRight, 8); }).Build();
+    return b.Tint(Rgb(0x1f2023))
+        .BothSides([&] {
+          b.Disc({0.02f, 0, 0}, 0.33f, kRight, 8);
+        })
+        .Build();
   });
   const MeshPtr clamp = Resources::Shared<Mesh>("Wheels/Caliper", [] {
-    return MeshBuilder().Push({0, 0.06f, -0.13f}, {25, 0, 0}).Box(kZero, {0.1f, 0.15f, 0.06f}).Build();
+    return MeshBuilder()
+        .Push({0, 0.06f, -0.13f}, {25, 0, 0})
+        .Box(kZero, {0.1f, 0.15f, 0.06f})
+        .Build();
   });
   AddMeshChild(holder, "Disc", disc, CarMaterial("disk")).castShadows = false;
   MeshRenderer& caliper = AddMeshChild(holder, "Caliper", clamp, CarMaterial("caliper"));
@@ -138,7 +150,9 @@ void RegisterWheels() {
     part.price = rim.price;
     RegisterPart(RimPath(rim.id), part, "rim", [&rim] { return RimMesh(rim); });
     Resources::Register<Texture>("Wheels/RimsTextureLod/" + part.partNo, [&rim] {
-      return Texture::Painted(kCellPixels, kCellPixels, [&rim](Canvas& c) { PaintRimInCell(c, rim, {0, 0}); });
+      return Texture::Painted(kCellPixels, kCellPixels, [&rim](Canvas& c) {
+        PaintRimInCell(c, rim, {0, 0});
+      });
     });
   }
   for (const char* size : kTyreSizes) {
