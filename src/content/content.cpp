@@ -4,6 +4,7 @@
 #include "content/models/driving_templates.h"
 #include "content/routes/route_world.h"
 #include "content/scenes/freeroam_scene.h"
+#include "content/scenes/garage_scene.h"
 #include "content/scenes/shell_scenes.h"
 #include "content/sounds/radio_music.h"
 #include "content/sounds/vehicle_clips.h"
@@ -17,6 +18,7 @@ void RegisterContent() {
   RegisterBuses();
   RegisterFreeroamScene();
   RegisterShellScenes();
+  RegisterGarage();
   RegisterRouteResources();
 }
 

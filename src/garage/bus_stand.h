@@ -8,6 +8,7 @@ namespace coachline {
 
 class CarKeeper;
 class PartKeeperSimple;
+class Template;
 
 /// The stand: one hidden instance of every bus model, of which one is shown in its own look.
 /// A model's fleet units share its look, and so its instance.
@@ -35,20 +36,23 @@ class BusStand : public GarageTopic {
   StockCarProperties& Record(int standIndex) const;
   /// Shows that bus alone, in its saved look or, if it is not owned, its stock look.
   void ShowBus(int standIndex);
+  /// Shows the stored current bus in its saved look.
+  void PresentCurrentBus();
 
   /// Gives a bus the rims and tires that the hub names, in place of those it has.
   void InstantiateCurrentRims(StockCarProperties& bus);
   /// Puts the shown bus's stock look on the shared materials.
   void UpdateMaterials();
+  void ApplySavedStance();
   void UpdateCarLeds();
+  void ShowLeds(bool lit);
   void KeepCarSamePlace() { StartSequence(HoldStill()); }
   void OfferPosition();
 
  private:
-  GameObject& AddToStand(const std::string& id);
-  void Prepare(GameObject& bus);
+  GameObject& AddToStand(const Template& model);
   void MakeLive(GameObject& bus);
-  void Present(GameObject& bus);
+  void Present(GameObject& bus, bool savedLook);
   Sequence HoldStill();
 };
 

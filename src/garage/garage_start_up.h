@@ -17,8 +17,6 @@ class GarageStartUp : public GarageTopic {
   Ref<ProgressBar> careerBar;
   Ref<AudioSource> backgroundMusicSource;
   Ref<GameObject> thanksForPermissionParent, restartSceneFirstFader;
-  /// The permission's request, refusal and demand windows, where a system has them.
-  RefList<GameObject> permissionWindows;
 
   AndroidDeviceVers androidDeviceVers = AndroidDeviceVers::HighEnd;
 

@@ -3,12 +3,16 @@
 #include <array>
 #include <functional>
 
+#include "core/pref_manager_for_station.h"
 #include "engine/base/color.h"
 #include "garage/main_garage_manager.h"
 
 namespace coachline {
 
 class StationSelectionUI;
+
+/// The passengers that a route card promises: 20 to 39.
+int DrawPassengerCount();
 
 /// The routes of the five career levels, a page for each.
 class MissionList : public GarageTopic {
@@ -33,7 +37,7 @@ class MissionList : public GarageTopic {
   Color activeTabColor, passiveTabColor;
   Ref<ScrollView> missionUIParent;
   std::array<Page, kPageCount> pages;
-  std::function<Card(GameObject& page)> makeCard;
+  std::function<Card(GameObject& page, RouteTriple route)> makeCard;
   Ref<Label> missionLeftLevel, LevelUnlockUiLvl;
   Ref<GameObject> NewLevelUnlockUi;
 

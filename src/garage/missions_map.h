@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/pref_manager_for_station.h"
 #include "garage/main_garage_manager.h"
 
 namespace coachline {
@@ -20,8 +21,8 @@ class MissionsMap : public GarageTopic {
   Ref<Label> missionNameSC, missionNameSCTarget, missionDistanceSC, missionDPriceSC,
       missionPassengerSC;
 
-  /// All that follows in the garage when the card of a route ("station,level,route") is pressed.
-  void ChooseRoute(const std::string& triple);
+  /// All that follows in the garage when the card of a route is pressed.
+  void ChooseRoute(RouteTriple route);
   void MissionMapButton();
   void MissionMapButtonDelay();
   void BackMissionMapButton();

@@ -16,7 +16,7 @@ Sequence PanToMarker(Ref<ScrollView> map, Ref<GameObject> marker);
 class StartPointMap : public GarageTopic {
  public:
   struct Pin {
-    Ref<GameObject> object, badge;
+    Ref<GameObject> object, halo, badge;
     Ref<Label> count;
     int station = 0;
   };

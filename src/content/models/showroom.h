@@ -1,0 +1,11 @@
+#pragma once
+
+namespace coachline {
+
+class GameObject;
+
+/// Builds the garage's hall round the origin: a solid floor with the stand on it, walls, props,
+/// the light and the company's sign. It has no roof, as the camera comes in from above.
+void BuildShowroom(GameObject& hall);
+
+}  // namespace coachline

@@ -1,0 +1,254 @@
+#include "content/screens/garage/garage_screens.h"
+#include "engine/scene/resources.h"
+#include "garage/bus_buying.h"
+#include "garage/bus_lists.h"
+#include "garage/bus_stand.h"
+#include "garage/garage_exits.h"
+#include "garage/garage_orbit.h"
+#include "garage/garage_settings.h"
+#include "garage/garage_tutorial.h"
+#include "garage/garage_view.h"
+#include "garage/workshop.h"
+#include "vehicle/stock_car_properties.h"
+
+namespace coachline {
+namespace {
+
+constexpr Vec2 kCardSize{188, 146};
+constexpr float kCardPitch = 156;
+constexpr float kListHeight = 592;
+constexpr float kActionX = -kSideListWidth - 124;
+constexpr float kActionY = 52;
+
+BusCard AddBusCard(const Ui& list, BusLists& lists, int standIndex) {
+  auto tile = list.Tile(std::to_string(standIndex), kCardSize, {});
+  tile->onClick = [&lists, card = &tile.Object()] { lists.GarageSelectCar(*card); };
+  const Template model = Resources::LoadAllTemplates("CarPrefabs").at(standIndex);
+  tile.Tint(theme::kRaised)
+      .Picture("picture", model.Prototype().Get<StockCarProperties>()->logo, {180, 104})
+      .At(0, 16);
+  return {
+      .object = tile,
+      .selectionMark =
+          tile.Box("selectionMark", kCardSize, kClear, theme::kRadius).Outline(theme::kAmber, 3),
+      .cashPrice = tile.Price(Currency::Cash, "cashPrice", 170, theme::kStrong).At(0, -50).Hidden(),
+      .diamondPrice =
+          tile.Price(Currency::Diamond, "diamondPrice", 170, theme::kStrong).At(0, -50).Hidden(),
+      .name = tile.Value("carName", 170).At(0, -50).Hidden()};
+}
+
+void AddLists(const Ui& menu, MainGarageManager& garage) {
+  auto& lists = garage.Topic<BusLists>();
+  auto side = menu.Card("garageCarsParent", {kSideListWidth, 2000})
+                  .Round(0)
+                  .Pin(edge::kRight, -kSideListWidth / 2, 0);
+  lists.garageCarsParent = side;
+  const auto arrow = [&](std::string name, std::string icon, int direction) {
+    return side
+        .IconButton(std::move(name), std::move(icon),
+                    [&lists, direction] { lists.Step(direction); })
+        .Size(kCardSize.x, 46)
+        .At(0, static_cast<float>(-direction) * (kListHeight / 2 + 30));
+  };
+  lists.leftArrowCars = arrow("leftArrowCars", "expand_less", -1).Keys({Key::Up});
+  lists.rightArrowCars = arrow("rightArrowCars", "expand_more", 1).Keys({Key::Down});
+
+  const auto addList = [&](const char* name, Ref<GameObject>& parent, const char* viewName,
+                           Ref<ScrollView>& view) {
+    auto group = side.Group(name).Hidden();
+    auto scroll = group.Scroll(viewName, {kSideListWidth, kListHeight});
+    scroll->padding = 4;
+    parent = group;
+    view = scroll;
+    return scroll.Cells("cards", 1, {kSideListWidth, kCardPitch})
+        .Pivot(edge::kTop)
+        .At(0, kListHeight / 2);
+  };
+  const Ui gallery = addList("galleryParent", lists.galleryParent, "garageCarScrollview",
+                             lists.garageCarScrollview);
+  const Ui fleet =
+      addList("myCarsParent", lists.myCarsParent, "scrollViewMyCars", lists.scrollViewMyCars);
+  const auto models = static_cast<int>(Resources::LoadAllTemplates("CarPrefabs").size());
+  for (int model = 0; model < models; ++model)
+    lists.allCarsUI.push_back(AddBusCard(gallery, lists, model));
+  lists.makeFleetCard = [fleet, &lists](int model) { return AddBusCard(fleet, lists, model); };
+
+  garage.Topic<GarageTutorial>()._tutorials.tutSelectCar =
+      AddHint(Ui(*lists.galleryParent), "tutSelectCar", "Tap the first bus to choose it",
+              {-kCardSize.x / 2, 200}, edge::kRight);
+}
+
+void AddNamePlate(const Ui& menu, MainGarageManager& garage) {
+  auto& lists = garage.Topic<BusLists>();
+  auto plate = menu.Card("namePlate", {310, 68}).Pin(edge::kTopLeft, 171, -kTopBarHeight - 36);
+  lists.fakeLogoTex = plate.Picture("fakeLogoTex", {}, {84, 52}).At(-103, 0);
+  lists.fakeNameLbl = plate.Value("fakeNameLbl", 196, theme::kHeading).Left().At(46, 0);
+
+  auto record = plate.Card("carDashboardParent", {310, 58}).At(0, -71);
+  lists.carDashboardParent = record;
+  const auto figure = [&](std::string name, std::string caption, float x) {
+    record.Text(std::move(caption), 92, {12, Weight::Bold, theme::kMuted}).At(x, 13);
+    return record.Value(std::move(name), 92, {17, Weight::Bold}).At(x, -9);
+  };
+  lists.totalDriveLabel =
+      figure("totalDriveLabel", "DISTANCE", -100).Width(52).Right().At(-118, -9);
+  garage.Topic<GarageSettings>().KMLabels.push_back(
+      record.Value("unit", 30, theme::kCaption, "KM").Left().At(-72, -10));
+  lists.bestDriftLabel = figure("bestDriftLabel", "BEST DRIFT", 0);
+  lists.bestJumpLabel = figure("bestJumpLabel", "BEST JUMP", 100);
+
+  auto work = menu.Card("onWorkParent", {310, 48})
+                  .Pin(edge::kTopLeft, 171, -kTopBarHeight - 168)
+                  .Hidden()
+                  .Fades();
+  lists.onWorkParent = work;
+  work.Text("ON A ROUTE", 160, theme::kCaption)
+      .WithIcon("schedule", theme::kAmber)
+      .Left()
+      .At(-60, 0);
+  lists.onWorkTime = work.Value("onWorkTime", 120).Right().At(80, 0);
+}
+
+void AddFigures(const Ui& menu, BusLists& lists) {
+  auto card = menu.Card("performanceDashboardParent", {484, 124}).Pin(edge::kBottomLeft, 258, 78);
+  lists.performanceDashboardParent = card;
+  const auto bar = [&](std::string name, std::string caption, float x) {
+    card.Text(std::move(caption), 212, {13, Weight::Bold, theme::kMuted}).Left().At(x, 42);
+    return card.Bar(std::move(name), 212).At(x, 22);
+  };
+  lists.torkSlider = bar("torkSlider", "POWER", -116);
+  lists.handlingSlider = bar("handlingSlider", "HANDLING", 116);
+  auto row = card.Row(4).At(0, -26);
+  const auto figure = [&](std::string name, std::string caption) {
+    auto column = row.Column(0);
+    auto value = column.Value(std::move(name), 88);
+    column.Text(std::move(caption), 88, {12, Weight::Bold, theme::kMuted});
+    return value;
+  };
+  lists.passengerCount = figure("passengerCount", "SEATS");
+  lists.carTorque = figure("carTorque", "TORQUE");
+  lists.carWeight = figure("carWeight", "WEIGHT");
+  lists.carLenght = figure("carLenght", "LENGTH");
+  lists.carAxels = figure("carAxels", "AXLES");
+}
+
+void AddActions(const Ui& menu, MainGarageManager& garage) {
+  auto& lists = garage.Topic<BusLists>();
+  auto& workshop = garage.Topic<Workshop>();
+  auto& hints = garage.Topic<GarageTutorial>()._tutorials;
+  const auto action = [&](std::string name, std::string caption, std::string icon, Ui::Action run) {
+    return menu.Primary(std::move(name), std::move(caption), std::move(run), std::move(icon))
+        .Size(216, 72)
+        .Pin(edge::kBottomRight, kActionX, kActionY);
+  };
+  auto buy = action("BuyCar", "BUY", "shopping_cart", [&] { garage.Topic<BusBuying>().BuyCar(); });
+  auto drive = action("DriveButton", "DRIVE", "play_arrow",
+                      [&] { garage.Topic<GarageExits>().DriveButton(); });
+  lists.buyBtn = buy;
+  lists.driveBtn = drive;
+  hints.tutBuy = AddHint(buy, "tutBuy", "Buy it. You have enough cash!", {0, 36}, edge::kBottom);
+  hints.tutDrive =
+      AddHint(drive, "tutDrive", "It is yours. Take it for a drive!", {0, 36}, edge::kBottom);
+
+  auto tools = menu.Row(theme::kGapSmall, "customizationButtonsParent")
+                   .Pivot(edge::kRight)
+                   .Pin(edge::kTopRight, -kSideListWidth - theme::kGap, -kTopBarHeight - 27);
+  lists.customizationButtonsParent = tools;
+  auto upgrade = tools
+                     .Secondary(
+                         "OpenUpgrade", "UPGRADE", [&] { workshop.OpenUpgrade(); }, "build")
+                     .Size(191, 50);
+  auto visual = tools
+                    .Secondary(
+                        "OpenVisual", "CUSTOMIZE", [&] { workshop.OpenVisual(); }, "palette")
+                    .Size(191, 50);
+  hints.tutUpgrade = AddHint(upgrade, "tutUpgrade", "Make your bus stronger", {0, -25}, edge::kTop);
+  hints.tutCustomColor =
+      AddHint(visual, "tutCustomColor", "Give it your own colours", {0, -25}, edge::kTop);
+  garage.Topic<BusStand>().showOfferBtnObj =
+      menu.IconButton("ShowOffer", "local_offer", [&] { workshop.ShowOffer(); }).Hidden();
+}
+
+// Nothing on the other screens leads here.
+void AddFirstMenu(const Ui& ui, MainGarageManager& garage) {
+  auto& view = garage.Topic<GarageView>();
+  auto menu = ui.Screen("firstMenuParent");
+  view.firstMenuParent = menu;
+  auto pivot = menu.Group("mainButtonsPivot");
+  view.mainButtonsPivot = pivot;
+  auto row = pivot.Row().Pin(edge::kBottom, 0, kActionY);
+  row.Secondary(
+      "OpenCars", "GARAGE", [&] { view.OpenCars(); }, "directions_bus");
+  row.IconButton("LookButton", "visibility", [&] { view.LookButton(); });
+  garage.Topic<BusLists>().openMapsButton = row.Primary(
+      "OpenMapsButton", "DRIVE", [&] { garage.Topic<GarageExits>().OpenMapsButton(); },
+      "play_arrow");
+  view.driveParent = ui.Screen("driveParent");
+  view.lookMenuParent = ui.Screen("lookMenuParent");
+}
+
+}  // namespace
+
+void BuildBusMenus(const Ui& ui, MainGarageManager& garage) {
+  auto& lists = garage.Topic<BusLists>();
+  auto& view = garage.Topic<GarageView>();
+  auto choice = ui.Screen("carsChooseParent");
+  lists.carsChooseParent = choice;
+  auto gallery = AddPoster(choice, "ShowGallery", "gallery", "GALLERY",
+                           "New buses for your company", [&] { lists.ShowGallery(); });
+  gallery.At(-125, -150);
+  AddPoster(choice, "ShowMyCars", "fleet", "MY BUSES", "Choose the bus that you drive", [&] {
+    lists.ShowMyCars();
+  }).At(125, -150);
+  garage.Topic<GarageTutorial>()._tutorials.tutSelectGallery =
+      AddHint(gallery, "tutSelectGallery", "See the buses for sale", {0, 165}, edge::kBottom);
+
+  auto menu = ui.Screen("carsMenuParent");
+  lists.carsMenuParent = menu;
+  auto orbit = menu.Backdrop("cameraAroundButton", kClear);
+  orbit->onPress = [&view](bool pressed) { view.cameraRotateAround->OnPress(pressed); };
+  view.cameraAroundButton = orbit;
+  view.cameraRotateAround->b = menu;
+  auto details = menu.Group("selectCarParent");
+  lists.selectCarParent = details;
+  AddNamePlate(details, garage);
+  AddFigures(details, lists);
+  AddActions(details, garage);
+  AddLists(menu, garage);
+  AddFirstMenu(ui, garage);
+  view.cameraRotateAround->bi = view.lookMenuParent;
+}
+
+void BuildPurchaseDialogs(const Ui& ui, MainGarageManager& garage) {
+  auto& buying = garage.Topic<BusBuying>();
+  auto ask = ui.Dialog("buyConfirmationParent", "CONFIRM PURCHASE", "shopping_cart");
+  buying.buyConfirmationParent = ask;
+  const auto line = [](const Ui& group, std::string caption, Currency currency, std::string name) {
+    auto row = group.Row(0);
+    row.Text(std::move(caption), 200).Left().Tint(theme::kMuted);
+    return row.Price(currency, std::move(name), 220).Right();
+  };
+  auto cash = ask.Sheet("cashPriceConfirmationParent", theme::kGapSmall).Tint(theme::kWell);
+  buying.cashPriceConfirmationParent = cash;
+  buying.buyPriceLabel = line(cash, "Price", Currency::Cash, "buyPriceLabel");
+  buying.buyBankLabel = line(cash, "You have", Currency::Cash, "buyBankLabel");
+  auto diamonds = ask.Sheet("diamondPriceConfirmationParent", theme::kGapSmall).Tint(theme::kWell);
+  buying.diamondPriceConfirmationParent = diamonds;
+  buying.diamondConfirmPriceLabel =
+      line(diamonds, "Price", Currency::Diamond, "diamondConfirmPriceLabel");
+  buying.diamondConfirmBankLabel =
+      line(diamonds, "You have", Currency::Diamond, "diamondConfirmBankLabel");
+  ask.Secondary(
+      "BuyNo", "NO", [&] { buying.BuyNo(); }, "close");
+  auto yes = ask.Primary(
+      "ConfirmYes", "YES", [&] { buying.ConfirmYes(); }, "check");
+  garage.Topic<GarageTutorial>()._tutorials.tutConfirm =
+      AddHint(yes, "tutConfirm", "Confirm to make it yours", {0, -29}, edge::kTop);
+
+  auto done = ui.Dialog("purchasedCarParent", "CONGRATULATIONS!", "celebration");
+  buying.purchasedCarParent = done;
+  done.Message("The bus has joined your fleet.");
+  done.Primary("ClosePurchased", "CONTINUE", [&] { buying.ClosePurchased(); }).Keys({Key::Escape});
+}
+
+}  // namespace coachline

@@ -1,0 +1,55 @@
+// Pieces that several of the garage's screens use.
+
+#include "content/screens/garage/garage_screens.h"
+#include "engine/render/texture.h"
+
+namespace coachline {
+
+Built<Touchable> AddPage(const Ui& ui, std::string name) {
+  return ui.Backdrop(std::move(name), theme::kNight.WithAlpha(0.84f))
+      .Layer(kPageLayer)
+      .Hidden()
+      .Fades();
+}
+
+Built<Button> AddPoster(const Ui& ui, std::string name, const std::string& art, std::string title,
+                        std::string about, Ui::Action action) {
+  constexpr Vec2 kSize{218, 330};
+  constexpr Vec2 kArt{202, 202};
+  auto poster = ui.Tile(std::move(name), kSize, std::move(action));
+  poster->shadow = 16;
+  poster.Picture("art", Texture::FromSvgAsset("art/modes/" + art + ".svg", 404, 404), kArt)
+      .Round(12)
+      .At(0, 56);
+  poster.Text(std::move(title), 196, {24, Weight::Black}).At(0, -74);
+  poster.Text(std::move(about), 0, {16, Weight::Medium, theme::kMuted}).Size(192, 62).At(0, -122);
+  return poster;
+}
+
+Built<Panel> AddHint(const Ui& ui, std::string name, std::string text, Vec2 tip, Vec2 direction) {
+  constexpr Vec2 kBubble{250, 66};
+  constexpr float kArrow = 44;
+  constexpr int kOverItsScreen = 20;
+  auto hint = ui.Screen(std::move(name)).At(tip).Layer(kOverItsScreen);
+  auto bubble = hint.Box("bubble", kBubble, theme::kText, theme::kControlRadius)
+                    .At(-direction * (kBubble * 0.5f + kArrow + 4.0f));
+  bubble->shadow = 14;
+  bubble.Text(std::move(text), 0, {18, Weight::Bold, theme::kNight})
+      .Size(kBubble.x - 24, kBubble.y - 12);
+
+  auto arrow = hint.Box("arrow", Vec2(kArrow - 8), theme::kAmber, kArrow)
+                   .Outline(theme::kText)
+                   .At(-direction * kArrow * 0.3f);
+  arrow.Icon(direction.x > 0   ? "east"
+             : direction.x < 0 ? "west"
+             : direction.y > 0 ? "north"
+                               : "south",
+             24, theme::kInk);
+  arrow.Slides(-direction * 12.0f, 0.45f);
+  const Ref<PositionTween> nudge = arrow.Object().Get<PositionTween>();
+  nudge->repeat = WidgetTween::Repeat::PingPong;
+  nudge->ease = Ease::InOutSine;
+  return hint;
+}
+
+}  // namespace coachline

@@ -1,0 +1,189 @@
+// The start-point map and the missions map.
+
+#include "content/map/map_picture.h"
+#include "content/map/routes.h"
+#include "content/screens/garage/garage_screens.h"
+#include "garage/garage_back.h"
+#include "garage/garage_exits.h"
+#include "garage/garage_tutorial.h"
+#include "garage/missions_map.h"
+#include "garage/start_point_map.h"
+#include "world/station_selection_ui.h"
+
+namespace coachline {
+namespace {
+
+constexpr int kPinCount = 7;
+/// Interface units to one unit of a route's map points.
+constexpr float kZoom = 2.4f;
+constexpr float kUnitsPerMetre = kMissionsMapScale * kZoom;
+constexpr Vec2 kInfoCard{300, 84};
+
+Vec2 OnMap(Vec3 point) { return Vec2(point.x, point.z) * kUnitsPerMetre; }
+
+Built<ScrollView> AddMap(const Ui& ui, std::string name) {
+  auto map = ui.Scroll(std::move(name), Vec2(0)).FullScreen().Tint(theme::kNight);
+  map->horizontal = true;
+  map->padding = 260;
+  map.Picture("map", MapPicture(), Vec2(2 * kMapHalfSize * kUnitsPerMetre));
+  return map;
+}
+
+void AddStationName(const Ui& ui, const std::string& name) {
+  const float width = 24 + 9 * static_cast<float>(name.size());
+  ui.Box("plate", {width, 26}, theme::kPanel, 13)
+      .At(0, -18)
+      .Value("station", width - 12, {15, Weight::Bold}, name);
+}
+
+/// A marker whose point is at its holder's origin.
+void AddPinHead(const Ui& ui, std::string icon, Color color) {
+  ui.Icon("place", 64, theme::kNight).At(0, 26);
+  ui.Icon("place", 56, color).At(0, 27);
+  ui.Box("face", Vec2(24), theme::kText, 12).At(0, 33).Icon(std::move(icon), 17, theme::kNight);
+}
+
+void AddPin(const Ui& map, StartPointMap& topic, int number) {
+  const Station& station = GetWorldMap().stations.at(kStationOfPin[number]);
+  auto pin = map.Group("pin").At(OnMap(station.stopZone.position));
+  auto halo = pin.Box("halo", Vec2(70), theme::kAmber.WithAlpha(0.35f), 35)
+                  .Outline(theme::kAmber)
+                  .At(0, 28)
+                  .Pulses(1.15f);
+  AddStationName(pin, station.name);
+  auto button = pin.Add<Button>(std::to_string(number), {64, 72}).At(0, 26);
+  button->onClick = [&topic, number] { topic.MapSelectPinButton(number); };
+  AddPinHead(button.Group().At(0, -26), "directions_bus", theme::kAmber);
+  auto badge = pin.Box("badge", Vec2(24), theme::kDanger, 12).At(20, 52).Hidden();
+  topic.mapMarkers.push_back(
+      {pin, halo, badge, badge.Value("count", 22, {15, Weight::Black}), kStationOfPin[number]});
+}
+
+void AddRoadLocks(const Ui& map, StartPointMap& topic) {
+  for (int lock = 0; lock < kRoadLockCount; ++lock) {
+    auto marks = map.Group("roadLock").Fades(0.9f);
+    AlphaTween& blink = *marks.Object().Get<AlphaTween>();
+    blink.from = 0.6f;
+    blink.repeat = WidgetTween::Repeat::PingPong;
+    for (const LockGate& gate : GatesOfLock(GetWorldMap(), lock)) {
+      marks.Box("gate", Vec2(30), theme::kDanger, 15)
+          .Outline(theme::kText)
+          .At(OnMap(gate.pose.position))
+          .Icon("lock", 18);
+    }
+    topic.RoadLocks.push_back(marks);
+  }
+}
+
+StationSelectionUI& AddInfoCard(const Ui& list) {
+  auto card =
+      list.Tile("SelectEvent", kInfoCard, {}).Tint(theme::kRaised).Round(theme::kControlRadius);
+  auto& ticket = card.Object().Add<StationSelectionUI>();
+  card->onClick = [&ticket] { ticket.SelectEvent(); };
+  ticket.Name = card.Value("Name", 0).Hidden();
+  ticket.NameTarget =
+      card.Value("NameTarget", 272).WithIcon("arrow_forward", theme::kAmber).Left().At(0, 18);
+  constexpr theme::Type kFigure{16, Weight::Bold};
+  ticket.meterLbl =
+      card.Value("meterLbl", 96, kFigure).WithIcon("route", theme::kMuted).Left().At(-88, -18);
+  ticket.passengerLbl =
+      card.Value("passengerLbl", 64, kFigure).WithIcon("people", theme::kMuted).Left().At(-4, -18);
+  ticket.priceLbl = card.Price(Currency::Cash, "priceLbl", 104, kFigure).Right().At(84, -18);
+  return ticket;
+}
+
+Built<Stack> AddMapHeader(const Ui& ui, std::string name, std::string back, Ui::Action action,
+                          std::string title) {
+  auto header = ui.Row(theme::kGapSmall, std::move(name))
+                    .Pivot(edge::kLeft)
+                    .Pin(edge::kTopLeft, theme::kGap, -kTopBarHeight / 2);
+  header.IconButton(std::move(back), "arrow_back", std::move(action), 54).Keys({Key::Escape});
+  header.Card("title", {340, 54})
+      .Round(theme::kControlRadius)
+      .Text(std::move(title), 312, {22, Weight::Black});
+  return header;
+}
+
+Built<Button> AddDriveButton(const Ui& ui, std::string name, Ui::Action action) {
+  return ui.Primary(std::move(name), "DRIVE", std::move(action), "play_arrow")
+      .Size(230, 76)
+      .Pin(edge::kBottomRight, -135, 58)
+      .Keys({Key::Enter});
+}
+
+}  // namespace
+
+void BuildStartPointMap(const Ui& ui, MainGarageManager& garage) {
+  auto& topic = garage.Topic<StartPointMap>();
+  auto screen = ui.Screen("modesMapParent");
+  topic.modesMapParent = screen;
+  auto map = AddMap(screen, "mapScrollView");
+  topic.mapScrollView = map;
+  AddRoadLocks(map, topic);
+  for (int number = 0; number < kPinCount; ++number) AddPin(map, topic, number);
+
+  auto info = map.Screen("MapInfoPanel");
+  topic.MapInfoPanel = info;
+  auto routes = info.Scroll("mapInfoScrollView", {kInfoCard.x + 16, 284}).At(270, -70);
+  topic.mapInfoScrollView = routes;
+  topic.makeCard =
+      [column = routes.Column(theme::kGapSmall).Pivot(edge::kTop)]() -> StationSelectionUI& {
+    return AddInfoCard(column);
+  };
+
+  topic.mapLeftUpPanel = AddMapHeader(
+      screen, "mapLeftUpPanel", "BackButton", [&] { garage.Topic<GarageBack>().BackButton(); },
+      "CHOOSE YOUR START");
+  topic.mapInfoDrive = AddDriveButton(screen, "MapDriveButton",
+                                      [&] { garage.Topic<GarageExits>().MapDriveButton(); });
+}
+
+void BuildMissionsMap(const Ui& ui, MainGarageManager& garage) {
+  auto& topic = garage.Topic<MissionsMap>();
+  auto screen = ui.Screen("missionMapParent").Layer(kPageLayer);
+  topic.missionMapParent = screen;
+  auto map = AddMap(screen, "mapScrollViewMission");
+  topic.mapScrollViewMission = map;
+  topic.mapZoom = kZoom;
+  auto track = map.Add<UiLine>("routeTrack").Tint(theme::kSelected);
+  track->width = 11;
+  topic.routeTrack = track;
+  auto line = map.Add<UiLine>("UILine").Tint(theme::kText);
+  line->width = 5;
+  topic.UILine = line;
+  for (const Station& station : GetWorldMap().stations) {
+    auto place = map.Group("station").At(OnMap(station.stopZone.position));
+    AddStationName(place, station.name);
+    topic.missionMapPositions.push_back(place);
+  }
+  topic.startMarker = map.Group("startMarker");
+  AddPinHead(Ui(*topic.startMarker), "directions_bus", theme::kAmber);
+  topic.destinationMarker = map.Group("destinationMarker");
+  AddPinHead(Ui(*topic.destinationMarker), "flag", theme::kDanger);
+  auto arrow = map.Box("missionArrow", Vec2(34), theme::kText, 17).Outline(theme::kSelected, 3);
+  arrow.Icon("navigation", 22, theme::kSelected).At(0, 1);
+  topic.missionArrow = arrow;
+
+  auto nav = ui.Screen("missionNavParent").Layer(kPageLayer);
+  topic.missionNavParent = nav;
+  AddMapHeader(
+      nav, "header", "BackMissionMapButton", [&] { topic.BackMissionMapButton(); }, "YOUR ROUTE");
+  auto summary = nav.Sheet("summary", theme::kGapSmall).Pin(edge::kBottomLeft, 176, 126);
+  topic.missionNameSC = summary.Value("missionNameSC", 272, theme::kBody)
+                            .WithIcon("trip_origin", theme::kAmber)
+                            .Left();
+  topic.missionNameSCTarget = summary.Value("missionNameSCTarget", 272, theme::kHeading)
+                                  .WithIcon("place", theme::kDanger)
+                                  .Left();
+  summary.Box("rule", {272, 1}, theme::kEdge);
+  topic.missionDistanceSC = summary.Stat("missionDistanceSC", "DISTANCE", 272, "route");
+  topic.missionPassengerSC = summary.Stat("missionPassengerSC", "PASSENGERS", 272, "people");
+  topic.missionDPriceSC =
+      summary.Stat("missionDPriceSC", "FARE", 272, "payments").Tint(theme::kCash);
+  auto drive = AddDriveButton(nav, "SelectedMapDriveButton",
+                              [&] { garage.Topic<GarageExits>().SelectedMapDriveButton(); });
+  garage.Topic<GarageTutorial>()._tutorials.tutStartMap =
+      AddHint(drive, "tutStartMap", "Your passengers are waiting!", {0, 38}, edge::kBottom);
+}
+
+}  // namespace coachline

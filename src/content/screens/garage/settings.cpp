@@ -1,0 +1,160 @@
+#include "content/screens/drive/settings_page.h"
+#include "content/screens/garage/garage_screens.h"
+#include "drive/settings_pause_manager.h"
+#include "garage/company.h"
+#include "garage/garage_menus.h"
+#include "garage/garage_settings.h"
+
+namespace coachline {
+namespace {
+
+using S = GarageSettings;
+
+constexpr float kWidth = 860;
+constexpr float kCaptionWidth = 220;
+constexpr float kRowHeight = 50;
+
+/// One button of a row.
+struct Choice {
+  const char *name, *caption, *icon;
+  void (S::*action)();
+};
+
+RefList<Button> AddButtons(const Ui& row, S& settings, float width,
+                           const std::vector<Choice>& choices) {
+  const auto count = static_cast<float>(choices.size());
+  RefList<Button> buttons;
+  for (const Choice& choice : choices) {
+    auto button = row.Secondary(
+        choice.name, choice.caption, [&settings, run = choice.action] { (settings.*run)(); },
+        choice.icon);
+    buttons.push_back(button.Size((width - theme::kGapSmall * (count - 1)) / count, kRowHeight));
+  }
+  return buttons;
+}
+
+RefList<Button> AddChoiceRow(const Ui& page, S& settings, std::string caption,
+                             const std::vector<Choice>& choices) {
+  auto row = page.Row(theme::kGapSmall);
+  row.Text(std::move(caption), kCaptionWidth - theme::kGapSmall).Left();
+  return AddButtons(row, settings, kWidth - kCaptionWidth, choices);
+}
+
+void AddIdentity(const Ui& row, Company& company, Company::Who who) {
+  const bool firm = who == Company::kCompany;
+  Identity& identity = firm ? company.company : company.avatar;
+  const std::string field = firm ? "company" : "avatar";
+  auto box = row.Box(field, {(kWidth - theme::kGap) / 2, 88}, theme::kWell, theme::kControlRadius);
+  identity.logoSettings = box.Picture(field + "LogoSettings", {}, Vec2(66)).At(-166, 0);
+  box.Text(firm ? "YOUR COMPANY" : "YOUR DRIVER", 250, theme::kCaption).Left().At(6, 16);
+  identity.nameSettings = box.Value(field + "NameSettings", 250).Left().At(6, -12);
+  box.IconButton(
+         firm ? "SettingsCompanyEditButton" : "SettingsAvatarEditButton", "edit",
+         [&company, who] { company.SettingsEditButton(who); }, kRowHeight)
+      .At(168, 0);
+}
+
+void AddGeneralPage(const Ui& page, MainGarageManager& garage) {
+  S& settings = garage.Topic<S>();
+  auto people = page.Row();
+  AddIdentity(people, garage.Topic<Company>(), Company::kCompany);
+  AddIdentity(people, garage.Topic<Company>(), Company::kAvatar);
+
+  const auto units =
+      AddChoiceRow(page, settings, "Units",
+                   {{"UseKM", "KM", "", &S::UseKM}, {"UseMile", "MILES", "", &S::UseMile}});
+  settings.kmButton = units[0];
+  settings.mileButton = units[1];
+  std::ranges::copy(
+      AddChoiceRow(
+          page, settings, "Steering",
+          {{"ActivateArrowsController", "Arrows", "code", &S::ActivateArrowsController},
+           {"ActivateSteeringController", "Wheel", "data_usage", &S::ActivateSteeringController},
+           {"ActivateTiltController", "Tilt", "screen_rotation", &S::ActivateTiltController}}),
+      settings.controllerButtons.begin());
+  std::ranges::copy(AddChoiceRow(page, settings, "Graphics",
+                                 {{"LowGraphics", "Low", "", &S::LowGraphics},
+                                  {"MediumGraphics", "Medium", "", &S::MediumGraphics},
+                                  {"HighGraphics", "High", "", &S::HighGraphics}}),
+                    settings.graphicButton.begin());
+  for (size_t level = 0; level < settings.recommended.size(); ++level) {
+    settings.recommended[level] =
+        Ui(settings.graphicButton[level]->Owner()).Icon("star", 20, theme::kAmber).At(84, 0);
+  }
+  AddButtons(page.Row(theme::kGapSmall), settings, kWidth,
+             {{"OpenPrivacyPolicy", "Privacy", "privacy_tip", &S::OpenPrivacyPolicy},
+              {"OpenTermsofService", "Terms", "description", &S::OpenTermsofService},
+              {"ActivateGDPR", "Consent", "fact_check", &S::ActivateGDPR},
+              {"OpenWebsite", "Website", "language", &S::OpenWebsite}});
+  AddButtons(page.Row(theme::kGapSmall), settings, kWidth,
+             {{"OpenFacebook", "Facebook", "thumb_up", &S::OpenFacebook},
+              {"OpenTwitter", "Twitter", "chat", &S::OpenTwitter},
+              {"OpenInstagram", "Instagram", "photo_camera", &S::OpenInstagram},
+              {"OpenYoutube", "YouTube", "smart_display", &S::OpenYoutube}});
+  settings.activeButtonColor = theme::kSelected;
+  settings.deactiveButtonColor = theme::kRaised;
+}
+
+void AddDialogs(const Ui& ui, S& settings) {
+  auto first = ui.Dialog("firstGraphicPanel", "GRAPHICS", "tune").Layer(theme::kHintLayer);
+  settings.firstGraphicPanel = first;
+  first.Text("Graphics are set to low for this device. You can change that in the settings.", 0)
+      .Size(496, 80);
+  first.Primary("CloseFirstGraphicPanel", "OK",
+                [&settings] { settings.firstGraphicPanel->SetActive(false); });
+
+  auto sure = ui.Dialog("areUSureGraphicsPanel", "ARE YOU SURE?", "warning_amber");
+  settings.areUSureGraphicsPanel = sure;
+  sure.Message("This level may be slow on your device.");
+  sure.Secondary("NoSureGraphics", "NO", [&] { settings.NoSureGraphics(); });
+  sure.Primary("YesSureGraphics", "YES", [&] { settings.YesSureGraphics(); });
+
+  auto consent = ui.Dialog("gdprParent", "YOUR DATA", "privacy_tip");
+  settings.gdprParent = consent;
+  consent.Message(
+      "The game notes which buttons you press in a file on this device. Nothing is sent anywhere.");
+  consent.Secondary("DeclineGDPRButton", "DECLINE", [&] { settings.DeclineGDPRButton(); });
+  consent.Primary("AcceptGDPRButton", "ACCEPT", [&] { settings.AcceptGDPRButton(); });
+
+  auto cloud = ui.Dialog("WarningCloudSaving", "", "cloud_off");
+  settings.WarningCloudSaving = cloud;
+  cloud.Message("Your career is saved on this device.");
+  cloud.Primary("LoadProfileOkey", "OK", [&] { settings.LoadProfileOkey(); });
+
+  auto saved = ui.Card("careerWillBeSavedParent", {480, 60})
+                   .Layer(theme::kHintLayer)
+                   .At(0, 240)
+                   .Slides({0, 160})
+                   .Hidden();
+  saved.Text("Your career is saved on this device.", 440);
+  settings.careerWillBeSavedParent = saved;
+}
+
+}  // namespace
+
+void BuildGarageSettings(const Ui& ui, MainGarageManager& garage) {
+  S& settings = garage.Topic<S>();
+  auto page = AddPage(ui, "settingsParent").Tint(theme::kNight.WithAlpha(0.35f));
+  garage.Topic<GarageMenus>().settingsParent = page;
+  auto card = page.Card("card", {kWidth + 56, 560}).At(0, -42);
+  auto general = card.Column(14, "generalSettings").At(0, -38);
+  AddGeneralPage(general, garage);
+
+  auto driving = card.Group("drivingSettings").At(0, -38).Hidden();
+  auto& shared = driving.Object().Add<SettingsPauseManager>();
+  BuildSettingsPage(driving, shared);
+
+  // Both pages offer the unit and the controller, so each catches up with the other as it opens.
+  const auto show = [=, &settings, &shared](bool first) {
+    general.Object().SetActive(first);
+    driving.Object().SetActive(!first);
+    first ? settings.ShowStored() : shared.ShowStored();
+  };
+  card.Tabs({{"GeneralTab", "GENERAL", [show] { show(true); }, "tune"},
+             {"DrivingTab", "DRIVING", [show] { show(false); }, "directions_bus"}},
+            240)
+      .At(0, 230);
+  AddDialogs(ui, settings);
+}
+
+}  // namespace coachline
