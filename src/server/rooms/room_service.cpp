@@ -1,0 +1,216 @@
+#include "server/rooms/room_service.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/log.h"
+
+namespace coachline {
+namespace {
+
+constexpr double kMessagesPerSecond = 200;
+constexpr double kMessageBurst = 3000;  // what piles up while the server or a link stalls
+constexpr int kMaxCapacity = 8;
+constexpr int kMaxJoins = 10'000;  // in the life of one room
+constexpr std::size_t kMaxNameBytes = 64;
+// Small enough that a full room's description fits into one message.
+constexpr std::size_t kMaxPropertyBytes = 512;
+constexpr int kMaxKeptPerMember = 64;
+
+void Require(bool condition, const char* problem) {
+  if (!condition) throw WireError(problem);
+}
+
+const std::string& Name(const RoomMessage& message, const char* field) {
+  const auto& name = message.Get<std::string>(field);
+  Require(name.size() <= kMaxNameBytes, "a name is too long");
+  return name;
+}
+
+const WireTable& Properties(const RoomMessage& message) {
+  const auto& table = message.Get<WireTable>("properties");
+  Require(RoomMessage{.fields = table}.Encode().size() <= kMaxPropertyBytes, "too many properties");
+  for (const auto& [key, value] : table) {
+    Require(!value.As<WireTable>() && !value.As<WireList>(), "a property is nested");
+  }
+  return table;
+}
+
+}  // namespace
+
+bool RoomService::WithinRate(Client& client) {
+  const DateTime now = WallClock::Now();
+  const double rested = std::max(now.SecondsSince(std::exchange(client.lastHeard, now)), 0.0);
+  client.allowance = std::min(client.allowance + rested * kMessagesPerSecond, kMessageBurst) - 1;
+  return client.allowance >= 0;
+}
+
+bool RoomService::Receive(int id, std::string_view bytes) {
+  Client& client = clients[id];
+  client.id = id;
+  try {
+    Require(WithinRate(client), "too many messages");
+    auto message = RoomMessage::Decode(bytes);
+    Require(message.has_value(), "not a message");
+    Handle(client, std::move(*message));
+    return true;
+  } catch (const WireError& error) {
+    LogDebug("client {} is dropped: {}", id, error.what());
+    Disconnected(id);
+    return false;
+  }
+}
+
+void RoomService::Disconnected(int id) {
+  const auto found = clients.find(id);
+  if (found == clients.end()) return;
+  Leave(found->second);
+  clients.erase(found);
+}
+
+void RoomService::Handle(Client& client, RoomMessage message) {
+  Require(client.greeted != (message.op == RoomOp::Hello), "a greeting must come first, and once");
+  switch (message.op) {
+    case RoomOp::Hello:
+      client.greeted = true;
+      client.version = Name(message, "version");
+      client.properties = Properties(message);
+      client.userId = fmt::format("Player{}", client.id);
+      return Tell(client, {RoomOp::Welcome, {{"userId", client.userId},
+                                             {"players", static_cast<int>(clients.size())}}});
+    case RoomOp::Sync:
+    case RoomOp::JoinLobby:
+    case RoomOp::LeaveLobby:
+      return Tell(client, {message.op});
+    case RoomOp::JoinRandom:
+      return JoinRandom(client, message);
+    case RoomOp::CreateRoom:
+      return Create(client, message);
+    case RoomOp::LeaveRoom:
+      return Leave(client);
+    case RoomOp::SetProperties:
+      client.properties = Properties(message);
+      if (!client.room) return;
+      return TellRoom(*client.room, RoomMessage{message.op, Describe(client)}.Encode(), nullptr);
+    case RoomOp::SetAccess:
+    case RoomOp::Spawn:
+    case RoomOp::Call:
+    case RoomOp::State:
+      // These may have been on their way while the client left.
+      if (client.room) HandleInRoom(client, *client.room, std::move(message));
+      return;
+    default:
+      throw WireError("only the server says that");
+  }
+}
+
+void RoomService::HandleInRoom(Client& client, Room& room, RoomMessage message) {
+  if (message.op == RoomOp::SetAccess) {
+    if (client.number != room.Master()) return;
+    room.open = message.Get<bool>("open");
+    room.visible = message.Get<bool>("visible");
+    return;
+  }
+  const int object = message.Get<int>("object");
+  if (message.op == RoomOp::Call) {
+    Name(message, "name");
+    message.Get<WireTable>("argument");
+    const bool toSender = message.Get<bool>("toSender");
+    if (object == 0 || room.objects.contains(object)) Relay(client, std::move(message), toSender);
+    return;
+  }
+  Require(object / kObjectsPerMember == client.number, "the object is another's");
+  if (message.op == RoomOp::Spawn) {
+    Name(message, "template");
+    Require(room.objects.insert(object).second, "the object exists");
+    Relay(client, std::move(message), false);
+  } else if (room.objects.contains(object)) {  // a state may overtake its object's spawn
+    TellRoom(room, message.Encode(), &client, false);
+  }
+}
+
+void RoomService::Relay(Client& sender, RoomMessage message, bool toSender) {
+  Room& room = *sender.room;
+  Require(std::ranges::count(room.kept, sender.number, &Room::Kept::sender) < kMaxKeptPerMember,
+          "too many calls");
+  message.fields["sender"] = sender.number;
+  message.fields["fromMaster"] = sender.number == room.Master();
+  message.fields["userId"] = sender.userId;
+  room.kept.push_back({sender.number, message.Encode()});
+  TellRoom(room, room.kept.back().bytes, toSender ? nullptr : &sender);
+}
+
+void RoomService::JoinRandom(Client& client, const RoomMessage& request) {
+  Require(!client.room, "already in a room");
+  const WireTable& filter = request.Get<WireTable>("filter");
+  const int capacity = request.Get<int>("capacity");
+  for (auto& [name, room] : rooms) {
+    if (!room.open || !room.visible || room.version != client.version || room.capacity != capacity ||
+        std::ssize(room.members) >= capacity || room.lastNumber >= kMaxJoins) {
+      continue;
+    }
+    const WireTable& properties = room.properties;
+    const bool matches = std::ranges::all_of(filter, [&](const auto& wanted) {
+      const auto found = properties.find(wanted.first);
+      return found != properties.end() && found->second == wanted.second;
+    });
+    if (matches) return Join(client, room);
+  }
+  Tell(client, {RoomOp::JoinFailed});
+}
+
+void RoomService::Create(Client& client, const RoomMessage& request) {
+  Require(!client.room, "already in a room");
+  Room room{.name = Name(request, "name"),
+            .version = client.version,
+            .capacity = request.Get<int>("capacity"),
+            .properties = Properties(request)};
+  Require(room.capacity >= 1 && room.capacity <= kMaxCapacity, "no room has that many seats");
+  const auto [entry, created] = rooms.emplace(room.name, room);
+  created ? Join(client, entry->second) : Tell(client, {RoomOp::CreateFailed});
+}
+
+WireTable RoomService::Describe(const Client& client) {
+  return {{"number", client.number}, {"userId", client.userId}, {"properties", client.properties}};
+}
+
+void RoomService::Join(Client& client, Room& room) {
+  client.room = &room;
+  client.number = ++room.lastNumber;
+  TellRoom(room, RoomMessage{RoomOp::MemberEntered, Describe(client)}.Encode(), nullptr);
+  room.members.push_back(&client);
+
+  WireList members;
+  for (const Client* member : room.members) members.emplace_back(Describe(*member));
+  Tell(client, {RoomOp::RoomJoined, {{"number", client.number}, {"master", room.Master()},
+                                     {"properties", room.properties}, {"members", std::move(members)}}});
+  for (const Room::Kept& earlier : room.kept) send(client.id, earlier.bytes, true);
+}
+
+void RoomService::Leave(Client& client) {
+  if (!client.room) return;
+  Room& room = *std::exchange(client.room, nullptr);
+  const bool wasMaster = client.number == room.Master();
+  std::erase(room.members, &client);
+  if (room.members.empty()) {
+    rooms.erase(rooms.find(room.name));
+    return;
+  }
+  std::erase_if(room.objects, [&](int object) { return object / kObjectsPerMember == client.number; });
+  std::erase_if(room.kept, [&](const Room::Kept& kept) { return kept.sender == client.number; });
+  const RoomMessage notice{RoomOp::MemberLeft, {{"number", client.number}, {"userId", client.userId},
+                                                {"master", room.Master()}, {"wasMaster", wasMaster}}};
+  TellRoom(room, notice.Encode(), nullptr);
+}
+
+void RoomService::Tell(const Client& client, const RoomMessage& message) const {
+  send(client.id, message.Encode(), true);
+}
+
+void RoomService::TellRoom(const Room& room, const std::string& bytes, const Client* except,
+                           bool reliable) const {
+  for (const Client* member : room.members) {
+    if (member != except) send(member->id, bytes, reliable);
+  }
+}
+
+}  // namespace coachline
