@@ -1,0 +1,133 @@
+#include "online/ai_controller.h"
+
+#include "engine/base/random.h"
+#include "engine/navigation/spline_path.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/wheeled/computer_driver.h"
+#include "online/bus_table.h"
+#include "online/player_serializer.h"
+#include "online/the_manager_online.h"
+#include "traffic/path_cart.h"
+#include "traffic/traffic_layers.h"
+#include "vehicle/stock_car_properties.h"
+#include "vehicle/vehicle_controller.h"
+#include "world/checkpoints.h"
+#include "world/game_play_manager.h"
+
+namespace coachline {
+namespace {
+
+constexpr float kReach = 30;        // m that the cart runs ahead
+constexpr float kPathSearch = 2000;  // m
+// The cart's speeds, m/s.
+constexpr float kRoamPace = 40, kDriftPace = 60, kDragPace = 90;
+
+}  // namespace
+
+SplinePath& AIManager::SelectPath(const GameObject& bot) const {
+  const GameObject* best = &_pathParents->Child(0);
+  float nearest = kPathSearch;
+  for (const GameObject* path : _pathParents->ChildrenView()) {
+    const float distance = Distance(path->Position(), bot.Position());
+    if (distance >= nearest) continue;
+    nearest = distance;
+    best = path;
+  }
+  return *best->Get<SplinePath>();
+}
+
+void AIController::Start() {
+  GameObject& bus = Owner();
+  controller = bus.Get<VehicleController>();
+  driver = bus.Get<ComputerDriver>();
+  controller->canControl = false;
+  driver->onPedals = [stream = bus.Get<PlayerSerializer>()](float gas, float brake) {
+    stream->_gasInput = gas;
+    stream->_gasPressed = true;
+    stream->_brakePressing = brake == 1;
+  };
+  Invoke(Random().Range(1.5f, 4.f), &AIController::WaitStart);
+  GamePlayManager::Instance->VehicleList.push_back(controller);
+
+  const WireTable table = RandomBotProperties(bus.Get<StockCarProperties>()->carID);
+  const Ref<TheManagerOnline> online = bus.Get<TheManagerOnline>();
+  online->SendProperties(table);
+  online->SetCarProperties(table);
+}
+
+void AIController::OnDestroy() {
+  if (_pathCart) Destroy(_pathCart->Owner());
+}
+
+void AIController::WaitStart() {
+  const bool roams = _GameEvents == GameEvents::FreeRoam;
+  _pathCart = GameObject::Create("BotCart").Add<PathCart>();
+  _pathCart->m_UpdateMethod = PathCart::UpdateMethod::PhysicsStep;
+  _pathCart->m_Path = roams ? Ref<SplinePath>(AIManager::Instance->SelectPath(Owner()))
+                            : CheckPointKeeper::onlineCourse->_path;
+  _pathCart->SetCartPosition(0);
+  // A bot pays no toll and has no career: barriers let it through as they do traffic.
+  for (const auto& collider : Owner().GetAllInChildren<Collider>()) collider->Owner().SetLayer(kTrafficLayer);
+  controller->Body().SetKinematic(false);
+  if (_GameEvents == GameEvents::Drag) {
+    controller->maxspeed = static_cast<float>(Random().Range(400, 700));
+    driver->maximumSpeed = static_cast<float>(Random().Range(1000, 1200));
+  }
+  InvokeRepeating(1, 2, &AIController::RandomRanger);
+}
+
+void AIController::RandomRanger() {
+  temp_Range = Random().Range(-100 / AI_LEVEL, 100 / AI_LEVEL);
+  started = true;
+}
+
+void AIController::LateUpdate() {
+  if (!started || !_pathCart->m_Path) return;
+  const SplinePath& path = *_pathCart->m_Path;
+  if (!complete && !path.Looped() && _pathCart->m_Position >= path.PathLength()) return GameFinishedOnline();
+  driver->SetEnabled(true);
+  Steer();
+  SetPace(Distance(Owner().Position(), _pathCart->Owner().Position()) < kReach);
+}
+
+void AIController::SetPace(bool withinReach) {
+  const float paces[] = {kRoamPace, controller->speed, kDriftPace, kDragPace};
+  _pathCart->m_Speed = withinReach ? paces[static_cast<int>(_GameEvents)] : 0;
+  if (_GameEvents != GameEvents::Drift || complete) return;
+  driver->limitSpeed = true;
+  driver->maximumSpeed = static_cast<float>(Random().Range(90, 150));
+}
+
+void AIController::Steer() const {
+  const GameObject& cart = _pathCart->Owner();
+  const bool roams = _GameEvents == GameEvents::FreeRoam;
+  const Vec3 aim = cart.Position() + cart.Right() * (roams ? 0 : temp_Range);
+  float steer = Clamp(SignedAngleBetween(Owner().Forward(), aim - Owner().Position(), kUp) * kDegToRad, -1, 1);
+  if (!roams && driver->raycasting) steer = driver->rayInput;
+  // Past the end of its path it rolls straight on.
+  if (complete) steer = 0;
+  controller->steerInput = Owner().Get<PlayerSerializer>()->_steerInput = steer;
+}
+
+void AIController::GameFinishedOnline() {
+  complete = true;
+  driver->limitSpeed = true;
+  driver->maximumSpeed = 0;
+  Invoke(2, [this] { CompleteWaitPlayer(); });
+  Invoke(9, [this] { StopAI(); });
+}
+
+void AIController::CompleteWaitPlayer() const {
+  TheManagerOnline& online = *Owner().Get<TheManagerOnline>();
+  online.RPCComplate();
+  online.SendComplete();
+}
+
+void AIController::StopAI() const {
+  controller->canControl = controller->engineRunning = false;
+  controller->Body().SetKinematic(true);
+  Owner().Get<TheManagerOnline>()->StopAI();
+}
+
+}  // namespace coachline

@@ -1,0 +1,184 @@
+#include "online/the_manager_online.h"
+
+#include "core/the_manager.h"
+#include "drive/hud_tools.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/text_3d.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "online/bus_table.h"
+#include "online/network.h"
+#include "online/online_car_manager.h"
+#include "vehicle/bus_assembly.h"
+#include "vehicle/car_keeper.h"
+#include "vehicle/lens_flares_array.h"
+#include "vehicle/part_keeper_simple.h"
+#include "vehicle/stock_car_properties.h"
+#include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_wheel.h"
+#include "world/game_play_manager.h"
+
+namespace coachline {
+namespace {
+
+constexpr float kBrakeTorque = 6000;  // N m
+constexpr float kNameHeight = 2;      // m; the label's template lifts it over the roof
+constexpr float kRimRange = 50;       // m
+constexpr float kTireRange = 100;     // m
+
+void HideBeyond(const RefList<GameObject>& objects, float metres) {
+  for (const auto& object : objects) {
+    for (const auto& renderer : object->GetAllInChildren<MeshRenderer>()) renderer->maxDistance = metres;
+  }
+}
+
+// Swaps a shared material for one copy of it, everywhere on the bus.
+Material& MakeOwn(const GameObject& bus, const std::string& path, std::vector<MaterialPtr>& keep) {
+  const MaterialPtr shared = Resources::Require<Material>(path);
+  const MaterialPtr& own = keep.emplace_back(shared->Copy());
+  for (const auto& renderer : bus.GetAllInChildren<Renderer>()) {
+    if (renderer->material == shared) renderer->material = own;
+  }
+  return *own;
+}
+
+}  // namespace
+
+void TheManagerOnline::Start() {
+  GameObject& bus = Owner();
+  if (TheManager::carObject.Get() == &bus) {
+    SendProperties(GetPlayerProperties());
+    OnlineCarManager::AddCar(TheNetwork().client.UserId(), bus);
+    return;
+  }
+  const StockCarProperties& record = *bus.Get<StockCarProperties>();
+  ShowAll({record.leftCamera, record.rightCamera, record.highInterior}, false);
+  ShowIfPresent(record.lowInterior, true);
+}
+
+void TheManagerOnline::Tell(const char* call, const WireTable& argument) const {
+  TheNetwork().client.Call(Owner().Get<NetworkView>()->id, call, RoomClient::To::Others, argument);
+}
+
+void TheManagerOnline::SendProperties(const WireTable& table) const { Tell("RPCProperties", table); }
+void TheManagerOnline::SendComplete() const { Tell("RPCComplate"); }
+void TheManagerOnline::StopAI() const { Tell("RPCStopAI"); }
+
+void TheManagerOnline::Receive(const std::string& call, const WireTable& argument) {
+  if (call == "RPCProperties") SetCarProperties(argument);
+  if (call == "RPCComplate") RPCComplate();
+}
+
+void TheManagerOnline::RPCComplate() {
+  if (!std::exchange(completed, true)) GamePlayManager::Instance->CompleteList.push_back(DisplayName());
+}
+
+std::string TheManagerOnline::DisplayName() const {
+  return _userName.empty() ? Owner().Get<NetworkView>()->ownerId : _userName;
+}
+
+void TheManagerOnline::SetCarProperties(const WireTable& table) {
+  GameObject& bus = Owner();
+  if (std::exchange(rebuilt, true)) return;
+  if (!OnlineCarManager::AddCar(bus.Get<NetworkView>()->ownerId, bus)) return;
+  const BusDescription description(table, *bus.Get<StockCarProperties>());
+  _userName = description.nickname;
+  InstantiateBodyParts(description);
+  SetCarPerformance(description);
+  SetPartColors(description);
+  bus.tag = "Untagged";
+}
+
+void TheManagerOnline::InstantiateBodyParts(const BusDescription& description) {
+  GameObject& bus = Owner();
+  VehicleController& controller = *bus.Get<VehicleController>();
+  const LensFlaresArray& lights = *bus.Get<LensFlaresArray>();
+  const PartKeeperSimple& parts = *bus.Get<PartKeeperSimple>();
+  CarKeeper& keeper = *bus.Get<CarKeeper>();
+  lights.ShowStartingLights();
+  if (!controller.offroadDefaultParticleObject) FitRoadEffects(controller);
+  GameObject& rumble = Instantiate(Resources::RequireTemplate("Misc/OffroadSound"), bus);
+  controller.offroadAudioSource = rumble.Get<AudioSource>();
+  rumble.SetActive(false);
+
+  nosLightEffectParent = controller.chassis->AddChild("NosLightEffectParent");
+  nosLightEffectParent->SetActive(false);
+  for (const auto& lamp : lights.brakelights->Children()) {
+    Instantiate(Resources::RequireTemplate("Misc/NosLightEffect"), lamp->Position(), bus.Rotation(),
+                nosLightEffectParent);
+  }
+  if (description.ledEnabled) {
+    keeper.CreateLedProjector();
+    Destroy(keeper.shadowProjector);
+  }
+  HideBeyond(FitRims(parts.wheelPositions, description.rimID, description.tireSizeID), kRimRange);
+  HideBeyond(FitTires(parts.wheelPositions, description.tireType, description.tireSizeID), kTireRange);
+  SetStance(controller.Wheels(), controller.FrontRightWheelCollider->Owner().LocalPosition().x,
+            controller.RearRightWheelCollider->Owner().LocalPosition().x, description.camber,
+            description.suspensionHeight);
+  keeper.CreateLensPivots(*parts.partsParentPosition);
+}
+
+void TheManagerOnline::SetCarPerformance(const BusDescription& description) const {
+  const GameObject& bus = Owner();
+  VehicleController& controller = *bus.Get<VehicleController>();
+  const BusPerformance performance(*bus.Get<StockCarProperties>(), description.levels);
+  performance.ApplyTo(controller, *bus.Get<CarKeeper>());
+  controller.brakeTorque = kBrakeTorque;
+  controller.ownOffroadAbility = performance.offroadAbility;
+  controller.engineRunning = true;
+}
+
+void TheManagerOnline::SetPartColors(const BusDescription& description) {
+  std::vector<MaterialPtr> copies;
+  const auto own = [&](const char* name, std::optional<Color> color) -> Material& {
+    Material& material = MakeOwn(Owner(), std::string("CarMaterials/") + name, copies);
+    material.color = color.value_or(material.color);
+    return material;
+  };
+  const auto paint = [&](const char* name, const BusDescription::Finish& finish) -> Material& {
+    Material& material = own(name, finish.color);
+    material.glossiness = finish.softness * TheManager::softnessMultiplier;
+    material.reflectionGlossiness = finish.softness;
+    material.metallic = finish.metallic;
+    return material;
+  };
+  // The table has no entry for the primary paint; left shared, it would wear the player's own.
+  for (Material* panel : {&paint("carpaint_main", description.body), &paint("carpaint_primary", description.body),
+                          &paint("carpaint_secondary", description.hood), &paint("carpaint_roof", description.roof)}) {
+    panel->overlay = Resources::Require<Texture>(description.vinylPath);
+    panel->overlayColor = description.vinylColor.value_or(panel->overlayColor);
+  }
+  paint("carpaint_spoiler", description.spoiler);
+  paint("caliper", description.caliper);
+  paint("rim", description.rim).glossiness = description.rim.softness;
+  own("carpaint_windows", description.windowColor);
+  own("carpaint_windows_sideback", description.windowColor);
+  own("carled", description.ledColor);
+  MakeOwn(Owner(), "BrakeLightMaterials/" + Owner().Get<StockCarProperties>()->carID, copies);
+  brakeMaterial = copies.back();
+}
+
+void TheManagerOnline::SetNickname(int rosterIndex) const {
+  // The player's own name would only be in the way.
+  if (TheManager::carObject.Get() == &Owner()) return;
+  const GamePlayManager& world = *GamePlayManager::Instance;
+  Text3D& label = *Instantiate(world.namePrefab, Owner().Position() + kUp * kNameHeight,
+                               Owner().Rotation(), Owner()).GetInChildren<Text3D>();
+  label.color = world.colorsName.at(rosterIndex);
+  label.text = DisplayName();
+}
+
+void TheManagerOnline::SetBrakeMaterial(float emission) const {
+  if (brakeMaterial) brakeMaterial->intensity = 2 * emission;
+}
+
+void TheManagerOnline::SetActiveLensFlares(bool active) const {
+  const LensFlaresArray& lights = *Owner().Get<LensFlaresArray>();
+  const bool forward = Owner().Get<VehicleController>()->direction == 1;
+  lights.brakelights->SetActive(active && forward);
+  lights.reverselights->SetActive(active && !forward);
+}
+
+}  // namespace coachline
