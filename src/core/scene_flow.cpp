@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "vehicle/bus_look.h"
+#include "online/online_manager.h"
+#include "services/game_analytics.h"
 
 namespace coachline {
 namespace {
@@ -31,8 +33,12 @@ void SceneLoaderManager::Start() {
 void SceneLoaderManager::loadScene() { Scenes::Load(sceneNameToLoad); }
 
 void SceneOpenerButton::OnClick() {
-  // TODO: on the way to "MainGarage", cancel an online game (reporting "backPanel" to the
-  // analytics) or, offline, destroy the online manager's object.
+  if (sceneName == "MainGarage" && TheManager::onlineMode) {
+    GameAnalytics::CancelMultiplayer("backPanel");
+    OnlineManager::Get().CancelMultiplayer();
+  } else if (sceneName == "MainGarage" && OnlineManager::Instance) {
+    OnlineManager::Instance->DestroyOnlineGO();
+  }
   loadSelectedScene();
 }
 

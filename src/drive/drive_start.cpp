@@ -18,6 +18,8 @@
 #include "vehicle/stock_car_properties.h"
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"
+#include "world/game_play_manager.h"
+#include "world/interactive_trigger.h"
 
 namespace coachline {
 namespace {
@@ -70,7 +72,10 @@ void MenuController::BeginOnlineWait() {
   TheManager::mainGamePlayCam = TheManager::vehicle_camera->camera;
   OnlineLoadingPanel->SetActive(true);
   Topic<MapAreas>().EnableAllAreas();
-  // TODO: show all four road links, and destroy the interactive triggers.
+  ShowAll({gpm->airportOffroadConnection, gpm->portCityConnection, gpm->cityOffroadConnection, gpm->cityAirportConnection}, true);
+  for (const auto& root : SceneRoots()) {
+    for (const auto& trigger : root->GetAllInChildren<InteractiveTrigger>()) Destroy(trigger);
+  }
   Topic<FrozenFrame>().FreezeFrameOnline();
 }
 

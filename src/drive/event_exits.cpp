@@ -21,6 +21,7 @@
 #include "vehicle/vehicle_controller.h"
 #include "world/event_properties.h"
 #include "world/passenger_controller.h"
+#include "online/online_manager.h"
 
 namespace coachline {
 namespace {
@@ -31,7 +32,7 @@ constexpr float kFlashSeconds = 0.2f;
 
 bool EventExits::LeaveOnlineGame() const {
   if (!TheManager::onlineMode) return false;
-  // TODO: OnlineManager::CancelMultiplayer.
+  OnlineManager::Get().CancelMultiplayer();
   return true;
 }
 

@@ -27,6 +27,7 @@
 #include "world/event_status.h"
 #include "world/game_play_manager.h"
 #include "world/passenger_controller.h"
+#include "online/the_manager_online.h"
 
 namespace coachline {
 namespace {
@@ -64,7 +65,7 @@ void EventFinish::FinishedEvent() {
   StartSequence(ConfettiCombo());
   menu.effectAudioSource->PlayOneShot(LoadClip("Audios/Confetti"));
   menu.SetActiveAllButtons(false);
-  // TODO: online, tell the others that this bus has finished (SendComplete).
+  if (TheManager::onlineMode) TheManager::carObject->Get<TheManagerOnline>()->SendComplete();
   if (route) {
     Topic<RouteMission>().EndRoute();
     passengerController::Instance->passengersLeaveCarFunc();

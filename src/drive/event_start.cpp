@@ -29,6 +29,7 @@
 #include "world/event_properties.h"
 #include "world/game_play_manager.h"
 #include "world/passenger_controller.h"
+#include "online/online_car_manager.h"
 
 namespace coachline {
 namespace {
@@ -198,7 +199,7 @@ Sequence EventStart::CountDownChallenge() {
   Topic<DrivingControls>().gasButton->Pressed();
   Announce("GO!", "Audios/Go");
   co_await GameSeconds(1);
-  // TODO: release the online racers (RigidIskinematicFinal).
+  OnlineCarManager::RigidIskinematicFinal();
   starterWaitParent->SetActive(false);
 }
 

@@ -18,6 +18,8 @@
 #include "vehicle/vehicle_controller.h"
 #include "world/event_properties.h"
 #include "world/game_play_manager.h"
+#include "online/online_car_manager.h"
+#include "online/the_manager_online.h"
 
 namespace coachline {
 namespace {
@@ -185,7 +187,12 @@ void ResultPanels::ContinueWithoutNitro() const {
 void ResultPanels::FillStandings() const {
   std::vector<std::string> names = Menu().gpm->CompleteList;
   const std::size_t own = names.size();
-  // TODO: add this bus's name and then those of the online roster that have not finished.
+  names.push_back(TheManager::carObject->Get<TheManagerOnline>()->DisplayName());
+  for (const Cars& car : OnlineCarManager::CarList()) {
+    if (!car.carTransform || car.carTransform == TheManager::carObject) continue;
+    const TheManagerOnline& rival = *car.carTransform->Get<TheManagerOnline>();
+    if (!rival.HasFinished()) names.push_back(rival.DisplayName());
+  }
   for (std::size_t row = 0; row < std::min(names.size(), namesTxt.size()); ++row) {
     namesTxt[row]->text = names[row];
     if (row == own) namesTxt[row]->color = kOwnRow;

@@ -2,6 +2,7 @@
 
 #include "core/the_manager.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "online/network.h"
 #include "online/the_manager_online.h"

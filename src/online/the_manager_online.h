@@ -27,6 +27,7 @@ class TheManagerOnline : public Component {
   std::string DisplayName() const;
   /// Puts it into the finishing order, once.
   void RPCComplate();
+  bool HasFinished() const { return completed; }
 
   void SetBrakeMaterial(float emission) const;
   void SetActiveLensFlares(bool active) const;

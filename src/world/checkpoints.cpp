@@ -18,13 +18,12 @@ void CheckPointKeeper::Awake() {
   // A route's checkpoint holder has no online descriptor.
   const auto course = Owner().Get<EventPropertiesOnline>();
   if (!TheManager::onlineMode || !course) return;
+  onlineCourse = this;
   GamePlayManager::Instance->carStartPositionOnline = SpawnOnline;
 
-  GameObject& path = _path->Owner();
-  path.SetPose(Owner().WorldPose());
   std::vector<Vec3> waypoints;
   for (const auto& checkpoint : checkpoints) {
-    waypoints.push_back(path.InverseTransformPoint(checkpoint->Position()));
+    waypoints.push_back(checkpoint->Position());
   }
   _path->SetWaypoints(waypoints, false);
 

@@ -13,6 +13,9 @@ class SplinePath;
 /// bots' path and the course's descriptor to the scene.
 class CheckPointKeeper : public Component {
  public:
+  /// That of the room's course.
+  static inline Ref<CheckPointKeeper> onlineCourse;
+
   void Awake() override;
 
   RefList<GameObject> checkpoints;

@@ -20,6 +20,8 @@
 #include "world/event_markers.h"
 #include "world/event_properties.h"
 #include "world/rain.h"
+#include "online/online_manager.h"
+#include "drive/event_start.h"
 
 namespace coachline {
 namespace {
@@ -43,7 +45,7 @@ void ShowDetailsIfInside(const GameObject& cell, Vec3 point) {
 
 void GamePlayManager::Awake() {
   if (!Instance) Instance = this;
-  // TODO: tell the online manager (FreeroamLoaded), before the current scene's name changes.
+  if (OnlineManager::Instance) OnlineManager::Instance->FreeroamLoaded();
   dayAndNight->nightObjects = FindAllWithTag("no");
   TheManager::currentScene = "Gameplay";
   TheManager::menu = TheManager::driftExtremeMode = TheManager::driftMode = false;
@@ -161,7 +163,7 @@ void GamePlayManager::OnlineEventSelect() {
     menuController->eventPropertiesOnline = _Drag;
   if (TheManager::eventTypeOnline == EventTypeOnline::Drift)
     menuController->eventPropertiesOnline = _Drift;
-  // TODO: start the online event (StartOnlineEvent).
+  menuController->Topic<EventStart>().StartOnlineEvent();
 }
 
 void GamePlayManager::AddCarForUIOnline(int TotalPlayerCount) {

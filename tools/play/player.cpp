@@ -8,6 +8,8 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "online/network.h"
+#include "online/online_manager.h"
 #include "play/widgets.h"
 
 namespace coachline::play {
@@ -15,6 +17,9 @@ namespace coachline::play {
 using Clock = std::chrono::steady_clock;
 
 Player::Player(const PlayOptions& options) : options(options), game(options.game) {
+  OnlineManager::onlyBot = !options.fourSeatRooms;
+  TheNetwork().lockStep = !options.realTime;
+
   GetSystem<RenderSystem>().screenSize = {options.width, options.height};
   GetSystem<Input>().SetScreenSize(Vec2(options.width, options.height));
 }

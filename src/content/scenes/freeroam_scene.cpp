@@ -2,6 +2,7 @@
 
 #include "content/map/scenery/facades.h"
 #include "content/map/world_things.h"
+#include "content/online/online_world.h"
 #include "content/routes/route_world.h"
 #include "content/screens/drive/drive_screens.h"
 #include "content/screens/drive/world_notice_screens.h"
@@ -37,6 +38,7 @@ void BuildWorld(GameObject& world, GamePlayManager& manager, MenuController& men
   manager.trafficManager = BuildTraffic(world, map);
   manager.eventsParent = world.AddChild("Events");
   BuildRouteWorld(world, menu);
+  BuildOnlineWorld(world, manager);
 }
 
 void BuildWeather(GameObject& world, GamePlayManager& manager) {
