@@ -3,9 +3,9 @@
 #include "core/the_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
-#include "vehicle/bus_look.h"
 #include "online/online_manager.h"
 #include "services/game_analytics.h"
+#include "vehicle/bus_look.h"
 
 namespace coachline {
 namespace {

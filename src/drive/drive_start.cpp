@@ -72,7 +72,9 @@ void MenuController::BeginOnlineWait() {
   TheManager::mainGamePlayCam = TheManager::vehicle_camera->camera;
   OnlineLoadingPanel->SetActive(true);
   Topic<MapAreas>().EnableAllAreas();
-  ShowAll({gpm->airportOffroadConnection, gpm->portCityConnection, gpm->cityOffroadConnection, gpm->cityAirportConnection}, true);
+  ShowAll({gpm->airportOffroadConnection, gpm->portCityConnection, gpm->cityOffroadConnection,
+           gpm->cityAirportConnection},
+          true);
   for (const auto& root : SceneRoots()) {
     for (const auto& trigger : root->GetAllInChildren<InteractiveTrigger>()) Destroy(trigger);
   }

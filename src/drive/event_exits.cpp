@@ -16,12 +16,12 @@
 #include "drive/route_mission.h"
 #include "drive/stunt_events.h"
 #include "engine/scene/time.h"
+#include "online/online_manager.h"
 #include "services/game_analytics.h"
 #include "traffic/traffic_controller.h"
 #include "vehicle/vehicle_controller.h"
 #include "world/event_properties.h"
 #include "world/passenger_controller.h"
-#include "online/online_manager.h"
 
 namespace coachline {
 namespace {

@@ -20,6 +20,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/confetti.h"
 #include "engine/ui/label.h"
+#include "online/the_manager_online.h"
 #include "traffic/guidance/nav_controller.h"
 #include "traffic/guidance/path_finder.h"
 #include "vehicle/vehicle_controller.h"
@@ -27,7 +28,6 @@
 #include "world/event_status.h"
 #include "world/game_play_manager.h"
 #include "world/passenger_controller.h"
-#include "online/the_manager_online.h"
 
 namespace coachline {
 namespace {

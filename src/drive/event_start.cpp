@@ -22,6 +22,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "online/online_car_manager.h"
 #include "services/game_analytics.h"
 #include "traffic/traffic_controller.h"
 #include "traffic/traffic_vehicle.h"
@@ -29,7 +30,6 @@
 #include "world/event_properties.h"
 #include "world/game_play_manager.h"
 #include "world/passenger_controller.h"
-#include "online/online_car_manager.h"
 
 namespace coachline {
 namespace {

@@ -14,12 +14,12 @@
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
+#include "online/online_car_manager.h"
+#include "online/the_manager_online.h"
 #include "services/game_analytics.h"
 #include "vehicle/vehicle_controller.h"
 #include "world/event_properties.h"
 #include "world/game_play_manager.h"
-#include "online/online_car_manager.h"
-#include "online/the_manager_online.h"
 
 namespace coachline {
 namespace {

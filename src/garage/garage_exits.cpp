@@ -17,6 +17,7 @@
 #include "garage/garage_view.h"
 #include "garage/missions_map.h"
 #include "garage/start_point_map.h"
+#include "online/online_manager.h"
 #include "services/game_analytics.h"
 #include "vehicle/stock_car_properties.h"
 
@@ -110,14 +111,13 @@ void GarageExits::StartOnline(EventTypeOnline type) {
   Show(waitingPanel);
   Hide(onlineModeParent);
   TheManager::eventTypeOnline = type;
-  // TODO: OnlineManager::Instance->StartGame(type).
+  OnlineManager::Get().StartGame(type);
 }
 
 void GarageExits::CancelOnline() {
   Hide(waitingPanel);
   Show(onlineModeParent);
-  // TODO: OnlineManager::Instance->CancelMultiplayer(), which is what clears this flag.
-  TheManager::onlineMode = false;
+  OnlineManager::Get().CancelMultiplayer();
 }
 
 bool GarageExits::InternetError() {

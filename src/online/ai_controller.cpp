@@ -18,7 +18,7 @@
 namespace coachline {
 namespace {
 
-constexpr float kReach = 30;        // m that the cart runs ahead
+constexpr float kReach = 30;         // m that the cart runs ahead
 constexpr float kPathSearch = 2000;  // m
 // The cart's speeds, m/s.
 constexpr float kRoamPace = 40, kDriftPace = 60, kDragPace = 90;
@@ -68,7 +68,8 @@ void AIController::WaitStart() {
                             : CheckPointKeeper::onlineCourse->_path;
   _pathCart->SetCartPosition(0);
   // A bot pays no toll and has no career: barriers let it through as they do traffic.
-  for (const auto& collider : Owner().GetAllInChildren<Collider>()) collider->Owner().SetLayer(kTrafficLayer);
+  for (const auto& collider : Owner().GetAllInChildren<Collider>())
+    collider->Owner().SetLayer(kTrafficLayer);
   controller->Body().SetKinematic(false);
   if (_GameEvents == GameEvents::Drag) {
     controller->maxspeed = static_cast<float>(Random().Range(400, 700));
@@ -85,7 +86,8 @@ void AIController::RandomRanger() {
 void AIController::LateUpdate() {
   if (!started || !_pathCart->m_Path) return;
   const SplinePath& path = *_pathCart->m_Path;
-  if (!complete && !path.Looped() && _pathCart->m_Position >= path.PathLength()) return GameFinishedOnline();
+  if (!complete && !path.Looped() && _pathCart->m_Position >= path.PathLength())
+    return GameFinishedOnline();
   driver->SetEnabled(true);
   Steer();
   SetPace(Distance(Owner().Position(), _pathCart->Owner().Position()) < kReach);
@@ -103,7 +105,8 @@ void AIController::Steer() const {
   const GameObject& cart = _pathCart->Owner();
   const bool roams = _GameEvents == GameEvents::FreeRoam;
   const Vec3 aim = cart.Position() + cart.Right() * (roams ? 0 : temp_Range);
-  float steer = Clamp(SignedAngleBetween(Owner().Forward(), aim - Owner().Position(), kUp) * kDegToRad, -1, 1);
+  float steer = Clamp(
+      SignedAngleBetween(Owner().Forward(), aim - Owner().Position(), kUp) * kDegToRad, -1, 1);
   if (!roams && driver->raycasting) steer = driver->rayInput;
   // Past the end of its path it rolls straight on.
   if (complete) steer = 0;

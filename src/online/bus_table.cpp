@@ -42,8 +42,11 @@ struct Entries {
     const int* level = Lookup<int>(table, Current(name, "Level"));
     return level ? std::clamp(*level, 0, kTopLevel) : 0;
   }
-  std::optional<Color> Tint(const char* part) const { return ParseColor(Text(Current(part, "Color"))); }
-  BusDescription::Finish Finish(const char* part, float stockSoftness, float stockMetallic = 0) const {
+  std::optional<Color> Tint(const char* part) const {
+    return ParseColor(Text(Current(part, "Color")));
+  }
+  BusDescription::Finish Finish(const char* part, float stockSoftness,
+                                float stockMetallic = 0) const {
     return {Tint(part), Number(Current(part, "Softness"), 0, 1, stockSoftness),
             Number(Current(part, "Metallic"), 0, 1, stockMetallic)};
   }
@@ -55,14 +58,18 @@ struct Entries {
 
 std::string ColorText(Color color) {
   const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-  return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+  return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b),
+                     byte(color.a));
 }
 
 WireTable GetPlayerProperties() {
   const std::string& bus = TheManager::currentCarID;
-  WireTable table{{"ready", false}, {"carID", bus}, {"CarLedEnabled", IntKey{{bus + "CarLedEnabled"}}.Get()}};
+  WireTable table{
+      {"ready", false}, {"carID", bus}, {"CarLedEnabled", IntKey{{bus + "CarLedEnabled"}}.Get()}};
   const auto addFloat = [&](const std::string& key) { table[key] = FloatKey{{bus + key}}.Get(); };
-  const auto addColor = [&](const std::string& key) { table[key] = ColorText(ColorKey{{bus + key}}.Get()); };
+  const auto addColor = [&](const std::string& key) {
+    table[key] = ColorText(ColorKey{{bus + key}}.Get());
+  };
   for (const char* name : {"TireSizeID", "TireType", "RimID", "RimType", "VinylType", "VinylName",
                            "HoodID", "RoofScoopID", "SpoilerID", "WindowStickerID", "TireSideID"}) {
     table[Current(name)] = TextKey{{bus + Current(name)}}.Get();
@@ -85,7 +92,8 @@ WireTable RandomBotProperties(const std::string& carID) {
   WireTable table = GetPlayerProperties();
   table["carID"] = carID;
   table["nickname"] = rng.Pick(NamesToList::Instance->nameList);
-  table["CurrentTireSizeID"] = rng.Pick(Resources::List<Template>("Wheels/Tires/Standard")).substr(0, 3);
+  table["CurrentTireSizeID"] =
+      rng.Pick(Resources::List<Template>("Wheels/Tires/Standard")).substr(0, 3);
   table["CurrentRimID"] = rng.Pick(Resources::List<Template>("Wheels/Rims"));
   table["CurrentCamberValue"] = static_cast<float>(rng.Range(0, 25));
   table["CarLedEnabled"] = 0;
@@ -123,7 +131,8 @@ BusDescription::BusDescription(const WireTable& table, const StockCarProperties&
   levels = {entries.Level("Engine"), entries.Level("Transmission"), entries.Level("Turbo"),
             entries.Level("Tire"),   entries.Level("Suspension"),   entries.Level("Nitro")};
   camber = entries.Number("CurrentCamberValue", -kMaxCamber, kMaxCamber, stock.stockCamber);
-  suspensionHeight = entries.Number("CurrentSuspensionHeightValue", 0.06f, 0.5f, stock.stockSuspensionHeight);
+  suspensionHeight =
+      entries.Number("CurrentSuspensionHeightValue", 0.06f, 0.5f, stock.stockSuspensionHeight);
   const int* led = Lookup<int>(table, "CarLedEnabled");
   ledEnabled = led && *led == 1;
 

@@ -62,8 +62,10 @@ GameObject& Network::Spawn(const std::string& templatePath, const Pose& pose) {
 void Network::SpawnCopy(const RoomMessage& message) {
   const auto& path = message.Get<std::string>("template");
   const Pose pose{message.Get<Vec3>("position"), message.Get<Quat>("rotation")};
-  const Template model = path.starts_with("CarPrefabs/") ? Resources::LoadTemplate(path) : Template();
-  if (!model || !IsPlausible(pose) || views.size() >= kMaxBuses) throw WireError("a bus can't be built");
+  const Template model =
+      path.starts_with("CarPrefabs/") ? Resources::LoadTemplate(path) : Template();
+  if (!model || !IsPlausible(pose) || views.size() >= kMaxBuses)
+    throw WireError("a bus can't be built");
   GameObject& bus = Instantiate(model, {.pose = pose});
   bus.tag = "Untagged";
   Enrol(bus, message.Get<int>("object"), message.Get<std::string>("userId"));
@@ -127,7 +129,8 @@ void Network::BeginTick() {
 void Network::EndTick() {
   if (Time::TickCount() % kTicksPerState != 0) return;
   for (const auto& [id, view] : views) {
-    if (view && view->IsMine()) client.SendState(id, view->Owner().Get<PlayerSerializer>()->Write());
+    if (view && view->IsMine())
+      client.SendState(id, view->Owner().Get<PlayerSerializer>()->Write());
   }
 }
 

@@ -9,7 +9,9 @@
 
 namespace coachline::OnlineBuses {
 
-GameObject& Spawn(const std::string& path, const Pose& pose) { return TheNetwork().Spawn(path, pose); }
+GameObject& Spawn(const std::string& path, const Pose& pose) {
+  return TheNetwork().Spawn(path, pose);
+}
 
 int Count() {
   // Those who joined earlier have their places, even if their buses have not arrived yet.
@@ -20,7 +22,8 @@ int Count() {
 }
 
 Pose StartPoint(int index) {
-  return GamePlayManager::Instance->carStartPositionOnline->Child(index % OnlineCarManager::kSeats).WorldPose();
+  return GamePlayManager::Instance->carStartPositionOnline->Child(index % OnlineCarManager::kSeats)
+      .WorldPose();
 }
 
 void AddBotDriver(GameObject& bus, int level) {

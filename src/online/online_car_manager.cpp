@@ -86,7 +86,8 @@ std::string GetUserName() {
 
 void StartGame() {
   for (int i = 0; i < GetCarCount(); ++i) {
-    if (const auto bus = CarList()[i].carTransform) bus->Get<TheManagerOnline>()->SetNickname(i % kSeats);
+    if (const auto bus = CarList()[i].carTransform)
+      bus->Get<TheManagerOnline>()->SetNickname(i % kSeats);
   }
   OnlineManager& manager = *OnlineManager::Instance;
   if (manager.eventTypeOnline == EventTypeOnline::FreeRoam || TheRoster().released) {

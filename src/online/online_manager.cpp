@@ -102,13 +102,16 @@ void OnlineManager::CreateRoom() {
   const bool freeRoam = eventTypeOnline == EventTypeOnline::FreeRoam;
   if (freeRoam) maxWaitTime = kClosedWaitSeconds;
   Client().CreateRoom(RandomRoomName(kRoomNameLength), onlyBot || freeRoam ? 1 : kSeats,
-                      {{"ET", static_cast<int>(eventTypeOnline)}, {"EL", eventLevel},
-                       {"EI", eventInherit}, {"READY", false}});
+                      {{"ET", static_cast<int>(eventTypeOnline)},
+                       {"EL", eventLevel},
+                       {"EI", eventInherit},
+                       {"READY", false}});
 }
 
 void OnlineManager::OnJoinedRoom() {
   TheManager::onlineMode = true;
-  eventTypeOnline = static_cast<EventTypeOnline>(RoomNumber("ET", static_cast<int>(EventTypeOnline::Drift)));
+  eventTypeOnline =
+      static_cast<EventTypeOnline>(RoomNumber("ET", static_cast<int>(EventTypeOnline::Drift)));
   eventLevel = RoomNumber("EL", kTopCourse);
   eventInherit = RoomNumber("EI", kTopCourse);
   GameAnalytics::JoinedRoom(eventTypeOnline, eventLevel, eventInherit);
@@ -162,7 +165,8 @@ void OnlineManager::RPCEventSelect() {
   gameStarted = true;
   if (std::exchange(eventSelected, true)) return;
   GamePlayManager::Instance->OnlineEventSelect();
-  if (Client().IsMaster()) StartSequence(CheckSeats(eventTypeOnline == EventTypeOnline::FreeRoam ? 1 : 2));
+  if (Client().IsMaster())
+    StartSequence(CheckSeats(eventTypeOnline == EventTypeOnline::FreeRoam ? 1 : 2));
 }
 
 Sequence OnlineManager::CheckSeats(float waitTime) {
@@ -186,7 +190,8 @@ void OnlineManager::RPCStartGame() {
 
 void OnlineManager::CancelMultiplayer() {
   StopAllSequences();
-  const bool returns = std::exchange(connectServer, false) && TheManager::currentScene != "MainGarage";
+  const bool returns =
+      std::exchange(connectServer, false) && TheManager::currentScene != "MainGarage";
   gameStarted = isTimeEnd = eventSelected = matchStarted = false;
   TheNetwork().Disconnect();
   TheManager::onlineMode = false;

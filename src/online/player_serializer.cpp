@@ -36,7 +36,9 @@ WireList PlayerSerializer::Write() const {
 }
 
 void PlayerSerializer::Read(const WireList& values) {
-  const auto sameType = [](const WireValue& a, const WireValue& b) { return a.index() == b.index(); };
+  const auto sameType = [](const WireValue& a, const WireValue& b) {
+    return a.index() == b.index();
+  };
   if (!std::ranges::equal(values, Write(), sameType)) return;
   const float gas = *values[0].As<float>(), steer = *values[5].As<float>();
   const Pose pose{*values[6].As<Vec3>(), *values[7].As<Quat>()};

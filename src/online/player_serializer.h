@@ -19,7 +19,8 @@ class PlayerSerializer : public Component {
   void Read(const WireList& values);
 
   float _gasInput = 0, _steerInput = 0, _extraNos = 0;
-  bool _gasPressed = false, _brakePressing = false, _handBrakePressing = false, _NOSPressing = false;
+  bool _gasPressed = false, _brakePressing = false, _handBrakePressing = false,
+       _NOSPressing = false;
 
  private:
   void ReplayMotion() const;

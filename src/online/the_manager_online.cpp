@@ -29,7 +29,8 @@ constexpr float kTireRange = 100;     // m
 
 void HideBeyond(const RefList<GameObject>& objects, float metres) {
   for (const auto& object : objects) {
-    for (const auto& renderer : object->GetAllInChildren<MeshRenderer>()) renderer->maxDistance = metres;
+    for (const auto& renderer : object->GetAllInChildren<MeshRenderer>())
+      renderer->maxDistance = metres;
   }
 }
 
@@ -61,7 +62,9 @@ void TheManagerOnline::Tell(const char* call, const WireTable& argument) const {
   TheNetwork().client.Call(Owner().Get<NetworkView>()->id, call, RoomClient::To::Others, argument);
 }
 
-void TheManagerOnline::SendProperties(const WireTable& table) const { Tell("RPCProperties", table); }
+void TheManagerOnline::SendProperties(const WireTable& table) const {
+  Tell("RPCProperties", table);
+}
 void TheManagerOnline::SendComplete() const { Tell("RPCComplate"); }
 void TheManagerOnline::StopAI() const { Tell("RPCStopAI"); }
 
@@ -71,7 +74,8 @@ void TheManagerOnline::Receive(const std::string& call, const WireTable& argumen
 }
 
 void TheManagerOnline::RPCComplate() {
-  if (!std::exchange(completed, true)) GamePlayManager::Instance->CompleteList.push_back(DisplayName());
+  if (!std::exchange(completed, true))
+    GamePlayManager::Instance->CompleteList.push_back(DisplayName());
 }
 
 std::string TheManagerOnline::DisplayName() const {
@@ -113,7 +117,8 @@ void TheManagerOnline::InstantiateBodyParts(const BusDescription& description) {
     Destroy(keeper.shadowProjector);
   }
   HideBeyond(FitRims(parts.wheelPositions, description.rimID, description.tireSizeID), kRimRange);
-  HideBeyond(FitTires(parts.wheelPositions, description.tireType, description.tireSizeID), kTireRange);
+  HideBeyond(FitTires(parts.wheelPositions, description.tireType, description.tireSizeID),
+             kTireRange);
   SetStance(controller.Wheels(), controller.FrontRightWheelCollider->Owner().LocalPosition().x,
             controller.RearRightWheelCollider->Owner().LocalPosition().x, description.camber,
             description.suspensionHeight);
@@ -145,8 +150,10 @@ void TheManagerOnline::SetPartColors(const BusDescription& description) {
     return material;
   };
   // The table has no entry for the primary paint; left shared, it would wear the player's own.
-  for (Material* panel : {&paint("carpaint_main", description.body), &paint("carpaint_primary", description.body),
-                          &paint("carpaint_secondary", description.hood), &paint("carpaint_roof", description.roof)}) {
+  for (Material* panel :
+       {&paint("carpaint_main", description.body), &paint("carpaint_primary", description.body),
+        &paint("carpaint_secondary", description.hood),
+        &paint("carpaint_roof", description.roof)}) {
     panel->overlay = Resources::Require<Texture>(description.vinylPath);
     panel->overlayColor = description.vinylColor.value_or(panel->overlayColor);
   }
@@ -165,7 +172,8 @@ void TheManagerOnline::SetNickname(int rosterIndex) const {
   if (TheManager::carObject.Get() == &Owner()) return;
   const GamePlayManager& world = *GamePlayManager::Instance;
   Text3D& label = *Instantiate(world.namePrefab, Owner().Position() + kUp * kNameHeight,
-                               Owner().Rotation(), Owner()).GetInChildren<Text3D>();
+                               Owner().Rotation(), Owner())
+                       .GetInChildren<Text3D>();
   label.color = world.colorsName.at(rosterIndex);
   label.text = DisplayName();
 }

@@ -3,6 +3,7 @@
 #include "core/pref_manager_for_station.h"
 #include "core/save_keys.h"
 #include "core/the_manager.h"
+#include "drive/event_start.h"
 #include "drive/menu_controller.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "online/online_manager.h"
 #include "traffic/traffic_controller.h"
 #include "vehicle/bus_assembly.h"
 #include "vehicle/car_keeper.h"
@@ -20,8 +22,6 @@
 #include "world/event_markers.h"
 #include "world/event_properties.h"
 #include "world/rain.h"
-#include "online/online_manager.h"
-#include "drive/event_start.h"
 
 namespace coachline {
 namespace {

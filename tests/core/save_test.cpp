@@ -19,8 +19,8 @@ TEST_F(Save, ColoursKeepTheirStoredFormAndDamagedOnesReadAsClear) {
   key.Set({0.1f, 0.2f, 0.3f, 0.4f});
   EXPECT_EQ(key.Get(), (Color{0.1f, 0.2f, 0.3f, 0.4f}));
   // Not Base64, cut short, of another kind, and only three floats.
-  for (const char* damaged : {"not base64!!", "AAAAgD8AAIA/", "AQAAgD8AAIA/AACAPwAAgD8=",
-                              "AAAAgD8AAIA/AACAPw==", ""}) {
+  for (const char* damaged :
+       {"not base64!!", "AAAAgD8AAIA/", "AQAAgD8AAIA/AACAPwAAgD8=", "AAAAgD8AAIA/AACAPw==", ""}) {
     Prefs().SetString(key.name, damaged);
     EXPECT_EQ(key.Get(), kClear) << damaged;
   }

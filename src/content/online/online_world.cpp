@@ -23,8 +23,9 @@ void BuildLobby(GamePlayManager& manager) {
     const auto slot = slots.Box("slot", {104, 104}, theme::kRaised, theme::kControlRadius);
     slot.Box("inset", {98, 98}, theme::kNight.WithAlpha(0.85f), theme::kControlRadius - 2);
     slot.Icon("directions_bus", 52).At(0, 14);
-    manager.onlineCarsImg.push_back({slot, slot.Icon("check_circle", 26, theme::kCash).At(0, -30).Hidden(),
-                                     slot.Icon("more_horiz", 26, theme::kMuted).At(0, -30)});
+    manager.onlineCarsImg.push_back(
+        {slot, slot.Icon("check_circle", 26, theme::kCash).At(0, -30).Hidden(),
+         slot.Icon("more_horiz", 26, theme::kMuted).At(0, -30)});
   }
 }
 

@@ -49,7 +49,8 @@ void RoomClient::Disconnect() {
 void RoomClient::Send(const RoomMessage& message) {
   if (server == 0) return;
   const bool state = message.op == RoomOp::State;
-  link->Send(server, message.Encode(), state ? UdpHost::Delivery::NewestWins : UdpHost::Delivery::Reliable);
+  link->Send(server, message.Encode(),
+             state ? UdpHost::Delivery::NewestWins : UdpHost::Delivery::Reliable);
   link->Flush();
   unanswered |= !state;
 }
@@ -59,8 +60,9 @@ void RoomClient::JoinRandom(WireTable filter, int capacity) {
 }
 
 void RoomClient::CreateRoom(std::string name, int capacity, WireTable properties) {
-  Send({RoomOp::CreateRoom,
-        {{"name", std::move(name)}, {"capacity", capacity}, {"properties", std::move(properties)}}});
+  Send(
+      {RoomOp::CreateRoom,
+       {{"name", std::move(name)}, {"capacity", capacity}, {"properties", std::move(properties)}}});
 }
 
 void RoomClient::LeaveRoom() {
@@ -78,19 +80,26 @@ void RoomClient::SetProperty(const std::string& key, WireValue value) {
 }
 
 void RoomClient::Call(int object, std::string name, To to, WireTable argument) {
-  Send({RoomOp::Call, {{"object", object}, {"name", std::move(name)}, {"toSender", to == To::All},
-                       {"argument", std::move(argument)}}});
+  Send({RoomOp::Call,
+        {{"object", object},
+         {"name", std::move(name)},
+         {"toSender", to == To::All},
+         {"argument", std::move(argument)}}});
 }
 
 int RoomClient::Spawn(std::string templatePath, const Pose& pose) {
   const int object = number * kObjectsPerMember + spawned++ % kObjectsPerMember;
-  Send({RoomOp::Spawn, {{"object", object}, {"template", std::move(templatePath)},
-                        {"position", pose.position}, {"rotation", pose.rotation}}});
+  Send({RoomOp::Spawn,
+        {{"object", object},
+         {"template", std::move(templatePath)},
+         {"position", pose.position},
+         {"rotation", pose.rotation}}});
   return object;
 }
 
 void RoomClient::SendState(int object, WireList values) {
-  if (members.size() > 1) Send({RoomOp::State, {{"object", object}, {"values", std::move(values)}}});
+  if (members.size() > 1)
+    Send({RoomOp::State, {{"object", object}, {"values", std::move(values)}}});
 }
 
 bool RoomClient::Pump(int waitMilliseconds) {
@@ -112,10 +121,12 @@ bool RoomClient::Pump(int waitMilliseconds) {
 
 void RoomClient::AwaitReplies() {
   if (!unanswered) return;
-  while (server == 0 && Pump(kPatienceMs)) {}
+  while (server == 0 && Pump(kPatienceMs)) {
+  }
   // The server answers in order, so the echo comes after every other reply.
   Send({RoomOp::Sync});
-  while (server != 0 && Pump(kPatienceMs) && (inbox.empty() || inbox.back().op != RoomOp::Sync)) {}
+  while (server != 0 && Pump(kPatienceMs) && (inbox.empty() || inbox.back().op != RoomOp::Sync)) {
+  }
   unanswered = false;
 }
 
@@ -150,7 +161,8 @@ void RoomClient::Apply(const RoomMessage& message) {
     members.push_back(ReadMember(message.fields));
   } else if (message.op == RoomOp::MemberLeft) {
     master = message.Get<int>("master");
-    std::erase_if(members, [&](const RoomMember& m) { return m.number == message.Get<int>("number"); });
+    std::erase_if(members,
+                  [&](const RoomMember& m) { return m.number == message.Get<int>("number"); });
   } else if (message.op == RoomOp::SetProperties) {
     const auto member = std::ranges::find(members, message.Get<int>("number"), &RoomMember::number);
     if (member != members.end()) member->properties = message.Get<WireTable>("properties");

@@ -15,7 +15,8 @@ constexpr int kServerBufferBytes = 4 << 20;
 
 ENetHost* CreateHost(const ENetAddress* address, int maxPeers) {
   static const int initialised = enet_initialize();
-  ENetHost* host = initialised == 0 ? enet_host_create(address, maxPeers, kChannels, 0, 0) : nullptr;
+  ENetHost* host =
+      initialised == 0 ? enet_host_create(address, maxPeers, kChannels, 0, 0) : nullptr;
   if (!host) return nullptr;
   // A relayed message is a little longer than the one that was sent.
   host->maximumPacketSize = 2 * kMaxMessageBytes;
@@ -23,7 +24,9 @@ ENetHost* CreateHost(const ENetAddress* address, int maxPeers) {
   return host;
 }
 
-int NumberOf(const ENetPeer* peer) { return static_cast<int>(reinterpret_cast<intptr_t>(peer->data)); }
+int NumberOf(const ENetPeer* peer) {
+  return static_cast<int>(reinterpret_cast<intptr_t>(peer->data));
+}
 
 }  // namespace
 
@@ -88,7 +91,8 @@ std::optional<UdpHost::Event> UdpHost::Poll(int waitMilliseconds) {
     event.peer->data = nullptr;
     return Event{Event::Kind::Disconnected, peer, {}};
   }
-  Event received{Event::Kind::Received, peer,
+  Event received{Event::Kind::Received,
+                 peer,
                  {reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength}};
   enet_packet_destroy(event.packet);
   return received;

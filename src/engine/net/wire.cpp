@@ -51,7 +51,8 @@ class Reader : public nlohmann::json_sax<Json> {
     float f[4] = {};
     if (bytes.size() != 3 * sizeof(float) && bytes.size() != sizeof f) return false;
     std::memcpy(f, bytes.data(), bytes.size());
-    return bytes.size() == sizeof f ? Put(Quat(f[3], f[0], f[1], f[2])) : Put(Vec3(f[0], f[1], f[2]));
+    return bytes.size() == sizeof f ? Put(Quat(f[3], f[0], f[1], f[2]))
+                                    : Put(Vec3(f[0], f[1], f[2]));
   }
   bool start_object(std::size_t) override { return Open(WireTable()); }
   bool start_array(std::size_t) override { return Open(WireList()); }
@@ -61,7 +62,9 @@ class Reader : public nlohmann::json_sax<Json> {
   }
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
-  bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
+  bool parse_error(std::size_t, const std::string&, const Json::exception&) override {
+    return false;
+  }
 
   WireValue result;
 

@@ -45,8 +45,24 @@ class WireError : public std::runtime_error {
 
 /// The kinds of message; docs/online.md lists their fields. Only add at the end.
 enum class RoomOp {
-  Hello, Welcome, Sync, JoinLobby, LeaveLobby, JoinRandom, JoinFailed, CreateRoom, CreateFailed,
-  RoomJoined, LeaveRoom, SetAccess, MemberEntered, MemberLeft, SetProperties, Spawn, Call, State,
+  Hello,
+  Welcome,
+  Sync,
+  JoinLobby,
+  LeaveLobby,
+  JoinRandom,
+  JoinFailed,
+  CreateRoom,
+  CreateFailed,
+  RoomJoined,
+  LeaveRoom,
+  SetAccess,
+  MemberEntered,
+  MemberLeft,
+  SetProperties,
+  Spawn,
+  Call,
+  State,
 };
 
 /// Networked objects are numbered from their owner's join number times this. 0 is the room's own.

@@ -10,17 +10,20 @@ constexpr int kStopCheckMs = 20;
 }  // namespace
 
 RoomServer::RoomServer(const std::string& host, int port, int maxClients)
-    : socket(host, port, maxClients), thread([this](const std::stop_token& stop) { Serve(stop); }) {}
+    : socket(host, port, maxClients),
+      thread([this](const std::stop_token& stop) { Serve(stop); }) {}
 
 void RoomServer::Serve(const std::stop_token& stop) {
   RoomService service([this](int client, const std::string& bytes, bool reliable) {
-    socket.Send(client, bytes, reliable ? UdpHost::Delivery::Reliable : UdpHost::Delivery::NewestWins);
+    socket.Send(client, bytes,
+                reliable ? UdpHost::Delivery::Reliable : UdpHost::Delivery::NewestWins);
   });
   while (!stop.stop_requested()) {
     const auto event = socket.Poll(kStopCheckMs);
     if (!event) continue;
     if (event->kind == UdpHost::Event::Kind::Disconnected) service.Disconnected(event->peer);
-    if (event->kind == UdpHost::Event::Kind::Received && !service.Receive(event->peer, event->bytes)) {
+    if (event->kind == UdpHost::Event::Kind::Received &&
+        !service.Receive(event->peer, event->bytes)) {
       socket.Drop(event->peer);
     }
   }

@@ -77,8 +77,9 @@ void RoomService::Handle(Client& client, RoomMessage message) {
       client.version = Name(message, "version");
       client.properties = Properties(message);
       client.userId = fmt::format("Player{}", client.id);
-      return Tell(client, {RoomOp::Welcome, {{"userId", client.userId},
-                                             {"players", static_cast<int>(clients.size())}}});
+      return Tell(client,
+                  {RoomOp::Welcome,
+                   {{"userId", client.userId}, {"players", static_cast<int>(clients.size())}}});
     case RoomOp::Sync:
     case RoomOp::JoinLobby:
     case RoomOp::LeaveLobby:
@@ -146,8 +147,9 @@ void RoomService::JoinRandom(Client& client, const RoomMessage& request) {
   const WireTable& filter = request.Get<WireTable>("filter");
   const int capacity = request.Get<int>("capacity");
   for (auto& [name, room] : rooms) {
-    if (!room.open || !room.visible || room.version != client.version || room.capacity != capacity ||
-        std::ssize(room.members) >= capacity || room.lastNumber >= kMaxJoins) {
+    if (!room.open || !room.visible || room.version != client.version ||
+        room.capacity != capacity || std::ssize(room.members) >= capacity ||
+        room.lastNumber >= kMaxJoins) {
       continue;
     }
     const WireTable& properties = room.properties;
@@ -183,8 +185,11 @@ void RoomService::Join(Client& client, Room& room) {
 
   WireList members;
   for (const Client* member : room.members) members.emplace_back(Describe(*member));
-  Tell(client, {RoomOp::RoomJoined, {{"number", client.number}, {"master", room.Master()},
-                                     {"properties", room.properties}, {"members", std::move(members)}}});
+  Tell(client, {RoomOp::RoomJoined,
+                {{"number", client.number},
+                 {"master", room.Master()},
+                 {"properties", room.properties},
+                 {"members", std::move(members)}}});
   for (const Room::Kept& earlier : room.kept) send(client.id, earlier.bytes, true);
 }
 
@@ -197,10 +202,14 @@ void RoomService::Leave(Client& client) {
     rooms.erase(rooms.find(room.name));
     return;
   }
-  std::erase_if(room.objects, [&](int object) { return object / kObjectsPerMember == client.number; });
+  std::erase_if(room.objects,
+                [&](int object) { return object / kObjectsPerMember == client.number; });
   std::erase_if(room.kept, [&](const Room::Kept& kept) { return kept.sender == client.number; });
-  const RoomMessage notice{RoomOp::MemberLeft, {{"number", client.number}, {"userId", client.userId},
-                                                {"master", room.Master()}, {"wasMaster", wasMaster}}};
+  const RoomMessage notice{RoomOp::MemberLeft,
+                           {{"number", client.number},
+                            {"userId", client.userId},
+                            {"master", room.Master()},
+                            {"wasMaster", wasMaster}}};
   TellRoom(room, notice.Encode(), nullptr);
 }
 

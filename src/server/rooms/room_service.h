@@ -66,7 +66,8 @@ class RoomService {
   void Leave(Client& client);
   void Relay(Client& sender, RoomMessage message, bool toSender);
   void Tell(const Client& client, const RoomMessage& message) const;
-  void TellRoom(const Room& room, const std::string& bytes, const Client* except, bool reliable = true) const;
+  void TellRoom(const Room& room, const std::string& bytes, const Client* except,
+                bool reliable = true) const;
 
   Send send;
   std::map<int, Client> clients;

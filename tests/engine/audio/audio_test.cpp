@@ -28,7 +28,9 @@ TEST_F(Audio, PlaybackFollowsRealTimeWithOrWithoutADevice) {
 
 TEST(Synthesis, ALoudLoopNeitherClipsNorClicksAtItsJoin) {
   const auto recipe = [](Synth& synth) {
-    synth.Tone(61.3f, {.gain = 2}, {1, 0.5f}).Tone(90, {.start = 0.8f, .length = 0.5f}).LowPass(900);
+    synth.Tone(61.3f, {.gain = 2}, {1, 0.5f})
+        .Tone(90, {.start = 0.8f, .length = 0.5f})
+        .LowPass(900);
   };
   const std::vector<float> samples = AudioClip(1, recipe, AudioClip::Kind::Loop).Render();
   for (std::size_t i = 0; i < samples.size(); ++i) {

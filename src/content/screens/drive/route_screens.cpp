@@ -42,7 +42,7 @@ void BuildBoardingHints(const Ui& screen, const Ui& hud, RouteMission& route) {
   route.doorOpenLbl = hint;
   hint.Text("Open the doors and the luggage doors", 440, theme::kHeading);
   const auto keys = hint.Row();
-  keys.Value("doorKey", 90, theme::kStrong, "O").WithIcon("art:doors", theme::kAmber);
+  keys.Value("doorKey", 90, theme::kStrong, "O").WithIcon("directions_bus", theme::kAmber);
   keys.Value("luggageKey", 90, theme::kStrong, "U").WithIcon("work", theme::kAmber);
 
   const auto skip = screen.Group("SkipPanel").Hidden();
