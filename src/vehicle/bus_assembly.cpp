@@ -120,6 +120,7 @@ void CreateCarForGamePlay(GameObject& carPrefabPosition) {
   carKeeper->CreateLensPivots(*currentPartsPosition);
   RearLensFlare::pivot = carKeeper->rearLensPivot;
   FrontLens::pivot = carKeeper->headLensPivot;
+  currentHeadLensFlareStrenght = carObject->Get<StockCarProperties>()->headLensStrenght;
 }
 
 void InstantiateVehicleCamera() {

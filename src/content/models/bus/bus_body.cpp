@@ -49,16 +49,20 @@ void DrawLivery(const BusPlan& plan, BusPiece& piece, Lay lay) {
       };
       stripe(bus.accent, Sweep(back, front, 8, [&](float t) { return Vec2(skirt, crest(t)); }));
       stripe(bus.trim, Sweep(back, front, 8, [&](float t) { return crest(t) + Vec2(0, 0.09f); }));
+      level(bus.accent, skirt, crest(0), back);
+      level(bus.trim, crest(0), crest(0) + 0.09f, back);
       level(bus.accent, bus.windowTop + 0.07f, bus.shell.height, front);
       break;
     }
     case BusDesign::Livery::Swoosh: {
       const float room = sill - skirt, to = body.SlopeStart() - 0.3f;
       const auto ribbon = [&](float drop, float girth) {
-        return Sweep(back, to, 10, [&](float t) {
+        std::vector<Rib> ribs = Sweep(back, to, 10, [&](float t) {
           const float top = sill - room * (drop * (1 - t) + 0.68f * std::sin(t * kPi * 0.56f) * t);
           return Vec2(top - room * girth * (1 - t * t), top);
         });
+        ribs.insert(ribs.begin(), {body.Tail(), ribs.front().low, ribs.front().high});
+        return ribs;
       };
       stripe(bus.accent, ribbon(0.03f, 0.27f));
       stripe(bus.trim, ribbon(0.35f, 0.08f));
@@ -118,6 +122,12 @@ void DrawWindows(const BusPlan& plan, BusPiece& piece, int side) {
   const Lay under{.lift = kFrameLift - 0.002f, .holes = frame.holes};
   body.Patch(piece(Finish::Gloss, kSurround),
              {body.SideFront(), body.Nose(), bus.shell.waist, plan.sign.y1 + 0.03f}, under);
+  const Area& rear = plan.rearWindow;
+  body.Strip(piece(Finish::Gloss, kSurround),
+             {{rear.u0, rear.y0 - 0.2f, rear.y1 + 0.2f},
+              {rear.u1, rear.y0 - 0.14f, rear.y1 + 0.2f},
+              {rear.u1 + 0.22f, rear.y0 + 0.1f, rear.y1 + 0.2f}},
+             under);
   const float low = bus.sill - border, high = bus.windowTop + border;
   const float back = plan.Panes(-1).front().u0, cab = bus.Eye().z;
   body.Strip(
@@ -188,7 +198,7 @@ std::vector<DoorLeaf> BuildPassengerDoor(const BusPlan& plan, GameObject& chassi
 
 void DrawHatchLines(const BusPlan& plan, BusPiece& piece, const Area& hatch) {
   const Lay lay{.lift = kFrameLift};
-  plan.body.Frame(piece(Finish::Matt, kPlastic), hatch.Grown(-0.01f), 0.01f, 0, lay);
+  plan.body.Frame(piece(Finish::Primary, Rgb(0x8a8a8a)), hatch.Grown(-0.018f), 0.018f, 0, lay);
   const float u = hatch.Middle().x, y = hatch.y0 + 0.16f;
   plan.body.Patch(piece(Finish::Matt, kRubber), {u - 0.09f, u + 0.09f, y, y + 0.045f}, lay);
 }

@@ -22,7 +22,7 @@ MeshPtr ShadowShape(const BusPlan& plan);
 /// The middle of the right-hand mirror's glass.
 Vec3 MirrorPosition(const BusPlan& plan);
 inline constexpr Vec2 kMirrorGlass{0.2f, 0.38f};
-inline constexpr float kMirrorTurn = 16;  // degrees towards the driver
+inline constexpr float kMirrorTurn = 24;  // degrees towards the driver
 /// The right-hand head lamp's lens.
 Vec3 HeadLampPosition(const BusPlan& plan);
 

@@ -20,7 +20,7 @@ constexpr Vec3 kWheelHub{0, -0.53f, 0.78f}, kBinnacle{0, -0.4f, 1.1f};
 constexpr float kWheelTilt = 48, kPanelTilt = 20;  // degrees
 constexpr float kWheelRadius = 0.22f;
 constexpr float kSimpleWheelRest = -75;  // degrees; the controller turns it from there
-constexpr Color kDash = Rgb(0x30343c), kSkin = Rgb(0xd9a47c);
+constexpr Color kDash = Rgb(0x4b515c), kSkin = Rgb(0xd9a47c);
 
 GameObject& AddPiece(const BusPlan& plan, GameObject& parent, const char* name,
                      const BusPiece& piece, Vec3 position = kZero, Quat rotation = kNoRotation) {
@@ -56,7 +56,7 @@ void DrawDashboard(const BusPlan& plan, BusPiece& piece) {
   const BusDesign& bus = plan.bus;
   const Shell& body = plan.body;
   const Vec3 eye = bus.Eye();
-  const float edgeY = eye.y - 0.55f, edgeZ = eye.z + 1.15f, foot = std::min(bus.shell.waist, edgeY);
+  const float edgeY = eye.y - 0.55f, edgeZ = eye.z + 1.15f, foot = bus.shell.waist;
   piece.BothSides([&](int) {
     std::vector<std::vector<Vec3>> rings;
     for (int i = 0; i <= 5; ++i) {
@@ -82,7 +82,7 @@ GameObject& BuildInstruments(const BusPlan& plan, GameObject& chassis) {
   const auto face = [&](Decal decal, Vec3 at, Vec2 size) {
     faces.Uv(DecalArea(decal)).Panel(at, size, -kForward);
   };
-  MeshBuilder& b = housing(Finish::Cabin, Rgb(0x22252b));
+  MeshBuilder& b = housing(Finish::Cabin, Rgb(0x363b44));
   b.BevelBox({0, -0.05f, 0.09f}, {0.6f, 0.34f, 0.17f}, 0.05f);
   for (const auto& [side, decal] : {std::pair{1.f, Decal::Screen}, {-1.f, Decal::Switches}}) {
     const Vec3 at(side * 0.43f, -0.05f, -0.03f), turn(0, side * 20, 0);
@@ -91,6 +91,15 @@ GameObject& BuildInstruments(const BusPlan& plan, GameObject& chassis) {
     face(plan.bus.chrome ? Decal::Switches : decal, kZero, {0.22f, 0.14f});
     faces.Pop();
   }
+  // A ticket machine by the aisle.
+  const Vec3 machine(0.82f, -0.08f, 0), facing(10, 28, 0);
+  b.Push(machine, facing)
+      .Tint(Rgb(0xd9a520))
+      .BevelBox({0, -0.08f, 0.08f}, {0.2f, 0.32f, 0.15f}, 0.025f)
+      .Pop();
+  faces.Push(machine, facing);
+  face(Decal::Switches, kZero, {0.14f, 0.11f});
+  faces.Pop();
   GameObject& panel = AddPiece(plan, chassis, "Instruments", housing, plan.bus.Eye() + kBinnacle,
                                Euler(kPanelTilt, 0, 0));
 

@@ -51,7 +51,6 @@ void SmileGrille(Canvas& c) {
   c.Polygon({{0, 4}, {104, 4}, {104, 96}, {38, 96}, {20, 70}}, kHousing);
   c.Line({{3, 8}, {104, 8}}, 7, kSteel);
   for (float y : {38, 58, 78}) c.Line({{12 + y * 0.33f, y}, {104, y}}, 4, Rgb(0x555b64));
-  c.Polygon({{104, 24}, {100, 24}, {86, 52}, {100, 82}, {104, 82}}, kSteel);
 }
 
 void BarGrille(Canvas& c) {

@@ -104,7 +104,7 @@ void BuildSplinters(GameObject& root, Color color) {
 }
 
 void BuildMapMarker(GameObject& root) {
-  constexpr float kAbove = 470, kSize = 15;  // m
+  constexpr float kAbove = 470, kSize = 26;  // m
   MeshBuilder b;
   const auto arrow = [&](Color color, float size, float y) {
     b.Tint(color).Push({0, y, 0}, kZero, Vec3(size));

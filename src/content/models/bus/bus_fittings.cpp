@@ -134,12 +134,13 @@ void DrawMirror(const BusPlan& plan, BusPiece& piece) {
       .Pop();
 }
 
-void DrawBoatGear(const BusPlan& plan, BusPiece& piece) {
+void DrawBoatGear(const BusPlan& plan, BusPiece& piece, int side) {
   const Shell& body = plan.body;
   const float gunwale = plan.bus.shell.waist - 0.3f;
-  for (const Vec2& run :
-       {Vec2(plan.doorways[0].u1, body.Nose()), Vec2(body.Tail(), plan.doorways[1].u0),
-        Vec2(plan.doorways[1].u1, plan.doorways[0].u0)}) {
+  const auto& [front, middle] = plan.doorways;
+  std::vector<Vec2> runs{{body.Tail(), body.Nose()}};
+  if (side > 0) runs = {{body.Tail(), middle.u0}, {middle.u1, front.u0}, {front.u1, body.Nose()}};
+  for (const Vec2& run : runs) {
     Rail(piece(Finish::Matt, kRubber), body, {run.x, run.y, gunwale, gunwale + 0.11f}, 0.06f);
   }
   // A life ring on the stern, and a propeller below it.
@@ -218,7 +219,11 @@ void DrawWarningLamps(const BusPlan& plan, BusPiece& piece) {
 
 Vec3 MirrorPosition(const BusPlan& plan) {
   const Vec3 eye = plan.bus.Eye();
-  return {plan.bus.shell.width / 2 + 0.2f, eye.y + 0.02f, eye.z + 1.15f};
+  // From the driver's seat it must show beside the windscreen's pillar, not behind it.
+  const float ahead = plan.bus.Has("antennaMirrors") ? 2.1f
+                      : plan.bus.shell.rake > 0.5f   ? 0.98f
+                                                     : 1.15f;
+  return {plan.bus.shell.width / 2 + 0.2f, eye.y + (ahead > 2 ? 0.15f : 0.02f), eye.z + ahead};
 }
 
 Vec3 HeadLampPosition(const BusPlan& plan) {
@@ -231,11 +236,11 @@ Vec3 HeadLampPosition(const BusPlan& plan) {
 
 void DrawFittings(const BusPlan& plan, BusPiece& piece) {
   const BusDesign& bus = plan.bus;
-  piece.BothSides([&](int) {
+  piece.BothSides([&](int side) {
     DrawEnds(plan, piece);
     DrawMirror(plan, piece);
     if (bus.Has("warningLamps")) DrawWarningLamps(plan, piece);
-    if (bus.Has("boat")) DrawBoatGear(plan, piece);
+    if (bus.Has("boat")) DrawBoatGear(plan, piece, side);
   });
   DrawRoofGear(plan, piece);
 

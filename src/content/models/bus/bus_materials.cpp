@@ -52,7 +52,7 @@ void MakeDecal(Material& m, Shader shader, Blend blend) {
 /// White, fading out towards the edges of an oblong.
 TexturePtr SoftOblong() {
   const TexturePtr texture = Texture::Computed(64, 128, [](float u, float v) {
-    return kWhite.WithAlpha(SmoothRise(0.5f, 0.25f, std::abs(u - 0.5f)) *
+    return kWhite.WithAlpha(0.7f * SmoothRise(0.5f, 0.25f, std::abs(u - 0.5f)) *
                             SmoothRise(0.5f, 0.41f, std::abs(v - 0.5f)));
   });
   texture->repeat = false;
@@ -140,7 +140,7 @@ void RegisterBusMaterials() {
       m.texture = RimSheet();
     });
   }
-  RegisterGroundPatch("shadow", kBlack.WithAlpha(0.6f), Blend::Alpha);
+  RegisterGroundPatch("shadow", kBlack.WithAlpha(0.85f), Blend::Alpha);
   RegisterGroundPatch("carled", Rgb(0x30c8ff), Blend::Additive);
   for (const BusDesign& bus : BusDesigns()) {
     Register("BrakeLightMaterials/", bus.id, [](Material& m) {

@@ -22,7 +22,7 @@ void Divide(std::vector<Area>& into, Area run, float pitch, float gap) {
 ShellShape BonnetShape(const BusDesign& bus) {
   const float top = bus.shell.waist - 0.07f;
   return {.front = bus.length / 2 - 0.1f,
-          .back = bus.shell.front - 0.6f,
+          .back = bus.shell.front - 0.3f,
           .width = bus.shell.width * (bus.chrome ? 0.5f : 0.6f),
           .height = top,
           .skirt = bus.shell.skirt + 0.08f,
@@ -53,7 +53,7 @@ BusPlan::BusPlan(const BusDesign& design) : bus(design), body(design.shell) {
 
   // The side glass ends in a quarter light that follows the slope of the nose.
   const float back = body.SideBack() - 0.05f + (bus.framed ? 0 : 0.25f);
-  const float quarter = std::max(body.SlopeStart(), doorways[0].u1) + kPillar / 2;
+
   const auto glaze = [&](std::vector<Area>& panes, float from, float to) {
     Divide(panes, {from, to, bus.sill, bus.windowTop}, bus.pane, kPillar);
   };
@@ -63,7 +63,8 @@ BusPlan::BusPlan(const BusDesign& design) : bus(design), body(design.shell) {
   glaze(leftPanes, back, cab - kPillar);
   const float cabSill = bus.framed ? bus.sill : std::max(s.waist, bus.sill - 0.3f);
   leftPanes.push_back({cab, body.SideFront(), cabSill, bus.windowTop});
-  Divide(rightPanes, {quarter + kPillar / 2, body.SideFront(), cabSill, bus.windowTop}, 9, 0);
+  Divide(rightPanes, {doorways[0].u1 + kPillar, body.SideFront(), cabSill, bus.windowTop}, bus.pane,
+         kPillar);
 
   const float screenEdge = body.SideFront() + kPillar;
   screens.push_back({screenEdge, body.Nose(), s.waist + 0.03f, bus.screenTop});

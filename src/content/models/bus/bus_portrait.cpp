@@ -72,7 +72,7 @@ class Easel {
     for (int k = 0; k < 3; ++k) {
       const Vertex& v = mesh.Vertices()[corners[k]];
       const Vec3 seen = toView * (Vec3(matrix * Vec4(v.position, 1)) - eye);
-      const Vec2 flat = Vec2(seen.x, -seen.y) * (2.1f * kColumns / seen.z);
+      const Vec2 flat = Vec2(seen.x, -seen.y) * (2.02f * kColumns / seen.z);
       at[k] = Vec3(flat + Vec2(kColumns, kRows) / 2.f, 1 / seen.z);
       uv[k] = v.uv;
       light[k] = 0.68f + 0.42f * Dot(Normalized(Mat3(matrix) * v.normal), {0.66f, 0.62f, 0.42f});

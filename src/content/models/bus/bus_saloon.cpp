@@ -3,7 +3,7 @@
 namespace coachline {
 namespace {
 
-constexpr Color kLining = Rgb(0x9a9ea6), kCeiling = Rgb(0xc4c6c9), kFloor = Rgb(0x454a54);
+constexpr Color kLining = Rgb(0x9a9ea6), kCeiling = Rgb(0xcfd6e6), kFloor = Rgb(0x454a54);
 constexpr Color kSafetyYellow = Rgb(0xf2c230);
 constexpr float kWall = 0.04f;       // m thick
 constexpr float kWellDepth = 0.72f;  // m from the side, of wheel boxes, steps and the hold
@@ -130,7 +130,7 @@ std::vector<Vec3> DrawSaloon(const BusPlan& plan, BusPiece& piece) {
     const Lay inside{.lift = -kWall, .holes = plan.Openings(side), .inward = true};
     const float cab = bus.Eye().z - 0.4f, top = body.Eaves() + 0.4f * bus.shell.roofRadius;
     body.Patch(piece(Finish::Cabin, kLining), {body.Tail(), cab, bus.Floor(), top}, inside);
-    body.Patch(piece(Finish::Cabin, Rgb(0x3b3f47)), {cab, body.Nose(), bus.Floor(), top}, inside);
+    body.Patch(piece(Finish::Cabin, Rgb(0x5a606b)), {cab, body.Nose(), bus.Floor(), top}, inside);
     body.Lid(piece(Finish::Cabin, kCeiling), top - 0.03f, false, -kWall / 2);
     if (bus.upperDeck) {
       body.Lid(piece(Finish::Cabin, kCeiling), plan.UpperFloor() - 0.02f, false, -kWall / 2);

@@ -68,10 +68,10 @@ void FillRecord(StockCarProperties& record, const BusDesign& bus) {
   record.stockOffroadAbility = bus.offroad;
   record.CarCanSwim = bus.swims;
   record.stockFrontPositionX = record.stockRearPositionX = bus.WheelX();
-  // High enough to see the road ahead over the roof.
-  record.stockCarViewDistance = bus.length / 2 + 2 * bus.shell.height + 1.6f;
+  // High enough to see the road over the roof, and far enough to keep the tail clear of the gauges.
+  record.stockCarViewDistance = bus.length / 2 + 2.6f * bus.shell.height + 2.5f;
   record.stockCarViewHeight = 1.45f * bus.shell.height + 1.3f;
-  record.camPositionY = bus.shell.height + 0.2f;
+  record.camPositionY = 0.7f * bus.shell.height;
   record.zoomMultipyGarage = 0.3f + 0.7f * std::max(bus.length / 10.5f, bus.shell.height / 3.6f);
 }
 
@@ -92,11 +92,15 @@ GameObject& AddBlobShadow(GameObject& parent, const BusDesign& bus) {
 
 void AddSign(const BusPlan& plan, GameObject& chassis) {
   const Shell::Spot spot = plan.body.At(plan.body.Nose(), plan.sign.Middle().y, 0.04f);
-  GameObject& sign = chassis.AddChild("DestinationSign", spot.position, LookRotation(-spot.normal));
+  const Vec3 up = plan.body.At(plan.body.Nose(), plan.sign.y1).position -
+                  plan.body.At(plan.body.Nose(), plan.sign.y0).position;
+  GameObject& sign =
+      chassis.AddChild("DestinationSign", spot.position, LookRotation(Cross(up, kRight), up));
   auto& text = sign.Add<Text3D>();
   text.color = Rgb(0xffb52e);
-  text.height = 0.2f;
-  text.maxWidth = 2 * (plan.sign.u1 - plan.sign.u0) - 0.1f;
+  text.height = 0.18f;
+  text.maxWidth = std::min(2 * (plan.sign.u1 - plan.sign.u0) - 0.16f,
+                           plan.bus.shell.width - 1.3f * plan.bus.shell.corner);
   text.scrolls = true;
   text.maxDistance = 80;
   sign.Add<BusTextAnim>();
@@ -121,7 +125,7 @@ void AddPlates(const BusPlan& plan, GameObject& chassis, LogoandCorpSystem& plat
   plates.logoPosition.push_back(slot(1, plan.body.Tail(), plan.rearWindow.y0 - 0.36f, 0.7f));
 }
 
-/// Everything that can be seen. Returns the chassis; the wheels go to `parts`.
+/// Everything that can be seen; returns the chassis.
 GameObject& BuildModel(const BusPlan& plan, GameObject& root, StockCarProperties& record) {
   const BusDesign& bus = plan.bus;
   root.SetLayer(layers::kBus);
