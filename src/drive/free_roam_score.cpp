@@ -1,69 +1,157 @@
 #include "drive/free_roam_score.h"
 
+#include <span>
+
+#include "core/save_keys.h"
 #include "core/the_manager.h"
+#include "core/widget_tweens.h"
+#include "drive/drive_distances.h"
 #include "drive/hud_tools.h"
+#include "drive/passing_events.h"
+#include "drive/stunt_events.h"
 #include "drive/stunt_meter.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/format.h"
+#include "engine/ui/label.h"
+#include "vehicle/bus_assembly.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace coachline {
 namespace {
 constexpr float kDriftGraceSeconds = 1;
 constexpr float kLeastShownScore = 2;
+constexpr float kGoodJump = 10;  // m
+constexpr float kNitroPerMetre = 0.5f;
+
+constexpr Color kYellow{1, 0.9215686f, 0.0156863f, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kMagenta{1, 0, 1, 1};
+constexpr Color kCyan{0, 1, 1, 1};
+constexpr Color kGray{0.5f, 0.5f, 0.5f, 1};
+
+struct Rating {
+  float above;  // m
+  const char* text;
+  Color color;
+};
+constexpr Rating kDriftRatings[] = {{-1, "DRIFT", kWhite},           {20, "GOOD DRIFT!", kYellow},
+                                    {50, "AWESOME DRIFT!", kGreen},  {100, "AMAZING DRIFT!", kRed},
+                                    {200, "INSANE DRIFT!", kMagenta}, {500, "OUTRAGEOUS DRIFT!", kCyan},
+                                    {1000, "WOW!!!", kRed}};
+constexpr Rating kJumpRatings[] = {{-1, "JUMP", kWhite},           {kGoodJump, "GOOD JUMP!", kYellow},
+                                   {20, "AWESOME JUMP!", kGreen},  {50, "AMAZING JUMP!", kRed},
+                                   {100, "INSANE JUMP!", kMagenta}, {200, "OUTRAGEOUS JUMP!", kCyan},
+                                   {300, "YOU ARE FLYING!", kGray}};
+
+void Rate(const FreeRoamScore& popup, std::span<const Rating> ratings, float score) {
+  for (const Rating& rating : ratings) {
+    if (score <= rating.above) break;
+    popup.scoreTypeLabel->text = rating.text;
+    popup.scoreTypeLabel->color = rating.color;
+  }
+  popup.scoreLabel->text = FormatNumber(score, "n0") + " m";
+  popup.scoreLabel->color = kWhite;
+}
 }  // namespace
 
-void FreeRoamScore::OnStartCall() {
-  TheManager::vehicle_controller->onCrash = [this](float intensity) { CrashedCar(intensity); };
-  // TODO: load the bus's best drift and jump, the crash voices, the tyre time and the durability.
+void FreeRoamScore::Awake() {
+  Menu().Expose("CashBonusAreaEnter", [this] { CashBonusAreaEnter(); });
+  Menu().Expose("CashBonusAreaExit", [this] { CashBonusAreaExit(); });
+  Menu().Expose("CollidedCar", [this] { CollidedCar(); });
 }
 
-void FreeRoamScore::StartedScore() {
-  // TODO: show and size the score pop-up.
+void FreeRoamScore::OnStartCall() { bestDriftScore = keys::BestDrift(TheManager::currentCarID).Get(); }
+
+void FreeRoamScore::StartedScore() const {
+  const auto& meter = Topic<StuntMeter>();
+  scorePopupParentScale->SetLocalScale(Vec3(meter.driftEventMode ? 1.2f : 1));
+  scorePopupParent->SetActive(true);
 }
 
-void FreeRoamScore::DriftingScore() {
-  // TODO: write the drift's rating and length into the pop-up.
+void FreeRoamScore::DriftingScore() const { Rate(*this, kDriftRatings, Topic<StuntMeter>().scoreToShow); }
+
+void FreeRoamScore::JumpedScore() {
+  const float score = Topic<StuntMeter>().scoreToShow;
+  Rate(*this, kJumpRatings, score);
+  if (score > kGoodJump && !cashBonusActive) CashBonusAreaEnter();
 }
 
-void FreeRoamScore::FinalizeDrifting() {
-  Invoke(kDriftGraceSeconds, &FreeRoamScore::EndDriftIfOver);
-}
+void FreeRoamScore::FinalizeDrifting() { Invoke(kDriftGraceSeconds, &FreeRoamScore::EndDriftIfOver); }
 
 void FreeRoamScore::EndDriftIfOver() {
   auto& meter = Topic<StuntMeter>();
   if (TheManager::vehicle_controller->driftingNow || !meter.driftActivated) return;
-  FinishedScore();
   meter.driftActivated = false;
+  FinishedScore();
   if (TheManager::driftExtremeMode) return;
   TheManager::driftMode = false;
   TheManager::vehicle_controller->ApplyDrivingStyle();
 }
 
 void FreeRoamScore::FinishedScore() {
-  // TODO: end the cash bonus, add the drift to the totals and records, and grant the nitro.
-  Topic<StuntMeter>().scoreToShow = 0;
+  auto& meter = Topic<StuntMeter>();
+  const float score = std::exchange(meter.scoreToShow, 0);
+  CashBonusAreaExit();
+  ExtraNos(score);
+  if (meter.scoreType != "drift") return;
+  Topic<DriveDistances>().driftKM += score / 1000;
+  if (score > bestDriftScore) {
+    bestDriftScore = score;
+    keys::BestDrift(TheManager::currentCarID).Set(score);
+    bestScoreLabel->text = FormatNumber(score, "n0");
+    bestScoreParent->SetActive(true);
+    TheManager::AlphaTweener(bestScoreParent);
+  }
+  if (meter.driftEventMode) Topic<StuntEvents>().AddDriftPoints(score);
 }
 
-void FreeRoamScore::DisableScorePopup() { ShowIfPresent(scorePopupParent, false); }
+void FreeRoamScore::FinishedJumpScore() {
+  const float score = std::exchange(Topic<StuntMeter>().scoreToShow, 0);
+  totalJumpScore += Round(score);
+  CashBonusAreaExit();
+  Topic<DriveDistances>().jumpKM += score / 1000;
+  ExtraNos(score);
+  Topic<PassingEvents>().Landed(score);
+}
+
+void FreeRoamScore::ExtraNos(float score) const {
+  VehicleController& bus = *TheManager::vehicle_controller;
+  const float reward = std::min(score * kNitroPerMetre, TheManager::maxNosTank - bus.NoS);
+  if (score < 1 || reward <= 0) return;
+  bus.NoS += reward;
+  extraNosLabel->text = "+" + FormatNumber(reward, "n0");
+  extraNosLabel->Owner().SetActive(true);
+  TheManager::AlphaTweener(extraNosLabel->Owner());
+}
+
+void FreeRoamScore::CollidedCar() {
+  Menu().effectAudioSource->PlayOneShot(LoadClip("Audios/Vehicle/Crash0"), 0.5f);
+  scoreTypeLabel->text = "LOST!";
+  scoreTypeLabel->color = scoreLabel->color = kRed;
+  Topic<StuntMeter>().scoreToShow = 0;
+  collidedDrifting = true;
+  Invoke(1, [this] { collidedDrifting = false; });
+}
 
 void FreeRoamScore::UpdatePopups() {
-  if (!collidedDrifting && Topic<StuntMeter>().scoreToShow < kLeastShownScore) DisableScorePopup();
-  // TODO: while a cash bonus runs, show its panel and count it.
+  const auto& meter = Topic<StuntMeter>();
+  if (!collidedDrifting && meter.scoreToShow < kLeastShownScore) DisableScorePopup();
+  if (!cashBonusActive) return;
+  ShowIfPresent(cashBonusParent, true);
+  bonusCashTemp = RoundToInt(meter.scoreType == "drift" ? (meter.scoreToShow - bonusStartedScore) * 2
+                                                        : meter.scoreToShow * 10);
 }
 
-void FreeRoamScore::GeneralCash(int) {
-  // TODO: grant and show the cash.
+void FreeRoamScore::CashBonusAreaEnter() {
+  cashBonusActive = true;
+  bonusStartedScore = Topic<StuntMeter>().scoreToShow;
 }
 
-void FreeRoamScore::GeneralItem(const std::string&, const std::string&) {
-  // TODO: store the item, and announce a map piece.
-}
-
-void FreeRoamScore::DiamondCollect(const std::string&) {
-  // TODO: grant, store and show the diamond.
-}
-
-void FreeRoamScore::CrashedCar(float) {
-  // TODO: play a voice from "Audios/CrashHuman/".
+void FreeRoamScore::CashBonusAreaExit() {
+  if (!std::exchange(cashBonusActive, false)) return;
+  bonusCashTemp = 0;
+  Invoke(1, [this] { ShowIfPresent(cashBonusParent, false); });
 }
 
 }  // namespace coachline

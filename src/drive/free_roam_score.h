@@ -6,32 +6,42 @@
 
 namespace coachline {
 
-/// What drifts, jumps, pickups and crashes earn, and their pop-ups. `StuntMeter` does the
-/// measuring.
+/// What drifts and jumps earn, and their pop-ups. `StuntMeter` does the measuring.
 class FreeRoamScore : public DriveTopic {
  public:
-  Ref<GameObject> scorePopupParent;
-  bool collidedDrifting = false;
+  Ref<GameObject> scorePopupParent, scorePopupParentScale, bestScoreParent, cashBonusParent;
+  Ref<Label> scoreLabel, scoreTypeLabel, extraNosLabel, bestScoreLabel;
 
-  bool PopupShown() const { return scorePopupParent && scorePopupParent->ActiveSelf(); }
-  void StartedScore();
-  void DriftingScore();
+  bool collidedDrifting = false;
+  float bestDriftScore = 0;
+  float totalJumpScore = 0;
+  bool cashBonusActive = false;
+  int bonusCashTemp = 0;
+
+  bool PopupShown() const { return scorePopupParent->ActiveSelf(); }
+  void StartedScore() const;
+  void DriftingScore() const;
+  void JumpedScore();
   /// Ends the drift in a second, unless the bus is sliding again by then.
   void FinalizeDrifting();
   void FinishedScore();
-  void DisableScorePopup();
+  void FinishedJumpScore();
+  /// The running drift is lost.
+  void CollidedCar();
+  void DisableScorePopup() const { scorePopupParent->SetActive(false); }
   /// Runs every frame, after the measuring.
   void UpdatePopups();
+  void CashBonusAreaEnter();
+  void CashBonusAreaExit();
 
-  void GeneralCash(int cash);
-  void GeneralItem(const std::string& itemType, const std::string& itemID);
-  void DiamondCollect(const std::string& diamondID);
-  void CrashedCar(float intensity);
-
+  void Awake() override;
   void OnStartCall() override;
 
  private:
   void EndDriftIfOver();
+  void ExtraNos(float score) const;
+
+  float bonusStartedScore = 0;
 };
 
 }  // namespace coachline

@@ -1,31 +1,51 @@
 #pragma once
 
-#include "drive/menu_controller.h"
+#include "drive/challenge_setup.h"
 
 namespace coachline {
 
 class RigidBody;
 
-/// Box smashing, speed cameras and jump ramps.
+/// The challenges that are won on points: box smashing and drifting; and the online drag race.
 class StuntEvents : public DriveTopic {
  public:
+  ChallengeBoard streetShow, drift, drag;
+  Ref<GameObject> smashPointParent, doubleDriftParent;
+  Ref<Label> smashPointLabel;
+
+  int smashPoints = 0;
+  float currentDriftPoints = 0;
+  int requiredPointsToComplete = 0;
+
   Sequence StartStreetShow();
-  Sequence StartDriftExtreme(bool online);
-  Sequence StartDragRace(bool online);
-  void CleanUpAfterFinish(const std::string& eventType);
-  void CleanUpAfterCancel(const std::string& eventType);
   void StreetShowPointUp(int points);
-  void StreetShowPointDown(int points);
-  /// The trigger carries the camera's descriptor, its required speed and its icon.
-  void SpeedCamera(GameObject& trigger);
-  void JumpX(const EventProperties& ramp);
+  void StreetShowPointDown(int points) { StreetShowPointUp(-points); }
+
+  Sequence StartDriftExtreme(bool online);
+  /// Credits a finished drift to the running challenge.
+  void AddDriftPoints(float points);
+  void DoubleDrift();
+  void ResetWrongWay() const;
+  void JudgeAtLastCheckpoint();
+
+  Sequence StartDragRace(bool online);
+
+  void CleanUpAfterFinish(const std::string& eventType);
+  void CleanUpAfterCancel(const std::string& eventType) { CleanUpAfterFinish(eventType); }
+
+ private:
+  void EndDoubleDrift();
+
+  int tempSmashPoints = 0;  // the sum that the pop-up shows
+  bool smashing = false;
+  CallHandle smashCo, doubleDriftCo;
 };
 
 /// Pushes a bus forwards for as long as it is on a boost pad.
 class SpeedBooster : public Component {
  public:
   Ref<RigidBody> carRigidbody;
-  // TODO: the push.
+  void FixedUpdate() override;
 };
 
 }  // namespace coachline

@@ -2,6 +2,7 @@
 
 #include "core/the_manager.h"
 #include "drive/free_roam_score.h"
+#include "drive/passing_events.h"
 #include "online/online_manager.h"
 #include "vehicle/car_collision.h"
 #include "vehicle/vehicle_controller.h"
@@ -33,17 +34,22 @@ void StuntMeter::WarnOnline() const {
 }
 
 void StuntMeter::MeasureJump() {
+  auto& score = Topic<FreeRoamScore>();
   const CarCollision& router = *TheManager::carCollision;
   if (!router.grounded && router.firstTimeGrounded && !router.touched && !driftActivated &&
       !Menu().resetingCar && !Menu().restartingCar) {
     scoreToShow = Distance(jumpedPoint, TheManager::carObject->Position());
     if (!TheManager::onlineMode ||
         (OnlineManager::Instance && OnlineManager::Instance->gameStarted)) {
-      jumpActivated = true;
+      if (!std::exchange(jumpActivated, true)) Topic<PassingEvents>().TookOff();
       scoreType = "jump";
+      if (scoreToShow > kPopupScore) score.StartedScore();
+      score.JumpedScore();
     }
   }
-  if (!driftActivated && router.grounded) jumpActivated = false;
+  if (!driftActivated && router.grounded && std::exchange(jumpActivated, false)) {
+    score.FinishedJumpScore();
+  }
 }
 
 void StuntMeter::MeasureDrift() {

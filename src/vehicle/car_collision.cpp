@@ -1,6 +1,11 @@
 #include "vehicle/car_collision.h"
 
 #include "core/the_manager.h"
+#include "drive/bus_condition.h"
+#include "drive/bus_recovery.h"
+#include "drive/passing_events.h"
+#include "drive/pickups.h"
+#include "engine/scene/time.h"
 #include "drive/checkpoint_course.h"
 #include "drive/event_offer.h"
 #include "drive/free_roam_score.h"
@@ -51,16 +56,10 @@ void CallSoon(MenuController& menu, const std::string& name) {
   menu.Invoke(0, [&menu, name] { menu.CallByName(name); });
 }
 
-Ref<GameObject> NearestRestartPoint(const RefList<GameObject>& zones, Vec3 bus) {
-  Ref<GameObject> nearest;
-  for (const auto& zone : zones) {
-    for (const auto& point : zone->GetInParent<RestartCarPositions>()->points) {
-      if (!nearest || Distance(point->Position(), bus) < Distance(nearest->Position(), bus)) {
-        nearest = point;
-      }
-    }
-  }
-  return nearest;
+/// Hides it as well, so that nothing else that the bus carries can take it a second time.
+void Consume(GameObject& trigger) {
+  trigger.SetActive(false);
+  Destroy(trigger);
 }
 }  // namespace
 
@@ -72,18 +71,18 @@ void CarCollision::OnTriggerEnter(Collider& other) {
   if (!menuController) return;
   GameObject& trigger = other.Owner();
   if (trigger.tag == "tnt") {
-    Drive<FreeRoamScore>().CrashedCar(kTntCrash);
+    Drive<BusCondition>().CrashedCar(kTntCrash);
     Explode(trigger, kTntForce);
   } else if (trigger.tag == "water") {
     ShowIfPresent(waterParticleObj, true);
   } else if (trigger.tag == "restartZone") {
-    EnterRestartZone(trigger);
+    EnterRestartZone();
   } else if (trigger.tag == "destructibleProp") {
     if (const auto prop = trigger.Get<DestructibleProp>()) {
       Instantiate(prop->objectToInstantiate, trigger.Position(), trigger.Rotation())
           .SetLocalScale(trigger.LocalScale());
     }
-    Destroy(trigger);
+    Consume(trigger);
   } else if (vehicleController->IsPlayersBus()) {
     EnterAsPlayer(trigger);
   }
@@ -110,27 +109,26 @@ void CarCollision::EnterAsPlayer(GameObject& trigger) {
     menu.eventProperties = event;
     Drive<RewardedBoosts>().ShowAdEvent(*event);
   } else if (tag == "speedCamera") {
-    menu.eventProperties = event;
-    Drive<StuntEvents>().SpeedCamera(trigger);
+    Drive<PassingEvents>().SpeedCamera(trigger);
   } else if (tag == "jumpx") {
-    menu.eventProperties = event;
-    Drive<StuntEvents>().JumpX(*event);
+    Drive<PassingEvents>().JumpX(*event);
   } else if (tag == "checkpoint") {
+    if (std::exchange(checkpointTick, Time::TickCount()) == Time::TickCount()) return;
     Drive<CheckpointCourse>().MoveCheckpointCollider();
   } else if (tag == "speedBoost") {
     SetBooster(true);
   } else if (tag == "bigTnt") {
     Explode(trigger, kBigTntForce);
   } else if (tag == "cash") {
-    Destroy(trigger);
-    Drive<FreeRoamScore>().GeneralCash(kCashPickup);
+    Consume(trigger);
+    Drive<Pickups>().GeneralCash(kCashPickup);
   } else if (tag == "item") {
     const ItemProperties& item = *trigger.Get<ItemProperties>();
-    Drive<FreeRoamScore>().GeneralItem(item.itemType, item.itemID);
-    Destroy(trigger);
+    Drive<Pickups>().GeneralItem(item.itemType, item.itemID);
+    Consume(trigger);
   } else if (tag == "diamond") {
-    Drive<FreeRoamScore>().DiamondCollect(trigger.Get<DiamondProperties>()->diamondID);
-    Destroy(trigger);
+    Drive<Pickups>().DiamondCollect(trigger.Get<DiamondProperties>()->diamondID);
+    Consume(trigger);
   } else if (IsDetailArea(trigger)) {
     trigger.Child(0).SetActive(true);
   } else if (tag == "lockedMap") {
@@ -156,6 +154,8 @@ void CarCollision::OnTriggerExit(Collider& other) {
   } else if (tag == "event" && event->once && OffersAdvertisement(*event)) {
     event->once = false;
     Drive<EventOffer>().CancelEventTrigger();
+  } else if (tag == "event" && menuController->eventTriggerParent && menuController->eventTriggerParent->ActiveSelf()) {
+    Drive<EventOffer>().CancelEventTrigger();
   } else if (tag == "speedBoost") {
     SetBooster(false);
   } else if (tag == "lockedMap") {
@@ -166,10 +166,10 @@ void CarCollision::OnTriggerExit(Collider& other) {
 void CarCollision::Explode(GameObject& charge, float force) const {
   vehicleController->Body().AddExplosionForce(force, charge.Position(), kTntRadius);
   Instantiate(Resources::RequireTemplate("Misc/TntEffect"), charge.Position());
-  Destroy(charge);
+  Consume(charge);
 }
 
-void CarCollision::EnterRestartZone(GameObject& zone) {
+void CarCollision::EnterRestartZone() {
   if (restartingCar || Owner().Get<StockCarProperties>()->CarCanSwim) return;
   restartingCar = true;
   // Respawning moves the player's bus, so another bus must not start it.
@@ -177,9 +177,7 @@ void CarCollision::EnterRestartZone(GameObject& zone) {
   touched = true;
   Drive<FreeRoamScore>().FinishedScore();
   menuController->restartingCar = true;
-  const RefList<GameObject> zones =
-      TheManager::onlineMode ? menuController->RestartZones : RefList<GameObject>{zone};
-  Drive<CheckpointCourse>().RestartZone(NearestRestartPoint(zones, Owner().Position()));
+  Drive<BusRecovery>().RestartZone();
 }
 
 void CarCollision::SmashBox(GameObject& box, const char* debris) const {
@@ -187,7 +185,7 @@ void CarCollision::SmashBox(GameObject& box, const char* debris) const {
                                    Euler(0, Owner().EulerAngles().y, 0));
   pieces.GetInChildren<ParticleSystem>()->drift.y = vehicleController->speed / 2.5f;
   pieces.SetLocalScale(box.LocalScale());
-  Destroy(box);
+  Consume(box);
   vehicleController->Body().AddRelativeForce({0, 0, -kBoxRecoil});
   menuController->effectAudioSource->PlayOneShot(LoadClip("Audios/BoxImpact"));
 }

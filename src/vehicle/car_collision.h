@@ -30,7 +30,7 @@ class CarCollision : public Component, public ContactListener {
 
  private:
   void Explode(GameObject& charge, float force) const;
-  void EnterRestartZone(GameObject& zone);
+  void EnterRestartZone();
   void EnterAsPlayer(GameObject& trigger);
   void SmashBox(GameObject& box, const char* debris) const;
   void SetBooster(bool on);
@@ -38,6 +38,7 @@ class CarCollision : public Component, public ContactListener {
 
   Ref<VehicleController> vehicleController;
   Ref<GameObject> boosterObject;
+  long checkpointTick = -1;  // a bus may carry triggers, and each reports the same marker
 };
 
 }  // namespace coachline

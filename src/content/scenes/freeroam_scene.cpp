@@ -1,5 +1,6 @@
 #include "content/scenes/freeroam_scene.h"
 
+#include "content/challenges/challenges.h"
 #include "content/map/scenery/facades.h"
 #include "content/map/world_things.h"
 #include "content/online/online_world.h"
@@ -69,6 +70,7 @@ void RegisterFreeroamScene() {
   RegisterWorldResources();
   RegisterWorldSounds();
   RegisterGuidanceResources();
+  RegisterChallenges();
   Scenes::Register("Freeroam", BuildFreeroam);
 }
 

@@ -7,7 +7,6 @@
 #include "drive/camera_views.h"
 #include "drive/drive_distances.h"
 #include "drive/drive_radio.h"
-#include "drive/free_roam_score.h"
 #include "drive/frozen_frame.h"
 #include "drive/road_services.h"
 #include "drive/scene_exits.h"
@@ -108,7 +107,6 @@ MenuController& BuildDriveController() {
   menu.Topic<CabinControls>();
   menu.Topic<RoadServices>();
   menu.Topic<StuntMeter>();
-  menu.Topic<FreeRoamScore>();
   menu.Topic<DriveDistances>();
 
   // Later screens cover earlier ones.
@@ -124,6 +122,7 @@ MenuController& BuildDriveController() {
   BuildGauges(hudRoot, menu);
   BuildCabinSwitches(hudRoot, menu);
   BuildMinimap(hudRoot, menu);
+  BuildChallengeScreens(hudRoot, screen, menu);
   BuildDriveTutorial(hudRoot, menu);
 
   BuildFullMap(screen, menu);

@@ -14,6 +14,7 @@ void BuildGauges(GameObject& hudRoot, MenuController& menu);
 void BuildCabinSwitches(GameObject& hudRoot, MenuController& menu);
 void BuildMinimap(GameObject& hudRoot, MenuController& menu);
 void BuildDriveTutorial(GameObject& hudRoot, MenuController& menu);
+void BuildChallengeScreens(GameObject& hudRoot, GameObject& screen, MenuController& menu);
 void BuildFullMap(GameObject& screen, MenuController& menu);
 void BuildPauseMenu(GameObject& screen, MenuController& menu);
 void BuildOnlineWait(GameObject& screen, MenuController& menu);

@@ -1,0 +1,189 @@
+#include "drive/challenge_setup.h"
+
+#include "core/save_keys.h"
+#include "core/the_manager.h"
+#include "core/widget_tweens.h"
+#include "drive/checkpoint_course.h"
+#include "drive/event_finish.h"
+#include "drive/event_start.h"
+#include "drive/frozen_frame.h"
+#include "drive/hud_tools.h"
+#include "drive/map_areas.h"
+#include "drive/result_panels.h"
+#include "drive/rewarded_boosts.h"
+#include "engine/base/format.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/time.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "online/online_car_manager.h"
+#include "online/online_manager.h"
+#include "vehicle/bus_assembly.h"
+#include "vehicle/vehicle_camera.h"
+#include "vehicle/vehicle_controller.h"
+#include "world/checkpoints.h"
+#include "world/event_properties.h"
+#include "world/event_status.h"
+#include "world/game_play_manager.h"
+
+namespace coachline {
+namespace {
+constexpr float kCountdownSeconds = 3.5f;
+constexpr int kExtraSecondsPerLevel = 5;
+constexpr Color kGain = Rgb(0x54dd86);
+constexpr Color kLoss = Rgb(0xff5a5a);
+}  // namespace
+
+void ChallengeBoard::ShowPoints(float scored, int required) const {
+  points->text = FormatNumber(scored, "n0");
+  points->color = scored < 0 ? kLoss : kGain;
+  requiredPoints->text = FormatNumber(required, "n0");
+  progress->SetValue(required > 0 ? scored / static_cast<float>(required) : 0);
+}
+
+void TeleportBus(const Pose& pose) {
+  TheManager::carObject->SetPose(pose);
+  TheManager::vehicle_controller->Body().Stop();
+  GameObject& rig = TheManager::vehicle_camera->Owner();
+  if (!rig.Parent()) rig.SetRotation(pose.rotation);
+}
+
+void ChallengeSetup::OnStartCall() {
+  if (TheManager::onlineMode) return;
+  for (const std::string kind : EventStatus::kKinds) {
+    for (const std::string& line : Resources::List<Template>(StarterFolder(0) + kind)) {
+      const int level = keys::EventLevel(kind, line).Get();
+      if (const Template starter = Resources::LoadTemplate(StarterFolder(level) + kind + "/" + line)) {
+        Instantiate(starter, *Menu().gpm->eventsParent);
+      }
+    }
+  }
+}
+
+const EventRecord& ChallengeSetup::Event() const { return Topic<EventStart>().Current(); }
+
+Pose ChallengeSetup::MarkerPose() const {
+  const auto marker = Topic<EventStart>().marker;
+  return marker ? marker->Owner().WorldPose() : TheManager::carObject->WorldPose();
+}
+
+Sequence ChallengeSetup::Open(const ChallengeBoard* dashboard, bool clearTraffic) {
+  MenuController& menu = Menu();
+  auto& start = Topic<EventStart>();
+  ShowIfPresent(menu.eventTriggerParent, false);
+  // The fade lifts at once, so the bus would be seen to jump if it were let drive on.
+  TheManager::vehicle_controller->canControl = false;
+  co_await RealSeconds(1);
+  Close(0);
+  board = dashboard;
+  Time::SetScale(1);
+  menu.KeepCarSamePlace();
+  menu.EnableCarSounds(true);
+  TheManager::RefillNOSTank();
+  if (clearTraffic) start.changeTrafficCarsState();
+  ShowAll({menu.topBarParent, start.freeroamParent, menu.gpm->detailAreasParent}, false);
+  start.ShowEventButtons(true);
+  if (!TheManager::onlineMode) {
+    TheManager::currentEventParent->SetActive(false);
+    menu.gamePlayParent->Get<Widget>()->alpha = 1;
+    Topic<FrozenFrame>().DisableBlur();
+  }
+  board->root->SetActive(true);
+  ShowIfPresent(board->boostButton, false);
+  start.currentTimerLabel = board->timer;
+  if (board->timer) board->timer->text = ClockText(Event().time);
+}
+
+void ChallengeSetup::LoadCourse(const std::string& folder) {
+  const EventRecord& event = Event();
+  const bool online = TheManager::onlineMode;
+  const int level = online ? OnlineManager::Instance->eventLevel
+                           : keys::EventLevel(event.eventType, event.eventNo).Get();
+  const std::string number = online ? std::to_string(OnlineManager::Instance->eventInherit) : event.eventNo;
+  course = Instantiate(Resources::RequireTemplate(
+      std::string(online ? "EventsOnline/" : "Events/") + std::to_string(level) + "/" + folder + "/" +
+      number + "_" + event.eventType));
+  Topic<CheckpointCourse>().checkpoints = course->Get<CheckPointKeeper>()->checkpoints;
+  // An online course brings its own descriptor.
+  if (board->timer) board->timer->text = ClockText(Event().time);
+  CrowdPlacement::instance->PlacePeopleStart(*course);
+}
+
+void ChallengeSetup::PlaceBus(const Pose& start) const {
+  if (TheManager::onlineMode) {
+    OnlineCarManager::SpawnPlace();
+    return TeleportBus(TheManager::carObject->WorldPose());
+  }
+  TeleportBus(start);
+  auto& areas = Topic<MapAreas>();
+  areas.CheckCurrentArea(areas.AreaUnder(start.position));
+}
+
+Sequence ChallengeSetup::CountDown(bool timed) {
+  auto& start = Topic<EventStart>();
+  Menu().gamePlayParent->SetActive(true);
+  Menu().ResetCarInputs();
+  start.countdownCo = start.StartSequence(start.CountDownChallenge());
+  co_await GameSeconds(kCountdownSeconds);
+  if (board->boostButton) {
+    board->boostButton->SetActive(true);
+    board->boostPrice->text = std::to_string(EventStart::eventBoostDiamond());
+  }
+  if (board->boostAmount) {
+    board->boostAmount->text = "+" + std::to_string(Menu().eventLevelNoZero * kExtraSecondsPerLevel) + " secs";
+  }
+  if (!timed) co_return;
+  start.Timer().time = Event().time;
+  start.Timer().mc = Menu();
+}
+
+void ChallengeSetup::Close(float afterSeconds) {
+  if (board) board->root->SetActive(false);
+  board = nullptr;
+  if (course && afterSeconds <= 0) course->SetActive(false);
+  Destroy(course, afterSeconds);
+  ShowIfPresent(Menu().checkpointCollider, false);
+}
+
+bool ChallengeSetup::Undecided() const {
+  const auto& start = Topic<EventStart>();
+  return (start.IsStarted() || TheManager::onlineMode) && !start.eventFinished;
+}
+
+void ChallengeSetup::Win() const {
+  if (!Undecided()) return;
+  Topic<EventStart>().eventFinished = true;
+  Topic<EventFinish>().FinishedEvent();
+}
+
+void ChallengeSetup::Fail() const {
+  if (!Undecided()) return;
+  Topic<EventStart>().eventFinished = true;
+  ShowIfPresent(Menu().checkpointCollider, false);
+  Topic<ResultPanels>().Show(false);
+}
+
+bool ChallengeSetup::PayForBoost() const {
+  if (keys::Diamond.Get() <= 0) {
+    Topic<RewardedBoosts>().OpenMarket();
+    return false;
+  }
+  keys::Diamond.Add(-EventStart::eventBoostDiamond());
+  return true;
+}
+
+void ChallengeSetup::Announce(const std::string& text) const {
+  extraTimeLabel->text = text;
+  extraTimeParent->SetActive(true);
+  TheManager::AlphaTweener(extraTimeParent);
+}
+
+void ChallengeSetup::ExtraTime() {
+  if (!Undecided() || !PayForBoost()) return;
+  const int seconds = Menu().eventLevelNoZero * kExtraSecondsPerLevel;
+  Topic<EventStart>().Timer().time += static_cast<float>(seconds);
+  Announce("EXTRA TIME:  +" + std::to_string(seconds) + " SECONDS!");
+}
+
+}  // namespace coachline
