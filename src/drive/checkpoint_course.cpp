@@ -167,11 +167,4 @@ void CheckpointCourse::CleanUpAfterCancel(const std::string& eventType) {
   Topic<ChallengeSetup>().Close(0);
 }
 
-// TODO: these are the challenges' own.
-Sequence CheckpointCourse::StartTimeTrial(bool) { co_return; }
-Sequence CheckpointCourse::StartParkour() { co_return; }
-void CheckpointCourse::FailedEvent() {}
-void CheckpointCourse::CleanUpAfterFinish(const std::string&) {}
-void CheckpointCourse::CleanUpAfterCancel(const std::string&) {}
-
 }  // namespace coachline

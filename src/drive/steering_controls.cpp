@@ -41,8 +41,6 @@ void ArrowsControlButton::OnDisable() { (right ? rightInput : leftInput) = 0; }
 
 float SteeringWheel::GetInput() const { return Round(wheelAngle * 100 / maxAngle) / 100; }
 
-void SteeringWheel::HoldByKey(int side, bool held) { (side < 0 ? leftKey : rightKey) = held; }
-
 void SteeringWheel::Awake() {
   Touchable& rim = *Owner().Get<Touchable>();
   rim.onPress = [this](bool held) {
@@ -67,6 +65,10 @@ Vec2 SteeringWheel::TouchOffset() const {
 void SteeringWheel::LateUpdate() {
   if (!waitCamera) return;
   TheManager::vehicle_controller->steerInput = GetInput();
+  // No single press can act out a turning hand, so the wheel reads the steering keys itself.
+  const Input& keys = GetSystem<Input>();
+  const bool leftKey = keys.Held(Key::A) || keys.Held(Key::Left);
+  const bool rightKey = keys.Held(Key::D) || keys.Held(Key::Right);
   if (leftKey != rightKey) {
     isHold = false;
     const float step = maxAngle * kKeyLocksPerSecond * Time::Delta();

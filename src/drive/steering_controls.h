@@ -35,8 +35,6 @@ class SteeringWheel : public Component {
   float GetInput() const;
   int GetAngle() const { return static_cast<int>(std::floor(wheelAngle)); }
   bool isPressed() const { return isHold; }
-  /// A key turns the wheel as a hand would: -1 left, 1 right.
-  void HoldByKey(int side, bool held);
 
   void Awake() override;
   void Start() override;
@@ -49,8 +47,6 @@ class SteeringWheel : public Component {
   bool isHold = false;
   bool waitCamera = false;
   float wheelTempAngle = 0;
-  bool leftKey = false;
-  bool rightKey = false;
 };
 
 /// Steers by the device's tilt.

@@ -158,11 +158,4 @@ void SpeedBooster::FixedUpdate() {
   if (carRigidbody) carRigidbody->AddRelativeForce(kForward * kBoostForce);
 }
 
-// TODO: these are the challenges' own.
-Sequence StuntEvents::StartStreetShow() { co_return; }
-Sequence StuntEvents::StartDriftExtreme(bool) { co_return; }
-Sequence StuntEvents::StartDragRace(bool) { co_return; }
-void StuntEvents::CleanUpAfterFinish(const std::string&) {}
-void StuntEvents::CleanUpAfterCancel(const std::string&) {}
-
 }  // namespace coachline

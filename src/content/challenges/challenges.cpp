@@ -165,7 +165,7 @@ void BuildOnlineCourse(GameObject& course, const std::string& type, int level, c
 
   CheckPointKeeper& keeper = *course.Get<CheckPointKeeper>();
   keeper.SpawnOnline = course.AddChild("SpawnOnline");
-  for (const Vec2 slot : {Vec2(0, 0), Vec2(-4, 0), Vec2(0, -17), Vec2(-4, -17)}) {
+  for (const Vec2& slot : {Vec2(0, 0), Vec2(-4, 0), Vec2(0, -17), Vec2(-4, -17)}) {
     AddPoint(*keeper.SpawnOnline, "Slot", road.front().Moved(slot.x, slot.y));
   }
   keeper._path = course.AddChild("Path").Add<SplinePath>();

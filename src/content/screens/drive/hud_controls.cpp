@@ -34,16 +34,9 @@ ArrowsControlButton& AddArrow(GameObject& parent, bool right, MenuController& me
 }
 
 SteeringWheel& AddWheel(GameObject& parent) {
-  // The keys press two bare spots, which the wheel itself covers.
-  auto& leftSpot = Add<Touchable>(parent, "wheelLeftKey", Vec2(kWheel / 2), Vec2(0));
-  auto& rightSpot = Add<Touchable>(parent, "wheelRightKey", Vec2(kWheel / 2), Vec2(0));
   GameObject& rim = Add<Touchable>(parent, "wheel", Vec2(kWheel / 2), Vec2(kWheel)).Owner();
   auto& wheel = rim.Add<SteeringWheel>();
   wheel.wheelRect = Art(rim, "steering_wheel", Vec2(0), Vec2(kWheel)).Owner();
-  leftSpot.keys = kLeftKeys;
-  leftSpot.onPress = [&wheel](bool held) { wheel.HoldByKey(-1, held); };
-  rightSpot.keys = kRightKeys;
-  rightSpot.onPress = [&wheel](bool held) { wheel.HoldByKey(1, held); };
   return wheel;
 }
 
