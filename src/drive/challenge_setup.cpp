@@ -4,6 +4,9 @@
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/checkpoint_course.h"
+#include "drive/driving_controls.h"
+#include "drive/pedals.h"
+#include "engine/ui/button.h"
 #include "drive/event_finish.h"
 #include "drive/event_start.h"
 #include "drive/frozen_frame.h"
@@ -126,6 +129,9 @@ Sequence ChallengeSetup::CountDown(bool timed) {
   Menu().ResetCarInputs();
   start.countdownCo = start.StartSequence(start.CountDownChallenge());
   co_await GameSeconds(kCountdownSeconds);
+  // A finger that has stayed on the pedal since before the start drives off at once.
+  GasButton& gas = *Topic<DrivingControls>().gasButton;
+  if (gas.Owner().Get<Touchable>()->Pressed()) gas.OnPress(true);
   if (board->boostButton) {
     board->boostButton->SetActive(true);
     board->boostPrice->text = std::to_string(EventStart::eventBoostDiamond());

@@ -3,7 +3,6 @@
 #include "content/challenges/challenge_props.h"
 #include "content/models/event_icons.h"
 #include "content/sounds/instruments.h"
-#include "drive/stunt_events.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -47,33 +46,19 @@ void BuildCheckpoint(GameObject& root, float radius) {
   BuildMapIcon(root.AddChild("MapIcon", kUp * 260.f), "flag", Rgb(0x18b8c8));
 }
 
-/// One puff of particles, after which the object removes itself.
-ParticleSystem& AddBurst(GameObject& root, int count, std::vector<Color> palette) {
+void BuildTyreBurst(GameObject& root) {
   root.Add<TimedDestroyer>(3.0f);
   auto& burst = root.AddChild("Burst", kUp, Euler(-90, 0, 0)).Add<ParticleSystem>();
   burst.loop = false;
   burst.rate = burst.fadeIn = 0;
-  burst.burst = count;
-  burst.palette = std::move(palette);
+  burst.burst = 30;
+  burst.startColor = Rgb(0x22252a);
   burst.coneDegrees = 70;
   burst.speed = {5, 12};
   burst.size = {0.3f, 0.7f};
   burst.lifetime = {0.8f, 1.5f};
   burst.spin = {-300, 300};
   burst.gravity = 12;
-  return burst;
-}
-
-void BuildDebris(GameObject& root, Color color) {
-  AddBurst(root, 36, {color, color.Shaded(0.7f), kWhite}).material = Material::Make(Shader::Unlit, kWhite, {}, Blend::Alpha);
-}
-
-void BuildExplosion(GameObject& root) {
-  ParticleSystem& fire = AddBurst(root, 40, {Rgb(0xffd24a), Rgb(0xff7a1f), Rgb(0x4a4440)});
-  fire.size = {2, 4};
-  fire.growth = 2;
-  fire.gravity = -2;
-  fire.drag = 2;
 }
 
 void BuildBareRim(GameObject& root) {
@@ -120,13 +105,9 @@ void RegisterChallengeProps() {
   RegisterTemplate("Events/CheckpointColliderParkour", [](GameObject& root) { BuildCheckpoint(root, 3.5f); });
   RegisterTemplate("Events/DriftCheckpoint", [](GameObject& root) { BuildCheckpoint(root, 11); });
   RegisterTemplate("EventsOnline/CheckpointCollider", [](GameObject& root) { BuildCheckpoint(root, 9); });
-  RegisterTemplate("Misc/PointBoxRigidbody", [](GameObject& root) { BuildDebris(root, Rgb(0x35c46a)); });
-  RegisterTemplate("Misc/AntiBoxRigidbody", [](GameObject& root) { BuildDebris(root, Rgb(0xe0403c)); });
-  RegisterTemplate("Misc/TyreBurst", [](GameObject& root) { BuildDebris(root, Rgb(0x22252a)); });
-  RegisterTemplate("Misc/TntEffect", BuildExplosion);
+  RegisterTemplate("Misc/TyreBurst", BuildTyreBurst);
   RegisterTemplate("Misc/BareRim", BuildBareRim);
   RegisterTemplate("Misc/EngineCrashedSmoke", BuildEngineSmoke);
-  RegisterTemplate("Misc/SpeedBooster", [](GameObject& root) { root.Add<SpeedBooster>(); });
   RegisterSounds();
 }
 

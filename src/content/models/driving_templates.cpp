@@ -4,9 +4,6 @@
 #include "engine/audio/audio_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "drive/map_markers.h"
-#include "engine/render/mesh_builder.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
@@ -26,18 +23,6 @@ void BuildFollowCamera(GameObject& root) {
   camera.layerMask = ~MaskOf(layers::kMinimap);
   eye.Add<AudioListener>();
   eye.Add<InteriorCameraControl>();
-}
-
-/// The marker is turned a quarter further than the bus, so the arrow points along -x.
-void BuildPlayerMarker(GameObject& root) {
-  MeshBuilder shape;
-  for (const auto& [color, size] : {std::pair(kWhite, 1.f), std::pair(Rgb(0xf0641e), 0.68f)}) {
-    shape.Tint(color).Push({-2 * (1 - size), -10 * size, 0}, kZero, Vec3(size));
-    shape.Prism({{-26, 0}, {18, 19}, {9, 0}, {18, -19}}, -1, 0).Pop();
-  }
-  root.SetLayer(layers::kMinimap);
-  AddMesh(root, shape.Build(), Material::Make(Shader::Unlit)).castShadows = false;
-  root.Add<followPlayerOnMinimap>();
 }
 
 void BuildTyreSmoke(GameObject& root) {
@@ -71,7 +56,6 @@ void BuildContactSparks(GameObject& root) {
 
 void RegisterDrivingTemplates() {
   Resources::RegisterTemplate("FollowCamera", BuildFollowCamera);
-  Resources::RegisterTemplate("PlayerIconMinimap", BuildPlayerMarker);
   Resources::RegisterTemplate("Misc/TyreSmoke", BuildTyreSmoke);
   Resources::RegisterTemplate("Misc/ContactSparks", BuildContactSparks);
 }

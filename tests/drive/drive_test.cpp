@@ -1,0 +1,98 @@
+// The driving scene's rules that a script can't see.
+
+#include "core/save_keys.h"
+#include "core/the_manager.h"
+#include "drive/cabin_controls.h"
+#include "drive/driving_controls.h"
+#include "drive/gear_controls.h"
+#include "drive/pedals.h"
+#include "drive/road_services.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/resources.h"
+#include "support/freeroam_test.h"
+#include "vehicle/car_collision.h"
+#include "vehicle/vehicle_camera.h"
+#include "vehicle/vehicle_controller.h"
+#include "world/event_properties.h"
+
+namespace coachline {
+namespace {
+
+class DriveTest : public FreeroamTest {
+ protected:
+  static VehicleController& Car() { return *TheManager::vehicle_controller; }
+
+  static GameObject& TriggerAt(Vec3 position, std::string tag) {
+    GameObject& trigger = GameObject::Create("trigger");
+    trigger.tag = std::move(tag);
+    trigger.SetPosition(position + kUp);
+    trigger.Add<BoxCollider>().SetTrigger();
+    return trigger;
+  }
+};
+
+TEST_F(DriveTest, TheGearboxChosenBeforeADragRaceComesBack) {
+  keys::LastDragRace.Set(1);
+  keys::CurrentGearShiftingType.Set(1);
+  keys::TempCurrentGearShiftingType.Set(0);
+  StartDrive();
+  EXPECT_EQ(keys::LastDragRace.Get(), 0);
+  EXPECT_TRUE(Car().automaticGear);
+  EXPECT_TRUE(Drive<GearControls>().changeGearPanel->Active());
+}
+
+TEST_F(DriveTest, EndingCruiseControlWhileItBrakesGivesThePedalBack) {
+  StartDrive();
+  auto& cabin = Drive<CabinControls>();
+  for (float metresPerSecond : {7.f, 9.f}) {
+    Car().Body().SetVelocity(Car().Owner().Forward() * metresPerSecond);
+    RunFor(0.1f);
+    if (!cabin.isCruiseActive) cabin.CruiseButton();
+  }
+  ASSERT_FLOAT_EQ(Car().brakeInput, 0.025f);
+  cabin.CruiseButton();
+  EXPECT_EQ(Car().brakeInput, 0);
+  EXPECT_TRUE(Drive<DrivingControls>().brakeButton->Enabled());
+}
+
+TEST_F(DriveTest, RefuellingNeedsTheCashAndWorksDuringAChallenge) {
+  StartDrive();
+  MenuController::Instance->eventProperties = GameObject::Create("challenge").Add<EventProperties>();
+  auto& services = Drive<RoadServices>();
+  services.refuelTrigger = GameObject::Create("pump");
+  keys::Cash.Set(1999);
+  services.RefuelButton();
+  services.RefuelButton();
+  EXPECT_EQ(keys::Cash.Get(), 999);
+  EXPECT_FALSE(services.refuelTrigger->Active());
+}
+
+TEST_F(DriveTest, OverlappingBoostPadsLeaveNoBoosterBehind) {
+  StartDrive();
+  const RefList<GameObject> pads{TriggerAt(Car().Owner().Position(), "speedBoost"),
+                                 TriggerAt(Car().Owner().Position(), "speedBoost")};
+  RunFor(0.1f);
+  EXPECT_EQ(TheManager::vehicle_camera->TPSMinimumFOV, MenuController::defMinFOV + 7);
+  for (const auto& pad : pads) pad->SetPosition(kUp * 500.f);
+  RunFor(0.1f);
+  EXPECT_FALSE(FindObject("SpeedBooster(Clone)"));
+  EXPECT_EQ(TheManager::vehicle_camera->TPSMinimumFOV, MenuController::defMinFOV);
+}
+
+TEST_F(DriveTest, OnlyThePlayersOwnBusIsRestarted) {
+  StartDrive();
+  const Vec3 sky = Car().Owner().Position() + kUp * 100.f;
+  TriggerAt(sky, "restartZone");
+  GameObject& other = Instantiate(Resources::RequireTemplate("CarPrefabs/100_Car"), sky);
+  RunFor(0.1f);
+  EXPECT_TRUE(other.Get<CarCollision>()->restartingCar);
+  EXPECT_FALSE(MenuController::Instance->restartingCar);
+  Destroy(other);
+  Car().Owner().SetPosition(sky);
+  RunFor(0.05f);
+  EXPECT_TRUE(MenuController::Instance->restartingCar);
+}
+
+}  // namespace
+}  // namespace coachline
