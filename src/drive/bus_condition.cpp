@@ -62,7 +62,8 @@ void BusCondition::TireTrigger(GameObject& trigger) {
 
 void BusCondition::CrashedCarFinished() {
   if (std::exchange(crashedCar, true)) return;
-  crashFinishedSmoke = Instantiate(Resources::RequireTemplate("Misc/EngineCrashedSmoke"), *TheManager::carObject);
+  crashFinishedSmoke =
+      Instantiate(Resources::RequireTemplate("Misc/EngineCrashedSmoke"), *TheManager::carObject);
 }
 
 void BusCondition::RepairCarTrigger(GameObject& trigger) {

@@ -20,7 +20,7 @@ namespace coachline {
 namespace {
 constexpr float kFadeSeconds = 3;
 constexpr Vec3 kDamping{7, 15, 7};
-constexpr float kLift = 3;  // m
+constexpr float kLift = 3;        // m
 constexpr float kStuckSpeed = 1;  // km/h
 
 Ref<GameObject> NearestRestartPoint(const MenuController& menu, Vec3 bus) {
@@ -47,24 +47,28 @@ void BusRecovery::ResetCar() {
     if (flying && TheManager::vehicle_controller->speed > kStuckSpeed) return;
     if (!TheManager::onlineMode) RestartZone();
     menu.resetingCar = true;
-    bus.SetPose(bus.Position() + kUp * (TheManager::onlineMode ? kLift : 0), Euler(0, bus.EulerAngles().y, 0));
+    bus.SetPose(bus.Position() + kUp * (TheManager::onlineMode ? kLift : 0),
+                Euler(0, bus.EulerAngles().y, 0));
     TheManager::vehicle_controller->Body().SetAngularVelocity(kZero);
   }
   router.touched = false;
   const auto event = menu.eventProperties;
   if (event && (event->eventType == "TimeTrial" || event->eventType == "Parkour")) {
-    GameAnalytics::EventFailed(event->eventType, event->eventNo, std::to_string(menu.currentCheckpointNumber));
+    GameAnalytics::EventFailed(event->eventType, event->eventNo,
+                               std::to_string(menu.currentCheckpointNumber));
   }
 }
 
 bool BusRecovery::ResetOnlineRacer() const {
   const auto last = Topic<CheckpointCourse>().lastCheckpointPosition;
   const auto next = Menu().checkpointCollider;
-  if (!TheManager::onlineMode || TheManager::eventTypeOnline == EventTypeOnline::FreeRoam || !last || !next) {
+  if (!TheManager::onlineMode || TheManager::eventTypeOnline == EventTypeOnline::FreeRoam ||
+      !last || !next) {
     return false;
   }
   Menu().resetingCar = true;
-  TeleportBus({last->Position() + kUp * (2 * kLift), Euler(0, Heading(next->Position() - last->Position()), 0)});
+  TeleportBus({last->Position() + kUp * (2 * kLift),
+               Euler(0, Heading(next->Position() - last->Position()), 0)});
   return true;
 }
 

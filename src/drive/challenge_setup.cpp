@@ -5,19 +5,18 @@
 #include "core/widget_tweens.h"
 #include "drive/checkpoint_course.h"
 #include "drive/driving_controls.h"
-#include "drive/pedals.h"
-#include "engine/ui/button.h"
 #include "drive/event_finish.h"
 #include "drive/event_start.h"
 #include "drive/frozen_frame.h"
 #include "drive/hud_tools.h"
 #include "drive/map_areas.h"
+#include "drive/pedals.h"
 #include "drive/result_panels.h"
 #include "drive/rewarded_boosts.h"
 #include "engine/base/format.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "online/online_car_manager.h"
@@ -47,7 +46,7 @@ void ChallengeBoard::ShowPoints(float scored, int required) const {
 
 void TeleportBus(const Pose& pose) {
   TheManager::carObject->SetPose(pose);
-  TheManager::vehicle_controller->Body().Stop();
+  TheManager::vehicle_controller->Halt();
   GameObject& rig = TheManager::vehicle_camera->Owner();
   if (!rig.Parent()) rig.SetRotation(pose.rotation);
 }
@@ -57,7 +56,8 @@ void ChallengeSetup::OnStartCall() {
   for (const std::string kind : EventStatus::kKinds) {
     for (const std::string& line : Resources::List<Template>(StarterFolder(0) + kind)) {
       const int level = keys::EventLevel(kind, line).Get();
-      if (const Template starter = Resources::LoadTemplate(StarterFolder(level) + kind + "/" + line)) {
+      if (const Template starter =
+              Resources::LoadTemplate(StarterFolder(level) + kind + "/" + line)) {
         Instantiate(starter, *Menu().gpm->eventsParent);
       }
     }
@@ -103,10 +103,11 @@ void ChallengeSetup::LoadCourse(const std::string& folder) {
   const bool online = TheManager::onlineMode;
   const int level = online ? OnlineManager::Instance->eventLevel
                            : keys::EventLevel(event.eventType, event.eventNo).Get();
-  const std::string number = online ? std::to_string(OnlineManager::Instance->eventInherit) : event.eventNo;
+  const std::string number =
+      online ? std::to_string(OnlineManager::Instance->eventInherit) : event.eventNo;
   course = Instantiate(Resources::RequireTemplate(
-      std::string(online ? "EventsOnline/" : "Events/") + std::to_string(level) + "/" + folder + "/" +
-      number + "_" + event.eventType));
+      std::string(online ? "EventsOnline/" : "Events/") + std::to_string(level) + "/" + folder +
+      "/" + number + "_" + event.eventType));
   Topic<CheckpointCourse>().checkpoints = course->Get<CheckPointKeeper>()->checkpoints;
   // An online course brings its own descriptor.
   if (board->timer) board->timer->text = ClockText(Event().time);
@@ -137,7 +138,8 @@ Sequence ChallengeSetup::CountDown(bool timed) {
     board->boostPrice->text = std::to_string(EventStart::eventBoostDiamond());
   }
   if (board->boostAmount) {
-    board->boostAmount->text = "+" + std::to_string(Menu().eventLevelNoZero * kExtraSecondsPerLevel) + " secs";
+    board->boostAmount->text =
+        "+" + std::to_string(Menu().eventLevelNoZero * kExtraSecondsPerLevel) + " secs";
   }
   if (!timed) co_return;
   start.Timer().time = Event().time;

@@ -20,8 +20,8 @@ constexpr Color kTimeTrialTint{0, 1, 1, 0.2f};
 constexpr Color kParkourTint{0.3f, 0, 1, 0.2f};
 constexpr Color kLastTint{1, 0, 0, 0.1f};
 constexpr float kOnlineMarkerScale = 1.5f;
-constexpr float kReturnHeight = 3;     // m
-constexpr float kCourseLingers = 4;    // s after a win
+constexpr float kReturnHeight = 3;   // m
+constexpr float kCourseLingers = 4;  // s after a win
 }  // namespace
 
 void CheckpointCourse::Awake() {
@@ -60,8 +60,9 @@ void CheckpointCourse::UseMarker(const char* path, Color tint, const ChallengeBo
   Ref<GameObject>& marker = Menu().checkpointCollider;
   DestroyImmediate(marker);
   const bool online = TheManager::onlineMode;
-  marker = Instantiate(Resources::RequireTemplate(online ? "EventsOnline/CheckpointCollider" : path),
-                       checkpoints.at(0)->Position());
+  marker =
+      Instantiate(Resources::RequireTemplate(online ? "EventsOnline/CheckpointCollider" : path),
+                  checkpoints.at(0)->Position());
   if (online) marker->SetLocalScale(Vec3(kOnlineMarkerScale));
   board = &dashboard;
   board->totalCheckpoints->text = std::to_string(checkpoints.size());
@@ -126,7 +127,8 @@ void CheckpointCourse::FailedEvent() const { Topic<ChallengeSetup>().Fail(); }
 void CheckpointCourse::ReturnParkour() {
   if (!lastCheckpointPosition) return;
   Menu().resetingCar = true;
-  TeleportBus({lastCheckpointPosition->Position() + kUp * kReturnHeight, lastCheckpointPosition->Rotation()});
+  TeleportBus({lastCheckpointPosition->Position() + kUp * kReturnHeight,
+               lastCheckpointPosition->Rotation()});
   DisableReturnParkourAdvisor();
 }
 

@@ -35,13 +35,19 @@ struct Rating {
   const char* text;
   Color color;
 };
-constexpr Rating kDriftRatings[] = {{-1, "DRIFT", kWhite},           {20, "GOOD DRIFT!", kYellow},
-                                    {50, "AWESOME DRIFT!", kGreen},  {100, "AMAZING DRIFT!", kRed},
-                                    {200, "INSANE DRIFT!", kMagenta}, {500, "OUTRAGEOUS DRIFT!", kCyan},
+constexpr Rating kDriftRatings[] = {{-1, "DRIFT", kWhite},
+                                    {20, "GOOD DRIFT!", kYellow},
+                                    {50, "AWESOME DRIFT!", kGreen},
+                                    {100, "AMAZING DRIFT!", kRed},
+                                    {200, "INSANE DRIFT!", kMagenta},
+                                    {500, "OUTRAGEOUS DRIFT!", kCyan},
                                     {1000, "WOW!!!", kRed}};
-constexpr Rating kJumpRatings[] = {{-1, "JUMP", kWhite},           {kGoodJump, "GOOD JUMP!", kYellow},
-                                   {20, "AWESOME JUMP!", kGreen},  {50, "AMAZING JUMP!", kRed},
-                                   {100, "INSANE JUMP!", kMagenta}, {200, "OUTRAGEOUS JUMP!", kCyan},
+constexpr Rating kJumpRatings[] = {{-1, "JUMP", kWhite},
+                                   {kGoodJump, "GOOD JUMP!", kYellow},
+                                   {20, "AWESOME JUMP!", kGreen},
+                                   {50, "AMAZING JUMP!", kRed},
+                                   {100, "INSANE JUMP!", kMagenta},
+                                   {200, "OUTRAGEOUS JUMP!", kCyan},
                                    {300, "YOU ARE FLYING!", kGray}};
 
 void Rate(const FreeRoamScore& popup, std::span<const Rating> ratings, float score) {
@@ -61,7 +67,9 @@ void FreeRoamScore::Awake() {
   Menu().Expose("CollidedCar", [this] { CollidedCar(); });
 }
 
-void FreeRoamScore::OnStartCall() { bestDriftScore = keys::BestDrift(TheManager::currentCarID).Get(); }
+void FreeRoamScore::OnStartCall() {
+  bestDriftScore = keys::BestDrift(TheManager::currentCarID).Get();
+}
 
 void FreeRoamScore::StartedScore() const {
   const auto& meter = Topic<StuntMeter>();
@@ -69,7 +77,9 @@ void FreeRoamScore::StartedScore() const {
   scorePopupParent->SetActive(true);
 }
 
-void FreeRoamScore::DriftingScore() const { Rate(*this, kDriftRatings, Topic<StuntMeter>().scoreToShow); }
+void FreeRoamScore::DriftingScore() const {
+  Rate(*this, kDriftRatings, Topic<StuntMeter>().scoreToShow);
+}
 
 void FreeRoamScore::JumpedScore() {
   const float score = Topic<StuntMeter>().scoreToShow;
@@ -77,7 +87,9 @@ void FreeRoamScore::JumpedScore() {
   if (score > kGoodJump && !cashBonusActive) CashBonusAreaEnter();
 }
 
-void FreeRoamScore::FinalizeDrifting() { Invoke(kDriftGraceSeconds, &FreeRoamScore::EndDriftIfOver); }
+void FreeRoamScore::FinalizeDrifting() {
+  Invoke(kDriftGraceSeconds, &FreeRoamScore::EndDriftIfOver);
+}
 
 void FreeRoamScore::EndDriftIfOver() {
   auto& meter = Topic<StuntMeter>();
@@ -139,8 +151,9 @@ void FreeRoamScore::UpdatePopups() {
   if (!collidedDrifting && meter.scoreToShow < kLeastShownScore) DisableScorePopup();
   if (!cashBonusActive) return;
   ShowIfPresent(cashBonusParent, true);
-  bonusCashTemp = RoundToInt(meter.scoreType == "drift" ? (meter.scoreToShow - bonusStartedScore) * 2
-                                                        : meter.scoreToShow * 10);
+  bonusCashTemp =
+      RoundToInt(meter.scoreType == "drift" ? (meter.scoreToShow - bonusStartedScore) * 2
+                                            : meter.scoreToShow * 10);
 }
 
 void FreeRoamScore::CashBonusAreaEnter() {

@@ -10,7 +10,7 @@
 namespace coachline {
 namespace {
 constexpr float kMarkerHeight = 470;  // m
-constexpr float kMarkerZoomShare = 0.25f;
+constexpr float kMarkerZoomShare = 0.35f;
 constexpr float kPulseSeconds = 2;
 }  // namespace
 

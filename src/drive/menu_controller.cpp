@@ -45,7 +45,7 @@ void MenuController::KeepCarSamePlace() { StartSequence(HoldStill()); }
 
 Sequence MenuController::HoldStill() {
   co_await NextTick();
-  TheManager::vehicle_controller->Body().Stop();
+  TheManager::vehicle_controller->Halt();
 }
 
 void MenuController::PlayClick() { clickAudioSource->PlayOneShot(LoadClip("Audios/GeneralClick")); }

@@ -43,6 +43,7 @@ void PauseMenu::PauseGame() {
   menu.paused = true;
   menu.EnableCarSounds(false);
   menu.gamePlayParent->SetActive(false);
+  pauseFreeroamParent->SetActive(!eventButtons->ActiveSelf());
   pauseParent->SetActive(true);
   TheManager::AlphaTweener(pauseParent);
   if (!TheManager::onlineMode) Time::SetScale(0);

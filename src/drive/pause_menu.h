@@ -9,6 +9,8 @@ class PauseMenu : public DriveTopic {
  public:
   Ref<GameObject> pauseParent;
   Ref<GameObject> settingsParent;  // optional: a settings panel of its own
+  /// While an event runs, its retry and leave buttons take the place of the free drive's exits.
+  Ref<GameObject> eventButtons, pauseFreeroamParent;
   Ref<Label> careerProgressTxt;
   Ref<ProgressBar> careerProgressBar;
   Ref<Label> routesCompletedLabel, busCountLabel;

@@ -49,7 +49,8 @@ void StuntEvents::StreetShowPointUp(int points) {
   if (!smashing) return;
   smashPoints += points;
   tempSmashPoints += points;
-  smashPointLabel->text = (tempSmashPoints > 0 ? "Smash:  +" : "Smash:  ") + std::to_string(tempSmashPoints);
+  smashPointLabel->text =
+      (tempSmashPoints > 0 ? "Smash:  +" : "Smash:  ") + std::to_string(tempSmashPoints);
   smashPointLabel->color = tempSmashPoints > 0 ? kGreen : kRed;
   smashPointParent->SetActive(true);
   smashCo.Cancel();

@@ -3,14 +3,13 @@
 #include "core/the_manager.h"
 #include "drive/bus_condition.h"
 #include "drive/bus_recovery.h"
-#include "drive/passing_events.h"
-#include "drive/pickups.h"
-#include "engine/scene/time.h"
 #include "drive/checkpoint_course.h"
 #include "drive/event_offer.h"
 #include "drive/free_roam_score.h"
 #include "drive/hud_tools.h"
 #include "drive/passenger_comfort.h"
+#include "drive/passing_events.h"
+#include "drive/pickups.h"
 #include "drive/rewarded_boosts.h"
 #include "drive/stunt_events.h"
 #include "drive/stunt_meter.h"
@@ -21,6 +20,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "engine/wheeled/wheel_collider.h"
 #include "vehicle/stock_car_properties.h"
 #include "vehicle/vehicle_camera.h"
@@ -154,7 +154,8 @@ void CarCollision::OnTriggerExit(Collider& other) {
   } else if (tag == "event" && event->once && OffersAdvertisement(*event)) {
     event->once = false;
     Drive<EventOffer>().CancelEventTrigger();
-  } else if (tag == "event" && menuController->eventTriggerParent && menuController->eventTriggerParent->ActiveSelf()) {
+  } else if (tag == "event" && menuController->eventTriggerParent &&
+             menuController->eventTriggerParent->ActiveSelf()) {
     Drive<EventOffer>().CancelEventTrigger();
   } else if (tag == "speedBoost") {
     SetBooster(false);

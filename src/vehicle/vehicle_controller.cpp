@@ -111,6 +111,11 @@ void VehicleController::KillEngine() {
   engineRunning = false;
 }
 
+void VehicleController::Halt() {
+  Body().Stop();
+  lastVelocity = 0;
+}
+
 void VehicleController::PlayHorn() { sounds->PlayHorn(); }
 
 RefList<VehicleWheel> VehicleController::Wheels() const {

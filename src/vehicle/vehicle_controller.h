@@ -81,6 +81,8 @@ class VehicleController : public WheeledVehicle, public ContactListener {
   void StartEngine();
   void KillEngine();
   void PlayHorn();
+  /// Stops the bus dead, without that counting as a crash or swinging the camera.
+  void Halt();
   /// Front left, front right, rear left, rear right, then the extra ones.
   RefList<VehicleWheel> Wheels() const;
   /// The wheels' models, in the same order.

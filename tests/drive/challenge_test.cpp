@@ -18,7 +18,8 @@ namespace {
 class ChallengeTest : public FreeroamTest {
  protected:
   static Ref<EventProperties> Marker(const std::string& type, const std::string& number) {
-    for (const auto& event : GamePlayManager::Instance->eventsParent->GetAllInChildren<EventProperties>()) {
+    for (const auto& event :
+         GamePlayManager::Instance->eventsParent->GetAllInChildren<EventProperties>()) {
       if (event->eventType == type && event->eventNo == number) return event;
     }
     return nullptr;
@@ -43,8 +44,10 @@ TEST_F(ChallengeTest, EveryCourseHasCheckpointsFarEnoughApart) {
   for (const char* root : {"Events", "EventsOnline"}) {
     std::size_t count = 0;
     for (int level = 0; level < 3; ++level) {
-      for (const char* kind : {"TimeTrials", "Parkours", "StreetShows", "DriftExtremes", "DragRace"}) {
-        const auto courses = Resources::LoadAllTemplates(fmt::format("{}/{}/{}", root, level, kind));
+      for (const char* kind :
+           {"TimeTrials", "Parkours", "StreetShows", "DriftExtremes", "DragRace"}) {
+        const auto courses =
+            Resources::LoadAllTemplates(fmt::format("{}/{}/{}", root, level, kind));
         std::ranges::for_each(courses, check);
         count += courses.size();
       }
@@ -84,7 +87,8 @@ TEST_F(ChallengeTest, LapsRunThroughTheCheckpointsAgain) {
   StartDrive();
   Begin("TimeTrial", "0");
   auto& course = Drive<CheckpointCourse>();
-  for (std::size_t step = 1; step < 2 * course.checkpoints.size(); ++step) course.MoveCheckpointCollider();
+  for (std::size_t step = 1; step < 2 * course.checkpoints.size(); ++step)
+    course.MoveCheckpointCollider();
   EXPECT_EQ(course.currentLap, 1);
   EXPECT_EQ(keys::Cash.Get(), 0);
   course.MoveCheckpointCollider();

@@ -58,7 +58,8 @@ TEST_F(DriveTest, EndingCruiseControlWhileItBrakesGivesThePedalBack) {
 
 TEST_F(DriveTest, RefuellingNeedsTheCashAndWorksDuringAChallenge) {
   StartDrive();
-  MenuController::Instance->eventProperties = GameObject::Create("challenge").Add<EventProperties>();
+  MenuController::Instance->eventProperties =
+      GameObject::Create("challenge").Add<EventProperties>();
   auto& services = Drive<RoadServices>();
   services.refuelTrigger = GameObject::Create("pump");
   keys::Cash.Set(1999);

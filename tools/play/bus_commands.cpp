@@ -66,7 +66,7 @@ const Command kPlace("place", [](Words& words) -> Step {
         physics::RaycastSolid(body, {x, kAboveEverything, z}, -kUp, physics::kUnlimited);
     if (!ground) throw Failure("there is no ground there");
     Bus().Owner().SetPose(ground->point + kUp * kDropHeight, heading);
-    body.Stop();
+    Bus().Halt();
     if (const auto rig = TheManager::vehicle_camera; rig && !rig->Owner().Parent()) {
       rig->Owner().SetRotation(heading);
     }

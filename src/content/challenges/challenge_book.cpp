@@ -35,13 +35,15 @@ std::vector<Vec3> ReadRows(const std::vector<JsonNode>& rows, const MapPose& ori
     const Vec3 from = origin.At(values[0].Float(), values[1].Float());
     const Vec3 to = origin.At(values[2].Float(), values[3].Float());
     const float count = values[4].Float();
-    for (float i = 0; i < count; ++i) places.push_back(Lerp(from, to, i / std::max(count - 1, 1.f)));
+    for (float i = 0; i < count; ++i)
+      places.push_back(Lerp(from, to, i / std::max(count - 1, 1.f)));
   }
   return places;
 }
 
 Challenge ReadLevel(const JsonNode& line, const JsonNode& level) {
-  const OpenGround* ground = line.Has("ground") ? &GetWorldMap().GroundNamed(line["ground"].Text()) : nullptr;
+  const OpenGround* ground =
+      line.Has("ground") ? &GetWorldMap().GroundNamed(line["ground"].Text()) : nullptr;
   Challenge challenge;
   challenge.name = line["name"].Text();
   challenge.marker = ReadPose(line["marker"], ground);
@@ -86,8 +88,10 @@ ChallengeBook ReadBook() {
       challenge.record.eventNo = std::to_string(number);
     }
   }
-  for (const JsonNode& road : file["onlineRoads"].Items()) book.onlineRoads.push_back(ReadRoad(road.Items()));
-  for (const JsonNode& road : file["onlineStraights"].Items()) book.onlineStraights.push_back(ReadRoad(road.Items()));
+  for (const JsonNode& road : file["onlineRoads"].Items())
+    book.onlineRoads.push_back(ReadRoad(road.Items()));
+  for (const JsonNode& road : file["onlineStraights"].Items())
+    book.onlineStraights.push_back(ReadRoad(road.Items()));
   return book;
 }
 
@@ -102,7 +106,8 @@ Polyline RoadThrough(const MapPose& from, const std::vector<MapPose>& through) {
   Polyline line;
   const MapPose* last = &from;
   for (const MapPose& next : through) {
-    if (Distance(last->position, next.position) > 1) line.Append(GetWorldMap().RoadPath(*last, next));
+    if (Distance(last->position, next.position) > 1)
+      line.Append(GetWorldMap().RoadPath(*last, next));
     last = &next;
   }
   return line;

@@ -15,11 +15,11 @@ struct Challenge {
   int level = 0;
   EventRecord record;
   MapPose marker;
-  MapPose start;                  // where the bus begins, if not at the marker
-  std::vector<MapPose> through;   // a road course passes these, on the lanes that face their way
-  std::vector<Vec3> points;       // a course on open ground: its checkpoints
-  std::vector<int> bridges;       // parkour: the legs that cross a bridge; the others pass a gate
-  float gap = 0;                  // m; their width
+  MapPose start;                 // where the bus begins, if not at the marker
+  std::vector<MapPose> through;  // a road course passes these, on the lanes that face their way
+  std::vector<Vec3> points;      // a course on open ground: its checkpoints
+  std::vector<int> bridges;      // parkour: the legs that cross a bridge; the others pass a gate
+  float gap = 0;                 // m; their width
   std::vector<Vec3> boxes, penalties;
   float rampHeight = 0;  // m
   float kmh = 0;         // a camera's limit

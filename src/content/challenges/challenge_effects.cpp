@@ -24,7 +24,8 @@ void BuildCheckpoint(GameObject& root, float radius) {
   root.tag = "checkpoint";
   root.Add<SphereCollider>(radius, kUp).SetTrigger();
   auto& rotator = root.Add<CheckpointRotator>();
-  const TexturePtr fade = Texture::Computed(1, 32, [](float, float v) { return kWhite.WithAlpha(v * v); });
+  const TexturePtr fade =
+      Texture::Computed(1, 32, [](float, float v) { return kWhite.WithAlpha(v * v); });
   fade->repeat = false;
   rotator.mainSprite = Material::Make(Shader::Unlit, kWhite, fade, Blend::Alpha);
   rotator.mainSprite->doubleSided = true;
@@ -62,7 +63,10 @@ void BuildTyreBurst(GameObject& root) {
 }
 
 void BuildBareRim(GameObject& root) {
-  AddMesh(root, MeshBuilder().Tint(Rgb(0x70757c)).Cylinder({-0.16f, 0, 0}, {0.16f, 0, 0}, 0.4f, 0.4f, 14).Build());
+  AddMesh(root, MeshBuilder()
+                    .Tint(Rgb(0x70757c))
+                    .Cylinder({-0.16f, 0, 0}, {0.16f, 0, 0}, 0.4f, 0.4f, 14)
+                    .Build());
   Resources::RequireTemplate("Misc/ContactSparks").BuildInto(root.AddChild("Sparks"));
   root.GetInChildren<ParticleSystem>()->rate = 60;
 }
@@ -75,23 +79,29 @@ void BuildEngineSmoke(GameObject& root) {
 
 void RegisterSounds() {
   RegisterClip("Audios/Checkpoint", 0.6f, [](Synth& s) {
-    s << Note{0, 0.3f, Synth::Note(79), 0.3f, Timbre::Bell} << Note{0.1f, 0.5f, Synth::Note(86), 0.3f, Timbre::Bell};
+    s << Note{0, 0.3f, Synth::Note(79), 0.3f, Timbre::Bell}
+      << Note{0.1f, 0.5f, Synth::Note(86), 0.3f, Timbre::Bell};
   });
   RegisterClip("Audios/Pickup", 0.6f, [](Synth& s) {
     float at = 0;
-    for (const float note : {84.f, 88.f, 91.f}) s << Note{std::exchange(at, at + 0.06f), 0.4f, Synth::Note(note), 0.2f, Timbre::Keys};
+    for (const float note : {84.f, 88.f, 91.f})
+      s << Note{std::exchange(at, at + 0.06f), 0.4f, Synth::Note(note), 0.2f, Timbre::Keys};
   });
   RegisterClip("Audios/SpeedCaptured", 0.4f, [](Synth& s) {
-    s << Puff{0, 0.05f, 1200, 6000, 0.6f} << Puff{0.09f, 0.08f, 800, 4000, 0.5f} << Note{0.1f, 0.3f, 1500, 0.06f, Timbre::Sine, 0.05f, 0, 2600};
+    s << Puff{0, 0.05f, 1200, 6000, 0.6f} << Puff{0.09f, 0.08f, 800, 4000, 0.5f}
+      << Note{0.1f, 0.3f, 1500, 0.06f, Timbre::Sine, 0.05f, 0, 2600};
   });
-  RegisterClip("Audios/TyreBurst", 0.9f, [](Synth& s) { s << Puff{0, 0.2f, 100, 2500, 1} << Puff{0.05f, 0.8f, 2000, 6000, 0.3f}; });
+  RegisterClip("Audios/TyreBurst", 0.9f, [](Synth& s) {
+    s << Puff{0, 0.2f, 100, 2500, 1} << Puff{0.05f, 0.8f, 2000, 6000, 0.3f};
+  });
   // A busload of people saying "oh".
   for (int variant = 0; variant < 3; ++variant) {
     RegisterClip("Audios/CrashHuman/" + std::to_string(variant), 0.9f, [variant](Synth& s) {
       s.rng = Rng(variant + 1);
       for (int voice = 0; voice < 5; ++voice) {
         const float hz = s.rng.Range(150.f, 380.f);
-        s.Tone(hz * 1.2f, {s.rng.Range(0.05f, 0.2f), 0.6f, 0.07f, 0.06f, 0.35f}, {0.8f, 1, 0.6f, 0.2f}, hz * 0.8f);
+        s.Tone(hz * 1.2f, {s.rng.Range(0.05f, 0.2f), 0.6f, 0.07f, 0.06f, 0.35f},
+               {0.8f, 1, 0.6f, 0.2f}, hz * 0.8f);
       }
       s.LowPass(1800);
     });
@@ -101,10 +111,13 @@ void RegisterSounds() {
 }  // namespace
 
 void RegisterChallengeProps() {
-  RegisterTemplate("Events/CheckpointCollider", [](GameObject& root) { BuildCheckpoint(root, 7.5f); });
-  RegisterTemplate("Events/CheckpointColliderParkour", [](GameObject& root) { BuildCheckpoint(root, 3.5f); });
+  RegisterTemplate("Events/CheckpointCollider",
+                   [](GameObject& root) { BuildCheckpoint(root, 7.5f); });
+  RegisterTemplate("Events/CheckpointColliderParkour",
+                   [](GameObject& root) { BuildCheckpoint(root, 3.5f); });
   RegisterTemplate("Events/DriftCheckpoint", [](GameObject& root) { BuildCheckpoint(root, 11); });
-  RegisterTemplate("EventsOnline/CheckpointCollider", [](GameObject& root) { BuildCheckpoint(root, 9); });
+  RegisterTemplate("EventsOnline/CheckpointCollider",
+                   [](GameObject& root) { BuildCheckpoint(root, 9); });
   RegisterTemplate("Misc/TyreBurst", BuildTyreBurst);
   RegisterTemplate("Misc/BareRim", BuildBareRim);
   RegisterTemplate("Misc/EngineCrashedSmoke", BuildEngineSmoke);

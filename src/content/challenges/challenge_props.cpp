@@ -24,9 +24,11 @@ void AddSolid(GameObject& object, const MeshBuilder& looks, const MeshBuilder& s
 }
 
 void Chevron(MeshBuilder& shape, float size) {
-  shape.Push(kZero, kZero, Vec3(size)).BothSides([&] {
-    shape.Quad({0, 0, 0.25f}, {0, 0, 0.8f}, {1, 0, 0}, {1, 0, -0.55f});
-  }).Pop();
+  shape.Push(kZero, kZero, Vec3(size))
+      .BothSides([&] {
+        shape.Quad({0, 0, 0.25f}, {0, 0, 0.8f}, {1, 0, 0}, {1, 0, -0.55f});
+      })
+      .Pop();
 }
 
 void AddPaint(GameObject& object, const MeshBuilder& shape) {
@@ -43,12 +45,15 @@ MeshBuilder Deck(const std::vector<Vec2>& profile, float width, bool decorated) 
     const Vec3 a(0, profile[i - 1].y, profile[i - 1].x), b(0, profile[i].y, profile[i].x);
     shape.Tint(kDeck).Quad(a - kRight * x, b - kRight * x, b + kRight * x, a + kRight * x);
     shape.BothSides([&] {
-      shape.Tint(Rgb(0xd9532c)).Quad({x, -0.1f, a.z}, a + kRight * x, b + kRight * x, {x, -0.1f, b.z});
+      shape.Tint(Rgb(0xd9532c))
+          .Quad({x, -0.1f, a.z}, a + kRight * x, b + kRight * x, {x, -0.1f, b.z});
       const float stripes = std::ceil((b.z - a.z) / 1.5f);
       for (float s = 0; decorated && s < stripes; ++s) {
-        const Vec3 from = Lerp(a, b, s / stripes) + kUp * 0.03f, to = Lerp(a, b, (s + 1) / stripes) + kUp * 0.03f;
+        const Vec3 from = Lerp(a, b, s / stripes) + kUp * 0.03f,
+                   to = Lerp(a, b, (s + 1) / stripes) + kUp * 0.03f;
         shape.Tint(std::fmod(s, 2.f) == 0 ? kHazard : Rgb(0x20252d));
-        shape.Quad(from + kRight * (x - 0.6f), to + kRight * (x - 0.6f), to + kRight * x, from + kRight * x);
+        shape.Quad(from + kRight * (x - 0.6f), to + kRight * (x - 0.6f), to + kRight * x,
+                   from + kRight * x);
       }
     });
     if (!decorated || b.z - a.z < 1) continue;
@@ -68,7 +73,8 @@ void AddDeck(GameObject& object, const std::vector<Vec2>& profile, float width) 
 MeshPtr SmashBoxMesh(bool penalty) {
   return Resources::Shared<Mesh>(penalty ? "Events/AntiBox" : "Events/PointBox", [penalty] {
     MeshBuilder shape;
-    shape.Tint(Rgb(penalty ? 0xe0403c : 0x35c46a)).BevelBox(kUp * (kSmashBox / 2), Vec3(kSmashBox), 0.15f, Shading::Flat);
+    shape.Tint(Rgb(penalty ? 0xe0403c : 0x35c46a))
+        .BevelBox(kUp * (kSmashBox / 2), Vec3(kSmashBox), 0.15f, Shading::Flat);
     for (float yaw = 0; yaw < 360; yaw += 90) {
       const Vec3 face(0, kSmashBox / 2, kSmashBox / 2 + 0.02f);
       shape.Tint(kWhite).Push(kZero, {0, yaw, 0}).Panel(face, {1.3f, 0.34f}, kForward);
@@ -84,7 +90,8 @@ void AddChevrons(GameObject& course, const Polyline& line, Color color) {
   MeshBuilder shape;
   shape.Tint(color);
   for (float along = kChevronSpacing; along < line.Length(); along += kChevronSpacing) {
-    shape.Push(line.PositionAt(along) + kUp * 0.05f, ToEuler(LookRotation(line.DirectionAt(along))));
+    shape.Push(line.PositionAt(along) + kUp * 0.05f,
+               ToEuler(LookRotation(line.DirectionAt(along))));
     Chevron(shape, 1.3f);
     shape.Pop();
   }
@@ -98,7 +105,11 @@ void AddBridge(GameObject& course, const MapPose& middle, float width, float hei
 
 void AddRamp(GameObject& parent, float height) {
   AddDeck(parent.AddChild("Ramp"),
-          {{-kRampLength - 6, -0.05f}, {-kRampLength + 1, height * 0.14f}, {0, height}, {0.01f, -0.05f}}, kRampWidth);
+          {{-kRampLength - 6, -0.05f},
+           {-kRampLength + 1, height * 0.14f},
+           {0, height},
+           {0.01f, -0.05f}},
+          kRampWidth);
 }
 
 void AddGate(GameObject& course, const MapPose& middle, float gap) {
@@ -125,7 +136,9 @@ void AddSmashBox(GameObject& course, Vec3 ground, bool penalty) {
 
 void AddCameraGantry(GameObject& parent) {
   MeshBuilder shape;
-  shape.Tint(kSteel).Cylinder({5, -0.5f, 0}, {5, 6.6f, 0}, 0.22f, 0.18f, 8).Box({0.5f, 6.4f, 0}, {9.4f, 0.3f, 0.3f});
+  shape.Tint(kSteel)
+      .Cylinder({5, -0.5f, 0}, {5, 6.6f, 0}, 0.22f, 0.18f, 8)
+      .Box({0.5f, 6.4f, 0}, {9.4f, 0.3f, 0.3f});
   for (const float x : {0.f, -3.6f}) {
     shape.Tint(kHazard).BevelBox({x, 5.8f, 0}, {0.9f, 0.9f, 1.2f}, 0.1f, Shading::Flat);
     shape.Tint(Rgb(0x141a22)).Disc({x, 5.8f, -0.62f}, 0.28f, -kForward);

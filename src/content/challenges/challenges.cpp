@@ -32,11 +32,11 @@ constexpr Kind kKinds[] = {{"TimeTrial", "TIME TRIAL", "TimeTrials", "timer", Rg
                            {"JumpX", "JUMP-X", nullptr, "flight_takeoff", Rgb(0xe8a812)},
                            {"SpeedCamera", "SpeedCamera", nullptr, "photo_camera", Rgb(0xe0484e)}};
 
-constexpr float kLongestLeg = 130;   // m between checkpoints on a road
-constexpr float kShortestLeg = 45;   // m
-constexpr float kBendAngle = 50;     // degrees after which a road gets its next checkpoint
-constexpr Vec2 kStartBay{6, 15};     // m
-constexpr float kOnlinePace = 9;     // m/s that the slowest bus keeps up
+constexpr float kLongestLeg = 130;  // m between checkpoints on a road
+constexpr float kShortestLeg = 45;  // m
+constexpr float kBendAngle = 50;    // degrees after which a road gets its next checkpoint
+constexpr Vec2 kStartBay{6, 15};    // m
+constexpr float kOnlinePace = 9;    // m/s that the slowest bus keeps up
 
 const Kind& KindOf(const std::string& type) {
   return *std::ranges::find_if(kKinds, [&](const Kind& kind) { return kind.type == type; });
@@ -50,7 +50,8 @@ MapPose PoseOn(const Polyline& line, float along) {
   return MapPose::Facing(line.PositionAt(along), line.DirectionAt(along));
 }
 
-void AddCrowds(GameObject& course, const MapPose& start, const MapPose& finish, float left, float right) {
+void AddCrowds(GameObject& course, const MapPose& start, const MapPose& finish, float left,
+               float right) {
   AddPoint(course, "StartCrowdLeft", start.Moved(-left, 14));
   AddPoint(course, "StartCrowdRight", start.Moved(right, 14));
   AddPoint(course, "FinishCrowdLeft", finish.Moved(-left, 0));
@@ -91,8 +92,9 @@ void LayGroundCourse(GameObject& course, const Challenge& challenge, Color color
     }
     // A checkpoint faces the next, as a bus that returns to it should.
     const bool last = leg + 1 == std::ssize(points);
-    keeper.checkpoints.push_back(AddPoint(
-        course, "Checkpoint", last ? arrival : MapPose::Facing(points[leg], points[leg + 1] - points[leg])));
+    keeper.checkpoints.push_back(
+        AddPoint(course, "Checkpoint",
+                 last ? arrival : MapPose::Facing(points[leg], points[leg + 1] - points[leg])));
     line.Append(points[leg]);
   }
   AddChevrons(course, line, color);
@@ -151,17 +153,18 @@ void BuildIcon(GameObject& root, const Kind& kind) {
   keeper.eventCashLabel->color = Rgb(0x54dd86);
 }
 
-void BuildOnlineCourse(GameObject& course, const std::string& type, int level, const std::vector<MapPose>& road) {
+void BuildOnlineCourse(GameObject& course, const std::string& type, int level,
+                       const std::vector<MapPose>& road) {
   const Polyline line = RoadThrough(road.front(), road);
   LayRoadCourse(course, line, Rgb(0x18b8c8));
-  course.Add<EventPropertiesOnline>(EventRecord{
-      .eventType = type,
-      .eventNo = "Online" + std::to_string(level),
-      .eventName = type,
-      .cashReward = 4000 * (level + 1),
-      .time = std::ceil(line.Length() / kOnlinePace / 10) * 10 + 20,
-      .requiredPointsToComplete = type == "DriftExtreme" ? 50 * (level + 1) : 0,
-      .driftCheckpointMode = type != "TimeTrial"});
+  course.Add<EventPropertiesOnline>(
+      EventRecord{.eventType = type,
+                  .eventNo = "Online" + std::to_string(level),
+                  .eventName = type,
+                  .cashReward = 4000 * (level + 1),
+                  .time = std::ceil(line.Length() / kOnlinePace / 10) * 10 + 20,
+                  .requiredPointsToComplete = type == "DriftExtreme" ? 50 * (level + 1) : 0,
+                  .driftCheckpointMode = type != "TimeTrial"});
 
   CheckPointKeeper& keeper = *course.Get<CheckPointKeeper>();
   keeper.SpawnOnline = course.AddChild("SpawnOnline");
@@ -176,10 +179,13 @@ void BuildOnlineCourse(GameObject& course, const std::string& type, int level, c
   cart.SetActive(false);
 }
 
-void RegisterOnline(const char* type, const char* folder, const std::vector<std::vector<MapPose>>& roads) {
+void RegisterOnline(const char* type, const char* folder,
+                    const std::vector<std::vector<MapPose>>& roads) {
   for (int i = 0; i < std::ssize(roads); ++i) {
     RegisterTemplate(fmt::format("EventsOnline/{}/{}/{}_{}", i / 3, folder, i % 3, type),
-                     [type, i, &road = roads[i]](GameObject& root) { BuildOnlineCourse(root, type, i / 3, road); });
+                     [type, i, &road = roads[i]](GameObject& root) {
+                       BuildOnlineCourse(root, type, i / 3, road);
+                     });
   }
 }
 
@@ -188,7 +194,8 @@ void RegisterOnline(const char* type, const char* folder, const std::vector<std:
 void RegisterChallenges() {
   RegisterChallengeProps();
   for (const Kind& kind : kKinds) {
-    RegisterTemplate(std::string("Events/Icons/") + kind.type, [&kind](GameObject& root) { BuildIcon(root, kind); });
+    RegisterTemplate(std::string("Events/Icons/") + kind.type,
+                     [&kind](GameObject& root) { BuildIcon(root, kind); });
     RegisterTemplate(std::string("Events/") + kind.mapIcon, [&kind](GameObject& root) {
       BuildMapIcon(root, kind.symbol, kind.color);
       root.Add<SetRotationCursor>();
@@ -197,10 +204,12 @@ void RegisterChallenges() {
   const ChallengeBook& book = GetChallengeBook();
   for (const Challenge& challenge : book.challenges) {
     const EventRecord& event = challenge.record;
-    RegisterTemplate(fmt::format("Events/EventStarters/{}/{}/{}", challenge.level, event.eventType, event.eventNo),
+    RegisterTemplate(fmt::format("Events/EventStarters/{}/{}/{}", challenge.level, event.eventType,
+                                 event.eventNo),
                      [&challenge](GameObject& root) { BuildStarter(root, challenge); });
     if (const char* folder = KindOf(event.eventType).folder) {
-      RegisterTemplate(fmt::format("Events/{}/{}/{}_{}", challenge.level, folder, event.eventNo, event.eventType),
+      RegisterTemplate(fmt::format("Events/{}/{}/{}_{}", challenge.level, folder, event.eventNo,
+                                   event.eventType),
                        [&challenge](GameObject& root) { BuildCourse(root, challenge); });
     }
   }

@@ -36,8 +36,9 @@ Built<Stack> Plate(const Ui& parent, std::string name) {
 }
 
 /// "3 / 8" after an icon. Returns the row.
-Ref<GameObject> AddCount(const Ui& parent, const char* icon, Ref<Label>& count, const char* countName,
-                         Ref<Label>& total, const char* totalName, float width = 40) {
+Ref<GameObject> AddCount(const Ui& parent, const char* icon, Ref<Label>& count,
+                         const char* countName, Ref<Label>& total, const char* totalName,
+                         float width = 40) {
   const auto row = parent.Row(2);
   row.Icon(icon, 24, theme::kAmber);
   count = row.Value(countName, width, theme::kHeading, "0").Right();
@@ -64,11 +65,13 @@ class BoardBuilder {
     return *this;
   }
   BoardBuilder& Checkpoints(const char* count, const char* total) {
-    board.checkpointParent = AddCount(plate, "flag", board.checkpoint, count, board.totalCheckpoints, total);
+    board.checkpointParent =
+        AddCount(plate, "flag", board.checkpoint, count, board.totalCheckpoints, total);
     return *this;
   }
   BoardBuilder& Laps() {
-    board.lapParent = AddCount(plate, "loop", board.lap, "currentLapLabel", board.totalLaps, "totalLapLabel");
+    board.lapParent =
+        AddCount(plate, "loop", board.lap, "currentLapLabel", board.totalLaps, "totalLapLabel");
     return *this;
   }
   BoardBuilder& Points(const char* count, const char* total, const char* bar) {
@@ -85,7 +88,8 @@ class BoardBuilder {
     } else {
       board.boostAmount = button.Value("boostAmount", 134).At(0, 14);
     }
-    board.boostPrice = button.Price(Currency::Diamond, "boostPrice", 100, theme::kStrong).At(0, -14);
+    board.boostPrice =
+        button.Price(Currency::Diamond, "boostPrice", 100, theme::kStrong).At(0, -14);
   }
 
  private:
@@ -100,7 +104,9 @@ void BuildDashboards(const Ui& hud, MenuController& menu) {
   auto& stunts = menu.Topic<StuntEvents>();
   const auto extraTime = [&setup] { setup.ExtraTime(); };
   BoardBuilder(hud, course.timeTrial, "timeTrialDashboardParent", "TIME TRIAL")
-      .Timer("timeTrialTimerLabel").Checkpoints("completedCheckpointLabel", "totalCheckpointLabel").Laps()
+      .Timer("timeTrialTimerLabel")
+      .Checkpoints("completedCheckpointLabel", "totalCheckpointLabel")
+      .Laps()
       .Boost("ExtraTime", nullptr, extraTime);
   BoardBuilder(hud, course.parkour, "parkourDashboardParent", "PARKOUR CHALLENGE")
       .Checkpoints("parkourCompleted", "parkourTotal")
@@ -110,14 +116,20 @@ void BuildDashboards(const Ui& hud, MenuController& menu) {
       .Points("streetShowCurrentPointsLabel", "streetShowRequiredPointsLabel", "streetShowSlider")
       .Boost("ExtraTimeSmash", nullptr, extraTime);
   BoardBuilder(hud, stunts.drift, "driftExtremeDashboardParent", "DRIFT-X")
-      .Timer("driftExtremeTimerLabel").Checkpoints("driftCurrentCheckpointLabel", "driftTotalCheckpointsLabel")
-      .Points("driftExtremeCurrentPointsLabel", "driftExtremeRequiredPointsLabel", "driftExtremeSlider")
+      .Timer("driftExtremeTimerLabel")
+      .Checkpoints("driftCurrentCheckpointLabel", "driftTotalCheckpointsLabel")
+      .Points("driftExtremeCurrentPointsLabel", "driftExtremeRequiredPointsLabel",
+              "driftExtremeSlider")
       .Boost("DoubleDrift", "DOUBLE SCORE", [&stunts] { stunts.DoubleDrift(); });
   BoardBuilder(hud, stunts.drag, "dragDashboardParent", "DRAG-RACE")
       .Checkpoints("dragCurrentCheckpointLabel", "dragTotalCheckpointsLabel");
 
-  stunts.doubleDriftParent = hud.Value("doubleDriftParent", 150, theme::kHuge, "x2").Tint(theme::kAmber).Shadowed()
-                                 .Pin(edge::kRight, -93, 100).Pulses().Hidden();
+  stunts.doubleDriftParent = hud.Value("doubleDriftParent", 150, theme::kHuge, "x2")
+                                 .Tint(theme::kAmber)
+                                 .Shadowed()
+                                 .Pin(edge::kRight, -93, 100)
+                                 .Pulses()
+                                 .Hidden();
   const auto smash = hud.Value("smashPointLabel", 420, kShout).Shadowed().At(0, 130).Hidden();
   stunts.smashPointParent = smash;
   stunts.smashPointLabel = smash;
@@ -130,12 +142,19 @@ void BuildWaysBack(const Ui& hud, MenuController& menu) {
   auto& course = menu.Topic<CheckpointCourse>();
   auto& recovery = menu.Topic<BusRecovery>();
   const auto place = [](const Built<Button>& button) {
-    return button.Pin(edge::kTopRight, -231, -165).Tint(theme::kPanel.WithAlpha(0.72f)).Keys({Key::Backspace});
+    return button.Pin(edge::kTopRight, -231, -165)
+        .Tint(theme::kPanel.WithAlpha(0.72f))
+        .Keys({Key::Backspace});
   };
-  course.restartCarButton = place(hud.IconButton("ResetCar", "refresh", [&recovery] { recovery.ResetCar(); }, 53));
+  course.restartCarButton = place(hud.IconButton(
+      "ResetCar", "refresh", [&recovery] { recovery.ResetCar(); }, 53));
   course.returnParkourButton =
-      place(hud.IconButton("ReturnParkour", "undo", [&course] { course.ReturnParkour(); }, 53)).Pops().Hidden();
-  const auto advisor = Plate(hud, "returnParkourAdvisorParent").Pin(edge::kTopRight, -420, -165).Hidden();
+      place(hud.IconButton(
+                "ReturnParkour", "undo", [&course] { course.ReturnParkour(); }, 53))
+          .Pops()
+          .Hidden();
+  const auto advisor =
+      Plate(hud, "returnParkourAdvisorParent").Pin(edge::kTopRight, -420, -165).Hidden();
   advisor.Text("Back to the last checkpoint", 280);
   course.returnParkourAdvisorParent = advisor;
 }
@@ -148,8 +167,12 @@ void BuildScorePopups(const Ui& hud, MenuController& menu) {
   score.scorePopupParentScale = inner;
   score.scoreTypeLabel = inner.Value("scoreTypeLabel", 420, kShout).Shadowed().At(0, 18);
   score.scoreLabel = inner.Value("scoreLabel", 240, kShout).Shadowed().At(0, -18);
-  score.extraNosLabel = Fleeting(hud.Value("extraNosLabel", 130, theme::kHeading).Tint(theme::kDiamond).WithIcon("bolt")
-                                     .Shadowed().Pin(edge::kLeft, 190, -20), 1.2f);
+  score.extraNosLabel = Fleeting(hud.Value("extraNosLabel", 130, theme::kHeading)
+                                     .Tint(theme::kDiamond)
+                                     .WithIcon("bolt")
+                                     .Shadowed()
+                                     .Pin(edge::kLeft, 190, -20),
+                                 1.2f);
   const auto best = Fleeting(Plate(hud, "bestScoreParent").Pin(edge::kLeft, 190, 50), 2.5f);
   score.bestScoreParent = best;
   best.Text("BEST DRIFT!", 170, theme::kStrong).Tint(theme::kAmber);
@@ -164,19 +187,25 @@ void BuildScorePopups(const Ui& hud, MenuController& menu) {
   const auto cash = Fleeting(Plate(hud, "generalCashParent").At(0, 60).Pops(), 1);
   pickups.generalCashParent = cash;
   pickups.generalCashLabel = cash.Price(Currency::Cash, "generalCashLabel", 130, theme::kTitle);
-  pickups.diamondCollectParent = notice("diamondCollectParent", "DIAMOND FOUND", "diamond", theme::kDiamond);
-  pickups.mapCollectedParent = notice("mapCollectedParent", "MAP PIECE FOUND", "map", theme::kAmber);
+  pickups.diamondCollectParent =
+      notice("diamondCollectParent", "DIAMOND FOUND", "diamond", theme::kDiamond);
+  pickups.mapCollectedParent =
+      notice("mapCollectedParent", "MAP PIECE FOUND", "map", theme::kAmber);
   auto& condition = menu.Topic<BusCondition>();
   condition.tireCollectedEffect = notice("tireCollectedEffect", "NEW TYRES", "album", theme::kCash);
   condition.repairedEffect = notice("repairedEffect", "REPAIRED", "build", theme::kCash);
   condition.doubleScoreEffect = notice("doubleScoreEffect", "DOUBLE SCORE", "star", theme::kAmber);
-  menu.Topic<PassingEvents>().jumpXFailedParent = notice("jumpXFailedParent", "TOO SHORT", "flight_land", theme::kDanger);
+  menu.Topic<PassingEvents>().jumpXFailedParent =
+      notice("jumpXFailedParent", "TOO SHORT", "flight_land", theme::kDanger);
 }
 
 void BuildPassingPanels(const Ui& hud, const Ui& screen, MenuController& menu) {
   auto& passing = menu.Topic<PassingEvents>();
-  passing.jumpXStartedParent =
-      hud.Value("jumpXStartedParent", 300, theme::kHuge, "JUMP-X").Tint(theme::kAmber).Shadowed().At(0, 215).Hidden();
+  passing.jumpXStartedParent = hud.Value("jumpXStartedParent", 300, theme::kHuge, "JUMP-X")
+                                   .Tint(theme::kAmber)
+                                   .Shadowed()
+                                   .At(0, 215)
+                                   .Hidden();
 
   const auto slow = Fleeting(Plate(hud, "tooSlowParent").At(0, 170), 2.5f);
   passing.tooSlowParent = slow;
@@ -184,14 +213,20 @@ void BuildPassingPanels(const Ui& hud, const Ui& screen, MenuController& menu) {
   AddCount(slow, "photo_camera", passing.tooSlowCapturedSpeedLabel, "tooSlowCapturedSpeedLabel",
            passing.tooSlowRequiredSpeedLabel, "tooSlowRequiredSpeedLabel", 56);
 
-  const auto captured = screen.Sheet("speedCapturedParent", 4).Pin(edge::kBottomRight, -200, 170).Fades().Hidden();
+  const auto captured =
+      screen.Sheet("speedCapturedParent", 4).Pin(edge::kBottomRight, -200, 170).Fades().Hidden();
   passing.speedCapturedParent = captured;
   captured.Text("SPEED CAMERA", 280, theme::kHeading).WithIcon("photo_camera", theme::kAmber);
   passing.speedCapturedSpeedLabel = captured.Value("speedCapturedSpeedLabel", 280, theme::kHuge);
   passing.speedCamCapturedCashLabel = captured.Price(Currency::Cash, "speedCamCapturedCashLabel");
-  captured.Primary("DisableCapturedSpeed", "CONTINUE", [&passing] { passing.DisableCapturedSpeed(); }, "play_arrow")
-      .Width(280).Keys({Key::Enter, Key::Escape});
-  passing.flash = Fleeting(screen.Box("flash", Vec2(0), kWhite.WithAlpha(0.7f)).FullScreen(), 0, 0.3f);
+  captured
+      .Primary(
+          "DisableCapturedSpeed", "CONTINUE", [&passing] { passing.DisableCapturedSpeed(); },
+          "play_arrow")
+      .Width(280)
+      .Keys({Key::Enter, Key::Escape});
+  passing.flash =
+      Fleeting(screen.Box("flash", Vec2(0), kWhite.WithAlpha(0.7f)).FullScreen(), 0, 0.3f);
 }
 
 }  // namespace

@@ -75,10 +75,7 @@ void BuildWaysOut(const Ui& screen, MenuController& menu) {
           .Hidden();
 
   auto& pause = menu.Topic<PauseMenu>();
-  const auto row = Ui(*pause.pauseParent)
-                       .Row(theme::kGap, "pauseChallangeParent")
-                       .Pin(edge::kBottom, 0, 36)
-                       .Hidden();
+  const Ui row(*pause.eventButtons);
   start.pauseChallangeParent = row;
   start.PausePanelRetryCover = row.Secondary(
                                       "RetryNew", "RETRY",
@@ -87,7 +84,7 @@ void BuildWaysOut(const Ui& screen, MenuController& menu) {
                                         menu.Topic<RouteMission>().RetryNew();
                                       },
                                       "replay")
-                                   .Width(180);
+                                   .Width(240);
   row.Secondary(
          "PauseLeaveButton", "LEAVE",
          [leave, &pause] {
@@ -95,7 +92,7 @@ void BuildWaysOut(const Ui& screen, MenuController& menu) {
            leave();
          },
          "exit_to_app")
-      .Width(180);
+      .Width(240);
 }
 
 }  // namespace

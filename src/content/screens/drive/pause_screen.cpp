@@ -102,16 +102,20 @@ void AddSettings(const Ui& page, MenuController& menu) {
 
 void AddExits(const Ui& card, MenuController& menu) {
   auto& exits = menu.Topic<SceneExits>();
-  const auto row = card.Row(kTileGap, "exits").At(0, -262);
+  auto& pause = menu.Topic<PauseMenu>();
+  const auto row = card.Row(kTileGap, "pauseFreeroamParent").At(-174, -262);
+  pause.pauseFreeroamParent = row;
+  pause.eventButtons = card.Row(kTileGap, "pauseChallangeParent").At(-174, -262).Hidden();
   row.Secondary(
          "BackToGarageButton", "GARAGE", [&exits] { exits.BackToGarageButton(); }, "home")
       .Width(240);
   row.Secondary(
          "RestartGameButton", "RESTART", [&exits] { exits.RestartGameButton(); }, "replay")
       .Width(240);
-  row.Primary(
-         "PlayGame", "CONTINUE", [&menu] { menu.Topic<PauseMenu>().PlayGame(); }, "play_arrow")
+  card.Primary(
+          "PlayGame", "CONTINUE", [&pause] { pause.PlayGame(); }, "play_arrow")
       .Width(336)
+      .At(252, -262)
       .Keys({Key::Escape});
 }
 
