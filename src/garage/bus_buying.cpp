@@ -4,8 +4,8 @@
 #include "engine/base/format.h"
 #include "engine/ui/label.h"
 #include "garage/bus_lists.h"
+#include "garage/driving_maps.h"
 #include "garage/fleet.h"
-#include "garage/fleet_office.h"
 #include "garage/garage_menus.h"
 #include "garage/garage_notices.h"
 #include "garage/garage_tutorial.h"
@@ -45,7 +45,7 @@ void BusBuying::ConfirmYes() {
   const Menu menu = Manager().currentMenu;
   if (menu == Menu::Garage) BuyCarYes();
   if (menu == Menu::Visual || menu == Menu::Parts) Topic<Workshop>().ApplyChanges();
-  if (menu == Menu::Maps) Topic<FleetOffice>().UnlockMapYes();
+  if (menu == Menu::Maps) Topic<DrivingMaps>().UnlockMapYes();
   Hide(buyConfirmationParent);
   Topic<GarageMenus>().UpdateMainLabels();
   Topic<GarageTutorial>().AllHideTutorials();

@@ -7,8 +7,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "garage/bus_stand.h"
+#include "garage/driver_panels.h"
 #include "garage/fleet.h"
-#include "garage/fleet_office.h"
 #include "garage/garage_menus.h"
 #include "garage/garage_tutorial.h"
 #include "garage/garage_view.h"
@@ -57,7 +57,7 @@ void BusLists::ShowWorkState() {
   if (!InFleet()) return;
   const FleetUnit& unit = Topic<Fleet>().mycarsCheck[currentCarNumber];
   if (!Fleet::WorkedCars(unit)) return;
-  Topic<FleetOffice>().CountDownReturn(unit.tempCarID, *onWorkTime);
+  Topic<DriverPanels>().CountDownReturn(unit.tempCarID, *onWorkTime);
   FadeIn(onWorkParent);
 }
 

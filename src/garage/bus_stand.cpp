@@ -2,6 +2,7 @@
 
 #include "core/save_keys.h"
 #include "core/the_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -13,7 +14,6 @@
 #include "garage/fleet.h"
 #include "garage/garage_view.h"
 #include "garage/logo_plates.h"
-#include "vehicle/bus_assembly.h"
 #include "vehicle/bus_flares.h"
 #include "vehicle/bus_look.h"
 #include "vehicle/bus_wheels.h"
@@ -30,7 +30,6 @@ namespace {
 
 constexpr float kDisplaySteering = -0.5f;
 constexpr float kParkedBrakeGlow = 0.5f;
-constexpr float kWheelScalePerRadius = 2.7f;
 constexpr float kShadowInsideLeds = 0.7f;
 constexpr float kLedSpread = 1.15f;
 constexpr int kStillTicks = 10;
@@ -62,37 +61,46 @@ void BusStand::InstantiateCurrentCar() {
   Present(*firstCarObject, true);
 }
 
-GameObject& BusStand::AddToStand(const Template& model) {
-  GameObject& bus = Instantiate(model, *carPosition);
-  MakeLive(bus);
-  StockCarProperties& record = *Manager().scp;
-  VehicleController& controller = *TheManager::vehicle_controller;
+void BusStand::ParkForDisplay(GameObject& bus) {
+  const StockCarProperties& record = *bus.Get<StockCarProperties>();
   Switch({record.leftCamera, record.rightCamera, record.driverObj, record.handObj,
           record.steeringWheelObj, record.highInterior},
          false);
   Switch({record.lowInterior}, true);
-  TheManager::EnableCarSounds(false);
-
-  TheManager::SetStockPositionsOffer(controller);
-  record.stockFrontPositionX = TheManager::stockFrontPositionX;
-  record.stockRearPositionX = TheManager::stockRearPositionX;
-  ApplySavedStance();
+  for (const auto& source : bus.GetAllInChildren<AudioSource>()) source->SetEnabled(false);
   bus.Get<RigidBody>()->SetKinematic(false).SetConstraints(kFreezePositionX | kFreezePositionZ |
                                                            kFreezeRotationY);
-  controller.steerInput = kDisplaySteering;
   bus.Get<CarCollision>()->SetEnabled(false);
 
   const LensFlaresArray& lights = *bus.Get<LensFlaresArray>();
   Switch({lights.reverselights, lights.backlights, lights.indicators, lights.signalLights}, false);
   Switch({lights.headlights, lights.brakelights}, true);
+}
+
+GameObject& BusStand::AddToStand(const Template& model) {
+  GameObject& bus = Instantiate(model, *carPosition);
+  ParkForDisplay(bus);
+  MakeLive(bus);
+  StockCarProperties& record = *Manager().scp;
+  TheManager::SetStockPositionsOffer(*TheManager::vehicle_controller);
+  record.stockFrontPositionX = TheManager::stockFrontPositionX;
+  record.stockRearPositionX = TheManager::stockRearPositionX;
+  ApplySavedStance();
+  TurnWheels(true);
   InstantiateCurrentRims(record);
   carKeeper->CreateLedProjector();
   carKeeper->CreateLensPivots(*partsPivot);
-  for (const auto& position : currentPartKeeper->wheelPositions) {
-    position->SetLocalScale(
-        Vec3(kWheelScalePerRadius * controller.RearLeftWheelCollider->wheelCollider->radius));
-  }
   return bus;
+}
+
+// The controller does not steer a bus on display, so its wheels are turned here.
+void BusStand::TurnWheels(bool turned) {
+  VehicleController& controller = *TheManager::vehicle_controller;
+  controller.steerInput = turned ? kDisplaySteering : 0;
+  for (const auto& wheel :
+       {controller.FrontLeftWheelCollider, controller.FrontRightWheelCollider}) {
+    wheel->wheelCollider->steerAngle = controller.steerInput * controller.steerAngle;
+  }
 }
 
 void BusStand::MakeLive(GameObject& bus) {

@@ -27,6 +27,9 @@ class BusStand : public GarageTopic {
   Ref<GameObject> partsPivot, offerPoint;
   Ref<GameObject> firstCarObject;  ///< The bus of the single-bus stand.
 
+  /// Silences a bus, lights its lamps and lets it only settle on its springs.
+  static void ParkForDisplay(GameObject& bus);
+
   /// Builds the stand and shows the current bus.
   void InstantiateCars();
   /// Builds only the current bus.
@@ -44,6 +47,7 @@ class BusStand : public GarageTopic {
   /// Puts the shown bus's stock look on the shared materials.
   void UpdateMaterials();
   void ApplySavedStance();
+  void TurnWheels(bool turned);
   void UpdateCarLeds();
   void ShowLeds(bool lit);
   void KeepCarSamePlace() { StartSequence(HoldStill()); }

@@ -4,13 +4,15 @@
 #include "core/the_manager.h"
 #include "garage/bus_lists.h"
 #include "garage/company.h"
-#include "garage/fleet_office.h"
+#include "garage/driver_panels.h"
+#include "garage/driving_maps.h"
 #include "garage/garage_menus.h"
 #include "garage/garage_orbit.h"
 #include "garage/garage_rewards.h"
 #include "garage/garage_view.h"
 #include "garage/mission_list.h"
 #include "garage/start_point_map.h"
+#include "garage/upgrades.h"
 #include "garage/workshop.h"
 #include "services/game_analytics.h"
 
@@ -35,7 +37,7 @@ void GarageBack::BackButtonDelay() {
   menus.DisableBlur();
   // Under the shop, a list keeps its place: Buy must go on meaning the bus that is shown.
   if (!TheManager::marketParent) lists.currentCarNumber = lists.IndexOfCurrentBus();
-  Topic<Workshop>().ResetForBack();
+
   menus.SetActiveAllButtons(true);
   view.cameraRotateAround->reset = true;
   if (garage.currentMenu == Menu::Upgrade) {
@@ -62,19 +64,17 @@ void GarageBack::BackButtonDelay() {
       garage.currentMenu = Menu::Garage;
       menus.ChangeTitle("Garage");
       Show(lists.selectCarParent, lists.garageCarsParent, view.cameraAroundButton);
-      Topic<Workshop>().CloseUpgrade();
+      Hide(Topic<Upgrades>().upgradeParent);
       break;
     case Menu::Visual:
       if (!CloseOverlay("CUSTOMIZE")) Topic<Workshop>().LeaveCustomizationSubmenu();
       break;
     case Menu::Maps:
-      Topic<FleetOffice>().HideMaps();
-      Hide(Topic<StartPointMap>().modesMapParent, menus.modesScreenParent);
-      Show(menus.homeScreenParent);
+      CloseMaps();
       [[fallthrough]];
     case Menu::Drivers:
     case Menu::Companies:
-      Topic<FleetOffice>().HideDrivers();
+      Topic<DriverPanels>().HideDrivers();
       Hide(Topic<Company>().companyParent);
       garage.currentMenu = Menu::Home;
       CloseSettings("HOME");
@@ -114,20 +114,18 @@ void GarageBack::LeaveMarket() {
     case Menu::Upgrade:
       return stayIn("Upgrade", true);
     case Menu::Visual:
-      Topic<Workshop>().ShowCustomizationPanel();
+
       return stayIn("Visual", true);
     case Menu::Home:
       menus.SlideHomeIn();
       menus.HomeScrollviewDragFinished();
       break;
     case Menu::Maps:
-      Topic<FleetOffice>().HideMaps();
-      Show(menus.homeScreenParent);
-      Hide(menus.modesScreenParent);
+      CloseMaps();
       break;
     case Menu::Drivers:
     case Menu::Companies:
-      Topic<FleetOffice>().HideDrivers();
+      Topic<DriverPanels>().HideDrivers();
       break;
     case Menu::Parts:
     case Menu::LookCar:
@@ -176,6 +174,15 @@ void GarageBack::LeaveRoutes() {
   Hide(Topic<StartPointMap>().modesMapParent, menus.settingsParent);
   menus.ShowBackButton(true);
   menus.ChangeTitle("MODES");
+}
+
+void GarageBack::CloseMaps() {
+  auto& menus = Topic<GarageMenus>();
+  Topic<DriverPanels>().DestroyDriversAvatar();
+  Topic<DrivingMaps>().Close();
+  Topic<GarageView>().BackHomeCamera();
+  Hide(Topic<StartPointMap>().modesMapParent, menus.modesScreenParent);
+  Show(menus.homeScreenParent);
 }
 
 bool GarageBack::CloseOverlay(const std::string& titleAfterSettings) {

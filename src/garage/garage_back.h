@@ -16,6 +16,8 @@ class GarageBack : public GarageTopic {
   void LeaveModes();
   void LeaveGarage();
   void LeaveRoutes();
+  /// Goes from the drivers' map or the list of driving maps to the home screen.
+  void CloseMaps();
   /// Closes the daily rewards or the settings, if one is open.
   bool CloseOverlay(const std::string& titleAfterSettings);
   bool CloseDailyRewards();

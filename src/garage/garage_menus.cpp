@@ -14,7 +14,7 @@
 #include "engine/ui/scroll_view.h"
 #include "garage/bus_lists.h"
 #include "garage/company.h"
-#include "garage/fleet_office.h"
+#include "garage/driver_panels.h"
 #include "garage/garage_back.h"
 #include "garage/garage_rewards.h"
 #include "garage/garage_tutorial.h"
@@ -130,12 +130,9 @@ void GarageMenus::OpenMarketDelay() {
   } else if (garage.currentMenu == Menu::Routes && garage.currentAltMenu == AltMenu::MapListView) {
     Topic<MissionList>().SelectListViewMissionnDelay();
   }
-  if (garage.currentMenu == Menu::Drivers) Topic<FleetOffice>().HideDrivers();
+  if (garage.currentMenu == Menu::Drivers) Topic<DriverPanels>().HideDrivers();
   if (garage.currentMenu == Menu::Companies) Hide(Topic<Company>().companyParent);
-  if (garage.currentMenu == Menu::Maps) {
-    Topic<FleetOffice>().HideMaps();
-    Hide(Topic<StartPointMap>().modesMapParent);
-  }
+  if (garage.currentMenu == Menu::Maps) Hide(Topic<StartPointMap>().modesMapParent);
   if (TheManager::marketParent) return;
 
   TheManager::marketParent =

@@ -24,7 +24,7 @@ class GarageMenus : public GarageTopic {
   Ref<ScrollView> homeScrollview;
   RefList<GameObject> homeScrollviewActivePages, homeScrollviewPassivePages;
   Ref<GameObject> modesScreenParent, modesMainParent;
-  Ref<GameObject> settingsParent;
+  Ref<GameObject> settingsParent, objectivesParent;
   Ref<Sprite> renderedTextureObject;
 
   /// Closes the curtain, and runs `operation` while nothing can be seen.
@@ -41,6 +41,7 @@ class GarageMenus : public GarageTopic {
   void HomeDriveBtn();
   void HomeDriveBtnDelay();
   void HomeGarageBtn();
+  void ShowObjectives() { FadeIn(objectivesParent); }
   /// The part of opening the modes screen that the home page and the bus lists share.
   void ShowModes();
 

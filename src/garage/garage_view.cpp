@@ -14,9 +14,10 @@ namespace coachline {
 namespace {
 
 constexpr Ease kEase = Ease::InOutCubic;
-constexpr int kYawAndRoll = Tween::kY | Tween::kZ;
+
 constexpr float kNarrowAspect = 1.5f;
 constexpr float kNarrowStepBack = 0.5f;
+constexpr float kUpgradeFieldOfView = 60;
 constexpr float kIntroSeconds = 2;
 constexpr Vec3 kIntroCameraAngles{90, -40, 0};
 constexpr Vec3 kIntroCameraPosition{0.74f, 15.7f, -1.15f};
@@ -24,6 +25,7 @@ constexpr Vec3 kIntroCameraPosition{0.74f, 15.7f, -1.15f};
 }  // namespace
 
 void GarageView::RecordPoses() {
+  startedFieldOfView = mainCamera->fieldOfView;
   startedCameraCenterPos = cameraCenter->Position();
   startedCameraCenterRot = cameraCenter->EulerAngles();
   startedMyCameraCenterPos = myCamera->LocalPosition();
@@ -38,7 +40,8 @@ void GarageView::RecordPoses() {
 
 void GarageView::MoveCentre(Vec3 position, float moveSeconds, Vec3 angles, float turnSeconds) {
   Tween(cameraCenter).Move(position, moveSeconds).Ease(kEase);
-  Tween(cameraCenter).Rotate(angles, turnSeconds, kYawAndRoll).Ease(kEase);
+  // The pitch too, or the tilt of a workshop view would stay for the rest of the visit.
+  Tween(cameraCenter).Rotate(angles, turnSeconds).Ease(kEase);
 }
 
 void GarageView::MoveCameraHome(float seconds) {
@@ -59,6 +62,7 @@ void GarageView::FirstCamPosChange() {
 }
 
 void GarageView::VisualCamera() {
+  Zoom(startedFieldOfView);
   cameraRotateAround->SetEnabled(true);
   const Vec3 stand = Topic<BusStand>().carPosition->Position();
   MoveCentre({stand.x, startedCameraCenterPos.y, stand.z}, 2, visualCameraRot, 1);
@@ -76,6 +80,38 @@ void GarageView::BackHomeCamera() {
   MoveCameraHome(1);
   Tween(cameraRotatePivot).RotateLocal(startedcameraRotateAroundRot, 1);
   Tween(cameraRotatePivot).MoveLocal(startedcameraRotateAroundPos, 0.7f).Ease(kEase);
+}
+
+void GarageView::Zoom(float fieldOfView) {
+  Tween(myCamera).Value(mainCamera->fieldOfView, fieldOfView, 1,
+                        [this](float degrees) { mainCamera->fieldOfView = degrees; });
+}
+
+void GarageView::UpgradeCamera() {
+  Zoom(kUpgradeFieldOfView);
+  Tween(cameraCenter).Rotate({5, -145, -10}, 1).Ease(kEase);
+  Tween(cameraCenter).Move({0.22f, 1.56f, 5.23f}, 1).Ease(kEase);
+  StraightenOrbit();
+  Tween(myCamera).MoveLocal({1.17f, 0.2f, -7}, 1);
+  Tween(myCamera).RotateLocal({-10, -6.61f, 0.5f}, 1).Then([this] { CameraRotateAroundEnabled(); });
+}
+
+void GarageView::RimsCamera() {
+  constexpr float kCloser = 0.7f;
+  cameraRotateAround->reset = true;
+  MoveCentre(startedCameraCenterPos, 2, startedCameraCenterRot, 2);
+  Tween(myCamera).MoveLocal(visualCameraPos * Manager().scp->zoomMultipyGarage * kCloser, 1);
+  Tween(myCamera).RotateLocal(garageCameraRot + Vec3(6, 0, 0), 1);
+  Tween(cameraRotatePivot).RotateLocal({-0.92f, 37.7f, 1.39f}, 1.3f).Ease(kEase);
+}
+
+void GarageView::RimPaintCamera() {
+  Tween(myCamera).MoveLocal({-0.26f, 2.69f, -7.13f}, 2).Ease(Ease::OutCubic);
+  Tween(cameraCenter).Move({1.36f, -1.1f, 3.72f}, 1).Ease(Ease::OutCubic);
+}
+
+void GarageView::TweenCamera(float cameraCenterRotationY) {
+  Tween(cameraCenter).Rotate({5, cameraCenterRotationY, 0}, 1).Ease(kEase);
 }
 
 void GarageView::OpenCars() {

@@ -28,6 +28,12 @@ class GarageView : public GarageTopic {
   void GarageCamera() { VisualCamera(); }
   void CameraRotateAroundEnabled();
   void BackHomeCamera();
+  // The workshop's views
+  void UpgradeCamera();
+  void RimsCamera();
+  void RimPaintCamera();
+  /// Swings the centre round to a yaw.
+  void TweenCamera(float cameraCenterRotationY);
   void OpenCars();
   void OpenFirstMenu();
   void LookButton();
@@ -36,7 +42,9 @@ class GarageView : public GarageTopic {
   void MoveCentre(Vec3 position, float moveSeconds, Vec3 angles, float turnSeconds);
   void MoveCameraHome(float seconds);
   void StraightenOrbit();
+  void Zoom(float fieldOfView);
 
+  float startedFieldOfView = 0;
   Vec3 startedCameraCenterPos{0}, startedCameraCenterRot{0};
   Vec3 startedMyCameraCenterPos{0}, startedMyCameraCenterRot{0};
   Vec3 startedcameraRotateAroundPos{0}, startedcameraRotateAroundRot{0};

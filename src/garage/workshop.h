@@ -1,26 +1,49 @@
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "garage/main_garage_manager.h"
 
 namespace coachline {
 
-/// The workshop as the rest of the garage sees it: upgrades and customization.
+/// The customize screen: its rows of buttons, and the one item that is being previewed, paid for
+/// and stored. `PaintShop`, `VinylShop` and `WheelShop` prepare the items.
 class Workshop : public GarageTopic {
  public:
-  void OpenUpgrade() {}   // TODO: the upgrade screen.
-  void OpenVisual() {}    // TODO: the customization screen.
-  void ApplyChanges() {}  // TODO: pay for the previewed look and store it.
-  void ShowOffer() {}     // TODO: the showroom of pre-tuned buses.
+  Ref<GameObject> visualParent, customizationPanel, installButton, customizationCostParent;
+  Ref<Label> installTextLabel, customizationCostLabel;
+  /// The row at the right edge for each menu. A menu without one leaves the last, disabled.
+  std::map<CustomizationMenu, Ref<GameObject>> rows;
+  /// Each submenu's own controls, all hidden by Back.
+  RefList<GameObject> controls;
 
-  // What Back does here
-  /// TODO: hide the customization panel, show the normal controls, destroy the selector dots.
-  void ResetForBack() {}
-  /// TODO: show the customization panel again, as the shop closes.
-  void ShowCustomizationPanel() {}
-  /// TODO: hide the upgrade screen; `BusLists::selectCarParent` and its list are shown already.
-  void CloseUpgrade() {}
-  /// TODO: step out of `currentCustomizationMenu` by one level.
-  void LeaveCustomizationSubmenu() {}
+  std::string currentCustomizationName;
+  int currentCustomizationPrice = 0;
+
+  /// What the upgrade and customize screens do first; false if the bus is not the player's.
+  bool Enter(Menu menu, const std::string& title);
+  void OpenVisual();
+  /// Goes from one menu to another; false, and nothing happens, if `from` is not the open one.
+  bool OpenSubmenu(CustomizationMenu from, CustomizationMenu to);
+
+  /// Makes an item the pending one. `save` writes its keys once it is paid for.
+  void Offer(std::string name, const std::string& verb, int price, std::function<void()> save);
+  void SetPrice(int price);
+  void ShowInstall(bool shown);
+  void ConfirmationAskCustomization();
+  void BuyCustomizationYes();
+  void ApplyChanges();
+  void PlayInstallSound(float volume);
+  void PlayPaintSound();
+
+  /// Steps out by one level. Back then puts the saved look on again.
+  void LeaveCustomizationSubmenu();
+
+ private:
+  void GoTo(CustomizationMenu menu);
+
+  std::function<void()> saveItem;
 };
 
 }  // namespace coachline

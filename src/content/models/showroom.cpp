@@ -171,13 +171,21 @@ void AddWall(Hall& hall, Wall kind) {
       .ShadeByHeight(0, 9.8f, 0.45f, first);
   hall.glow.Tint(Rgb(0x111b31))
       .Panel({0, (kWallHeight + 9.8f) / 2, 0}, {kWallWidth, kWallHeight - 9.8f}, kInwards);
-  hall.glow.Tint(Rgb(0xfff4dc)).Box({0, 9.6f, -0.3f}, {kWallWidth - 1.6f, 0.14f, 0.2f});
+  hall.glow.Tint(Rgb(0x5d7cb5)).Box({0, 9.6f, -0.3f}, {kWallWidth - 1.6f, 0.14f, 0.2f});
   hall.solid.Tint(kSteel)
       .Box({kWallWidth / 2, kWallHeight / 2, -0.2f}, {0.8f, kWallHeight, 0.8f})
       .Box({0, 9.95f, -0.3f}, {kWallWidth, 0.5f, 0.7f});
   hall.glow.Tint(Rgb(0x7fdcff)).Box({kWallWidth / 2, 4.8f, -0.62f}, {0.09f, 8, 0.05f});
   constexpr void (*kDress[])(Hall&) = {AddSignWall, AddWindowWall, AddBenchWall, AddDoorWall};
   kDress[static_cast<int>(kind)](hall);
+}
+
+void AddGroundAndLight(GameObject& room) {
+  room.Add<BoxCollider>(Vec3(60, 2, 60), Vec3(0, -1, 0));
+  auto& light = room.AddChild("light", kZero, Euler(42, -125, 0)).Add<Light>();
+  light.kind = Light::Kind::Sun;
+  light.color = Rgb(0xfff3e0);
+  light.shadows = false;
 }
 
 Text3D& AddSign(GameObject& hall, float yaw, const MaterialPtr& logo) {
@@ -207,17 +215,25 @@ void BuildShowroom(GameObject& object) {
   AddMeshChild(object, "shell", hall.glow.Build(), Material::Make(Shader::Unlit));
   AddMeshChild(object, "view", hall.view.Build(),
                Material::Make(Shader::Unlit, kWhite, Texture::Painted(384, 256, PaintCoast)));
-  object.Add<BoxCollider>(Vec3(60, 2, 60), Vec3(0, -1, 0));
+  AddGroundAndLight(object);
 
   auto& sign = object.Add<FirmLogoOnWalls>();
   sign.companyLogoMat = Material::Make(Shader::Unlit, kWhite, {}, Blend::Alpha);
   sign.firmName = AddSign(object, kSignYaw, sign.companyLogoMat);
   sign.firmName2 = AddSign(object, kSignYaw + 180, sign.companyLogoMat);
+}
 
-  auto& light = object.AddChild("light", kZero, Euler(42, -125, 0)).Add<Light>();
-  light.kind = Light::Kind::Sun;
-  light.color = Rgb(0xfff3e0);
-  light.shadows = false;
+void BuildOfferStage(GameObject& stage) {
+  MeshBuilder floor;
+  AddRing(floor, 0, 8, 0, Rgb(0x66728c), Rgb(0x2b3550));
+  AddRing(floor, 8, 8.12f, 0, Rgb(0x7fdcff), Rgb(0x7fdcff));
+  AddRing(floor, 8.12f, 24, 0, Rgb(0x1f3452), Rgb(0x0d121f));
+  for (int i = 0; i < 2 * kWalls; ++i) {
+    floor.Tint(Rgb(i % 2 ? 0x7fdcff : 0xb088ff))
+        .Box(Around(15.0f * static_cast<float>(i), 22, 4), {0.1f, 8, 0.1f});
+  }
+  AddMesh(stage, floor.Build(), Material::Make(Shader::Unlit));
+  AddGroundAndLight(stage);
 }
 
 }  // namespace coachline

@@ -8,4 +8,7 @@ class GameObject;
 /// the light and the company's sign. It has no roof, as the camera comes in from above.
 void BuildShowroom(GameObject& hall);
 
+/// A lit floor in the dark, for a bus on offer.
+void BuildOfferStage(GameObject& stage);
+
 }  // namespace coachline

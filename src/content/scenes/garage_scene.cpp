@@ -1,14 +1,13 @@
 #include "content/scenes/garage_scene.h"
 
+#include "content/map/map_picture.h"
 #include "content/models/showroom.h"
 #include "content/routes/stations.h"
 #include "content/scenes/shell_scenes.h"
 #include "content/screens/garage/garage_screens.h"
-#include "content/sounds/music.h"
-#include "core/save_keys.h"
+#include "content/sounds/garage_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/synth.h"
 #include "engine/base/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -19,7 +18,9 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "garage/bus_stand.h"
+#include "garage/car_offer.h"
 #include "garage/company.h"
+#include "garage/driving_maps.h"
 #include "garage/garage_menus.h"
 #include "garage/garage_orbit.h"
 #include "garage/garage_start_up.h"
@@ -66,26 +67,13 @@ void BuildMarket(GameObject& root) {
   page.Icon("storefront", 120, theme::kMuted);
 }
 
-void RegisterSounds() {
-  RegisterTune("Audios/Garage/Loop", {.seed = 11,
-                                      .beatsPerMinute = 84,
-                                      .keyNote = 60,
-                                      .chords = {0, 5, 3, 4, 0, 2, 3, 4},
-                                      .swing = 0.15f});
-  const auto arpeggio = [](std::vector<float> notes, float step, float gain, float decay) {
-    return [=](Synth& synth) {
-      float start = 0;
-      for (float note : notes) {
-        synth.Tone(Synth::Note(note),
-                   {.start = start, .length = 3 * decay, .gain = gain, .decay = decay},
-                   {1, 0.3f, 0.1f});
-        start += step;
-      }
-    };
-  };
-  RegisterClip("Audios/Garage/Intro", 2.2f,
-               arpeggio({48, 55, 60, 64, 67, 71, 74}, 0.14f, 0.13f, 0.45f));
-  RegisterClip("Audios/Garage/Purchased", 1.3f, arpeggio({72, 76, 79, 84, 88}, 0.08f, 0.2f, 0.3f));
+void RegisterDrivingMaps() {
+  Resources::Register<Texture>("MapTextures/010", MapPicture);
+  Resources::RegisterTemplate("MapObjects/010", [](GameObject& root) {
+    auto& map = root.Add<MapKeeper>();
+    map.mapTitle = "Solmare Coast";
+    map.mapSceneName = "Freeroam";
+  });
 }
 
 void BuildCamera(GarageView& view) {
@@ -116,7 +104,8 @@ AudioSource& AddSpeaker(GameObject& parent, std::string name) {
 }
 
 void BuildGarage() {
-  BuildShowroom(GameObject::Create("Showroom"));
+  GameObject& hall = GameObject::Create("Showroom");
+  BuildShowroom(hall);
   GameObject& stand = GameObject::Create("carPosition");
   auto& garage = GameObject::Create("MainGarageManager").Add<MainGarageManager>();
   garage.Topic<BusStand>().carPosition = stand;
@@ -130,11 +119,14 @@ void BuildGarage() {
   garage.Topic<GarageMenus>().uiRootObject = ui;
   garage.Topic<GarageMenus>().renderedTextureObject =
       ui.Box("renderedTextureObject", Vec2(0), kWhite).FullScreen().Hidden();
-  for (const auto build : {BuildHome, BuildBusMenus, BuildModes, BuildMissionsMap, BuildCompanyPage,
-                           BuildGarageSettings, BuildTopBar, BuildPurchaseDialogs,
+  for (const auto build : {BuildHome, BuildBusMenus, BuildWorkshop, BuildModes, BuildMissionsMap,
+                           BuildDriverPages, BuildDrivingMaps, BuildObjectives, BuildOffers,
+                           BuildCompanyPage, BuildGarageSettings, BuildTopBar, BuildPurchaseDialogs,
                            BuildIdentityPanels, BuildNotices, BuildCurtainAndFades}) {
     build(ui, garage);
   }
+  garage.Topic<CarOffer>().garageObjects = {hall, stand, ui,
+                                            garage.Topic<GarageView>().screenRatioPivot};
   BuildStartUpGates(
       {garage.Topic<GarageMenus>().homeScreenParent, garage.Topic<GarageMenus>().upBarParent},
       [&garage] { garage.Topic<GarageStartUp>().PermissionGranted(); });
@@ -145,7 +137,8 @@ void BuildGarage() {
 void RegisterGarage() {
   RegisterPictures("art/logos", "FirmLogos");
   RegisterPictures("art/avatars", "AvatarLogos");
-  RegisterSounds();
+  RegisterGarageSounds();
+  RegisterDrivingMaps();
   Resources::RegisterTemplate(LogoandCorpSystem::kPlateTemplate, BuildPlate);
   Resources::RegisterTemplate("MenuObjects/MarketParent", BuildMarket);
   Scenes::Register("MainGarage", BuildGarage);

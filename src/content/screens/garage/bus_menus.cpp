@@ -1,13 +1,18 @@
 #include "content/screens/garage/garage_screens.h"
+#include "content/screens/garage/workshop_parts.h"
 #include "engine/scene/resources.h"
 #include "garage/bus_buying.h"
 #include "garage/bus_lists.h"
 #include "garage/bus_stand.h"
+#include "garage/car_offer.h"
+#include "garage/driving_maps.h"
 #include "garage/garage_exits.h"
+#include "garage/garage_menus.h"
 #include "garage/garage_orbit.h"
 #include "garage/garage_settings.h"
 #include "garage/garage_tutorial.h"
 #include "garage/garage_view.h"
+#include "garage/upgrades.h"
 #include "garage/workshop.h"
 #include "vehicle/stock_car_properties.h"
 
@@ -16,7 +21,7 @@ namespace {
 
 constexpr Vec2 kCardSize{188, 146};
 constexpr float kCardPitch = 156;
-constexpr float kListHeight = 592;
+
 constexpr float kActionX = -kSideListWidth - 124;
 constexpr float kActionY = 52;
 
@@ -39,16 +44,14 @@ BusCard AddBusCard(const Ui& list, BusLists& lists, int standIndex) {
 
 void AddLists(const Ui& menu, MainGarageManager& garage) {
   auto& lists = garage.Topic<BusLists>();
-  auto side = menu.Card("garageCarsParent", {kSideListWidth, 2000})
-                  .Round(0)
-                  .Pin(edge::kRight, -kSideListWidth / 2, 0);
+  const Ui side = AddSideRow(menu, "garageCarsParent");
   lists.garageCarsParent = side;
   const auto arrow = [&](std::string name, std::string icon, int direction) {
     return side
         .IconButton(std::move(name), std::move(icon),
                     [&lists, direction] { lists.Step(direction); })
         .Size(kCardSize.x, 46)
-        .At(0, static_cast<float>(-direction) * (kListHeight / 2 + 30));
+        .At(0, static_cast<float>(-direction) * (kSideListHeight / 2 + 30));
   };
   lists.leftArrowCars = arrow("leftArrowCars", "expand_less", -1).Keys({Key::Up});
   lists.rightArrowCars = arrow("rightArrowCars", "expand_more", 1).Keys({Key::Down});
@@ -56,13 +59,13 @@ void AddLists(const Ui& menu, MainGarageManager& garage) {
   const auto addList = [&](const char* name, Ref<GameObject>& parent, const char* viewName,
                            Ref<ScrollView>& view) {
     auto group = side.Group(name).Hidden();
-    auto scroll = group.Scroll(viewName, {kSideListWidth, kListHeight});
+    auto scroll = group.Scroll(viewName, {kSideListWidth, kSideListHeight});
     scroll->padding = 4;
     parent = group;
     view = scroll;
     return scroll.Cells("cards", 1, {kSideListWidth, kCardPitch})
         .Pivot(edge::kTop)
-        .At(0, kListHeight / 2);
+        .At(0, kSideListHeight / 2);
   };
   const Ui gallery = addList("galleryParent", lists.galleryParent, "garageCarScrollview",
                              lists.garageCarScrollview);
@@ -154,10 +157,11 @@ void AddActions(const Ui& menu, MainGarageManager& garage) {
                    .Pivot(edge::kRight)
                    .Pin(edge::kTopRight, -kSideListWidth - theme::kGap, -kTopBarHeight - 27);
   lists.customizationButtonsParent = tools;
-  auto upgrade = tools
-                     .Secondary(
-                         "OpenUpgrade", "UPGRADE", [&] { workshop.OpenUpgrade(); }, "build")
-                     .Size(191, 50);
+  auto upgrade =
+      tools
+          .Secondary(
+              "OpenUpgrade", "UPGRADE", [&] { garage.Topic<Upgrades>().OpenUpgrade(); }, "build")
+          .Size(191, 50);
   auto visual = tools
                     .Secondary(
                         "OpenVisual", "CUSTOMIZE", [&] { workshop.OpenVisual(); }, "palette")
@@ -166,7 +170,15 @@ void AddActions(const Ui& menu, MainGarageManager& garage) {
   hints.tutCustomColor =
       AddHint(visual, "tutCustomColor", "Give it your own colours", {0, -25}, edge::kTop);
   garage.Topic<BusStand>().showOfferBtnObj =
-      menu.IconButton("ShowOffer", "local_offer", [&] { workshop.ShowOffer(); }).Hidden();
+      Ui(*garage.Topic<GarageMenus>().homeScreenParent)
+          .IconButton("ShowOffer", "local_offer",
+                      [&] { garage.Topic<CarOffer>().ShowOffer(garage.currentCarID); })
+          .Tint(theme::kSelected)
+          .Round(29);
+  lists.openMapsButton =
+      menu.IconButton(
+              "OpenMaps", "public", [&] { garage.Topic<DrivingMaps>().OpenMaps(); }, 50)
+          .Pin(edge::kTopRight, -kSideListWidth - 41, -kTopBarHeight - 85);
 }
 
 // Nothing on the other screens leads here.
@@ -180,7 +192,7 @@ void AddFirstMenu(const Ui& ui, MainGarageManager& garage) {
   row.Secondary(
       "OpenCars", "GARAGE", [&] { view.OpenCars(); }, "directions_bus");
   row.IconButton("LookButton", "visibility", [&] { view.LookButton(); });
-  garage.Topic<BusLists>().openMapsButton = row.Primary(
+  row.Primary(
       "OpenMapsButton", "DRIVE", [&] { garage.Topic<GarageExits>().OpenMapsButton(); },
       "play_arrow");
   view.driveParent = ui.Screen("driveParent");
@@ -196,10 +208,10 @@ void BuildBusMenus(const Ui& ui, MainGarageManager& garage) {
   lists.carsChooseParent = choice;
   auto gallery = AddPoster(choice, "ShowGallery", "gallery", "GALLERY",
                            "New buses for your company", [&] { lists.ShowGallery(); });
-  gallery.At(-125, -150);
+  gallery.Pin(edge::kBottomRight, -359, 181);
   AddPoster(choice, "ShowMyCars", "fleet", "MY BUSES", "Choose the bus that you drive", [&] {
     lists.ShowMyCars();
-  }).At(125, -150);
+  }).Pin(edge::kBottomRight, -125, 181);
   garage.Topic<GarageTutorial>()._tutorials.tutSelectGallery =
       AddHint(gallery, "tutSelectGallery", "See the buses for sale", {0, 165}, edge::kBottom);
 

@@ -38,6 +38,7 @@ void BuildTopBar(const Ui& ui, MainGarageManager& garage) {
   auto bar = ui.Group("upBarParent").Layer(theme::kBarLayer);
   menus.upBarParent = bar;
 
+  AddTopShade(bar).Layer(-theme::kBarLayer - 1);
   auto left = bar.Row().Pivot(edge::kLeft).Pin(edge::kTopLeft, theme::kGap, -kTopBarHeight / 2);
   auto buttons = left.Row(theme::kGapSmall, "topLeftButtonsParent");
   menus.topLeftButtonsParent = buttons;

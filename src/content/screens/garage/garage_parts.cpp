@@ -6,10 +6,15 @@
 namespace coachline {
 
 Built<Touchable> AddPage(const Ui& ui, std::string name) {
-  return ui.Backdrop(std::move(name), theme::kNight.WithAlpha(0.84f))
-      .Layer(kPageLayer)
-      .Hidden()
-      .Fades();
+  auto page = ui.Backdrop(std::move(name), theme::kPage).Layer(kPageLayer).Hidden().Fades();
+  page->bottomShade = 0.5f;
+  return page;
+}
+
+Built<Sprite> AddTopShade(const Ui& ui) {
+  auto shade = ui.Box("shade", {0, 120}, theme::kNight).FullWidth().Pin(edge::kTop, 0, -60);
+  shade->edgeAlpha = {1, 0};
+  return shade;
 }
 
 Built<Button> AddPoster(const Ui& ui, std::string name, const std::string& art, std::string title,

@@ -27,8 +27,16 @@ void BuildMissionsMap(const Ui& ui, MainGarageManager& garage);
 void BuildIdentityPanels(const Ui& ui, MainGarageManager& garage);
 void BuildCompanyPage(const Ui& ui, MainGarageManager& garage);
 void BuildGarageSettings(const Ui& ui, MainGarageManager& garage);
+void BuildWorkshop(const Ui& ui, MainGarageManager& garage);
+/// After both maps, to which it adds.
+void BuildDriverPages(const Ui& ui, MainGarageManager& garage);
+void BuildDrivingMaps(const Ui& ui, MainGarageManager& garage);
+void BuildObjectives(const Ui& ui, MainGarageManager& garage);
+void BuildOffers(const Ui& ui, MainGarageManager& garage);
 
-/// A hidden page that dims the showroom and keeps touches from the screens behind it.
+/// Darkens what lies behind the top bar.
+Built<Sprite> AddTopShade(const Ui& ui);
+/// A hidden page that covers the screens behind it.
 Built<Touchable> AddPage(const Ui& ui, std::string name);
 /// A tall tile with a picture, a title and a line about it.
 Built<Button> AddPoster(const Ui& ui, std::string name, const std::string& art, std::string title,

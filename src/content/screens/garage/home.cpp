@@ -1,6 +1,6 @@
 #include "content/screens/garage/garage_screens.h"
 #include "garage/company.h"
-#include "garage/fleet_office.h"
+#include "garage/driver_panels.h"
 #include "garage/garage_menus.h"
 #include "garage/garage_rewards.h"
 #include "garage/garage_start_up.h"
@@ -43,8 +43,7 @@ void AddPages(const Ui& home, MainGarageManager& garage) {
     Color color;
     Ui::Action action;
   } pages[] = {
-      {"ShowObjectives", "OBJECTIVES", "task_alt", Rgb(0x2467d6),
-       [&] { garage.Topic<FleetOffice>().ShowObjectives(); }},
+      {"ShowObjectives", "OBJECTIVES", "task_alt", Rgb(0x2467d6), [&] { menus.ShowObjectives(); }},
       {"HomeRewardedButton", "FREE DIAMONDS", "diamond", Rgb(0x0e93b5),
        [&] { rewards.HomeRewardedButton(); }},
       {"InviteButton", "INVITE FRIENDS", "group_add", Rgb(0x1c9a5c),
@@ -87,7 +86,7 @@ Built<Button> AddDockTile(const Ui& dock, std::string name, std::string caption,
 
 void BuildHome(const Ui& ui, MainGarageManager& garage) {
   auto& menus = garage.Topic<GarageMenus>();
-  auto& office = garage.Topic<FleetOffice>();
+  auto& office = garage.Topic<DriverPanels>();
   auto& company = garage.Topic<Company>();
   auto screen = ui.Group("homeScreenParent");
   menus.homeScreenParent = screen;
@@ -100,9 +99,9 @@ void BuildHome(const Ui& ui, MainGarageManager& garage) {
   auto dock = home.Row(theme::kGapSmall).Pin(edge::kBottom, 0, kDockY);
   auto garageTile = AddDockTile(dock, "HomeGarageBtn", "GARAGE", "directions_bus",
                                 [&] { menus.HomeGarageBtn(); });
-  AddDockTile(dock, "ShowDriversPanel", "DRIVERS", "groups", [&] { office.ShowDriversPanel(); });
+  AddDockTile(dock, "ShowDriverPanel", "DRIVERS", "groups", [&] { office.ShowDriverPanel(); });
   AddDockTile(dock, "ShowCompanyPanel", "COMPANY", "business", [&] { company.ShowCompanyPanel(); });
-  AddDockTile(dock, "ShowMapsPanel", "MAP", "map", [&] { office.ShowMapsPanel(); });
+  AddDockTile(dock, "ShowMapPanel", "MAP", "map", [&] { office.ShowMapPanel(); });
   auto drive = home.Primary(
       "HomeDriveBtn", "DRIVE", [&] { menus.HomeDriveBtn(); }, "play_arrow");
   drive.Size(213, kDockHeight)

@@ -24,7 +24,7 @@ Vec2 OnMap(Vec3 point) { return Vec2(point.x, point.z) * kUnitsPerMetre; }
 Built<ScrollView> AddMap(const Ui& ui, std::string name) {
   auto map = ui.Scroll(std::move(name), Vec2(0)).FullScreen().Tint(theme::kNight);
   map->horizontal = true;
-  map->padding = 260;
+  map->padding = 0;
   map.Picture("map", MapPicture(), Vec2(2 * kMapHalfSize * kUnitsPerMetre));
   return map;
 }
@@ -119,6 +119,7 @@ void BuildStartPointMap(const Ui& ui, MainGarageManager& garage) {
   topic.modesMapParent = screen;
   auto map = AddMap(screen, "mapScrollView");
   topic.mapScrollView = map;
+  AddTopShade(screen);
   AddRoadLocks(map, topic);
   for (int number = 0; number < kPinCount; ++number) AddPin(map, topic, number);
 

@@ -107,6 +107,7 @@ void BuildMissionList(const Ui& ui, MainGarageManager& garage) {
   list.missionSelectionParent = selection;
   auto view = selection.Group("selectedListParent");
   list.selectedListParent = view;
+  view.Box("backdrop", Vec2(0), theme::kNight.WithAlpha(0.7f)).FullScreen();
   AddLevelPanel(view, garage);
 
   auto scroll = view.Scroll("missionUIParent", kListSize).At(107, kListY);

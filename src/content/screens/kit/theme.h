@@ -11,6 +11,7 @@ enum class Currency { Cash, Diamond };
 namespace theme {
 
 inline constexpr Color kNight = Rgb(0x0a1222);          // opaque backgrounds
+inline constexpr Color kPage = Rgb(0x0f1c38);           // behind a full-screen page
 inline constexpr Color kPanel = Rgb(0x111d35, 0.9f);    // cards and bars over the world
 inline constexpr Color kDialog = Rgb(0x16243f, 0.98f);  // what must be read
 inline constexpr Color kWell = Rgb(0x060c19, 0.55f);    // sunk into a panel

@@ -1,0 +1,43 @@
+#include "core/pref_manager_bus.h"
+#include "garage/driver_panels.h"
+#include "garage/fleet.h"
+#include "garage_test.h"
+
+namespace coachline {
+namespace {
+
+TEST_F(GarageTest, HiringNeedsTheWholeFeeAndDismissingTheLastDriverCountsNone) {
+  DriversManager& drivers = Garage<DriversManager>();
+  const Driver driver = drivers._drivers[0];
+  keys::Cash.Set(driver.commision - 1);
+  EXPECT_FALSE(drivers.Hire(driver));
+  keys::Cash.Add(1);
+  EXPECT_TRUE(drivers.Hire(driver));
+  EXPECT_EQ(keys::ExpenseMoney.Get(), -driver.commision);
+  EXPECT_EQ(keys::DriverCount.Get(), 1);
+  drivers.Dismiss(driver);
+  EXPECT_EQ(keys::DriverCount.Get(), 0);
+}
+
+TEST_F(GarageTest, EachReturningDriverFreesTheBusThatTheyTook) {
+  DriversManager& drivers = Garage<DriversManager>();
+  EXPECT_FALSE(drivers.SendToWork(drivers._drivers[0], "100")) << "no route is selected";
+  PrefManagerForStation::SetSelectedStation({0, 0, 0});
+  ASSERT_TRUE(drivers.SendToWork(drivers._drivers[0], "100"));
+  WallClock::Advance(60);
+  ASSERT_TRUE(drivers.SendToWork(drivers._drivers[1], "230"));
+  WallClock::Advance(drivers.CheckRoadTime(0) - 59);
+  drivers.CheckReturnDriver();
+  EXPECT_FALSE(PrefManagerBus::GetWorkingBuses("100"));
+  EXPECT_TRUE(PrefManagerBus::GetWorkingBuses("230"));
+
+  WallClock::Advance(60);
+  drivers.CheckReturnDriver();
+  EXPECT_EQ(Garage<DriverPanels>().returned.parent->ChildCount(), 2);
+  drivers.Collect();
+  EXPECT_EQ(Garage<Fleet>().notWorkedCar.size(), 2u);
+  EXPECT_EQ(keys::CareerPoint.Get(), 2);
+}
+
+}  // namespace
+}  // namespace coachline

@@ -1,0 +1,97 @@
+#include "garage_test.h"
+
+#include "core/the_manager.h"
+#include "engine/device/device.h"
+#include "engine/storage/settings.h"
+#include "engine/ui/input_field.h"
+#include "garage/bus_stand.h"
+#include "garage/company.h"
+#include "garage/fleet.h"
+#include "garage/garage_exits.h"
+#include "garage/garage_notices.h"
+#include "garage/garage_settings.h"
+#include "garage/garage_start_up.h"
+
+namespace coachline {
+namespace {
+
+TEST_F(GarageTest, ANewProfileGetsItsGiftsOnce) {
+  EXPECT_EQ(keys::Cash.Get(), 30000);
+  EXPECT_EQ(keys::CurrentCarID.Get(), "010");
+  EXPECT_FALSE(Fleet::Owns("010"));
+  EXPECT_EQ(keys::VehicleCount.Get(), 2);
+  keys::Cash.Set(7);
+  keys::BodyColor("100").Set(kBlack);
+  Revisit();
+  EXPECT_EQ(keys::Cash.Get(), 7);
+  EXPECT_EQ(keys::BodyColor("100").Get(), kBlack);
+  EXPECT_EQ(keys::MainGarageOpenedNew.Get(), 2);
+}
+
+TEST_F(GarageTest, TheFleetListsFirstUnitsThenCopiesAndShowsOneBusAtATime) {
+  for (const char* unit : {"010x3", "010x1", "010x100"}) keys::Owned(unit).Set(1);
+  OpenMyFirstBus();
+  std::string order;
+  for (const FleetUnit& unit : Garage<Fleet>().mycarsCheck) order += unit.tempCarID + " ";
+  EXPECT_EQ(order, "010 100 230 010x1 010x3 ");
+
+  Garage<BusLists>().Step(1);
+  Garage<GarageExits>().DriveButton();
+  Press("ModeMissionsButton");
+  RunFor(2);
+  Back();
+  const auto shown = [](const Ref<GameObject>& bus) { return bus->Active(); };
+  EXPECT_EQ(std::ranges::count_if(Garage<BusStand>().cars, shown), 1);
+  EXPECT_EQ(TheManager::currentCarID, "100");
+}
+
+TEST_F(GarageTest, APurchaseWithNoCopyNumberLeftIsFree) {
+  keys::Owned("010").Set(1);
+  for (int copy = 1; copy <= 999; ++copy) keys::Owned(Fleet::CopyId("010", copy)).Set(1);
+  Garage<BusLists>().ShowGalleryDelay();
+  Press("BuyCar");
+  Press("ConfirmYes");
+  EXPECT_EQ(keys::Cash.Get(), 30000);
+}
+
+TEST_F(GarageTest, UntouchedNamesGetDefaultsAndOthersAreStoredAsTyped) {
+  const struct {
+    const char *typed, *company, *driver;
+  } cases[] = {{"I", "Zorv Studios", "Gamer"},
+               {" ", "Zorv Studios", "Gamer"},
+               {"", "", "Gamer"},
+               {"海岸バス", "海岸バス", "海岸バス"}};
+  Company& pages = Garage<Company>();
+  for (const auto& each : cases) {
+    pages.company.nameInput->SetText(each.typed);
+    pages.avatar.nameInput->SetText(each.typed);
+    pages.CompanyCreateButtonDelay();
+    pages.AvatarCreateButtonDelay();
+    EXPECT_EQ(keys::CorpName.Get(), each.company);
+    EXPECT_EQ(keys::DriverName.Get(), each.driver);
+  }
+}
+
+TEST_F(GarageTest, AWeakDeviceIsWarnedOffHighGraphics) {
+  EXPECT_EQ(DeviceClassFor(2999), AndroidDeviceVers::LowEnd);
+  EXPECT_EQ(DeviceClassFor(4001), AndroidDeviceVers::HighEnd);
+  TheDevice().memoryMb = 4000;
+  Revisit();
+  Garage<GarageSettings>().HighGraphics();
+  EXPECT_EQ(keys::CurrentGraphicsLevel.Get(), 2);
+  Press("NoSureGraphics");
+  EXPECT_EQ(keys::CurrentGraphicsLevel.Get(), 0);
+}
+
+TEST_F(GarageTest, OnlyWebAddressesAreOpened) {
+  Settings::Current().Override("websiteUrl", "https://example.org/");
+  Garage<GarageSettings>().OpenWebsite();
+  EXPECT_FALSE(Garage<GarageNotices>().mainWarningParent->Active());
+  Settings::Current().Override("websiteUrl", "file:///etc/passwd");
+  Garage<GarageSettings>().OpenWebsite();
+  EXPECT_EQ(TheDevice().lastUrl, "https://example.org/");
+  EXPECT_TRUE(Garage<GarageNotices>().mainWarningParent->Active());
+}
+
+}  // namespace
+}  // namespace coachline

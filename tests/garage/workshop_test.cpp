@@ -1,0 +1,202 @@
+#include "garage/workshop.h"
+
+#include "core/scene_flow.h"
+#include "core/the_manager.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/wheeled/wheel_collider.h"
+#include "garage/car_offer.h"
+#include "garage/driving_maps.h"
+#include "garage/objectives.h"
+#include "garage/paint_shop.h"
+#include "garage/upgrades.h"
+#include "garage/vinyl_shop.h"
+#include "garage/wheel_shop.h"
+#include "garage_test.h"
+#include "vehicle/car_keeper.h"
+#include "vehicle/part_keeper_simple.h"
+#include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_wheel.h"
+
+namespace coachline {
+namespace {
+
+using namespace TheManager;
+
+constexpr Color kRed{1, 0, 0, 1};
+
+bool IsRed(const MaterialPtr& material) { return material->color.WithAlpha(1) == kRed; }
+
+bool WearsPart(std::string_view partNo, std::string_view nameEnd) {
+  return std::ranges::any_of(
+      carObject->GetAllInChildren<PartProperties>(), [&](const Ref<PartProperties>& part) {
+        return part->Owner().name.starts_with(std::string(partNo) + std::string(nameEnd));
+      });
+}
+
+void PaintRed() { Garage<PaintShop>().PaintSelectColorButton(kRed); }
+
+struct Purchase {
+  std::vector<const char*> menus;
+  std::function<void()> choose;
+  int price;
+  std::function<bool()> worn;
+};
+
+const Purchase kPurchases[] = {
+    {{"OpenMetal", "OpenFullMetal"},
+     [] {
+       Garage<PaintShop>().SelectPlate({kBlack, 0.8f, 3});
+     },
+     300,
+     [] { return hoodMat->metallic == 0.8f; }},
+    {{"OpenPaint", "OpenRoofPaint"},
+     PaintRed,
+     2000,
+     [] { return IsRed(roofMat) && !IsRed(carMainMaterial); }},
+    {{"OpenPaint", "OpenRimPaint"}, PaintRed, 1000, [] { return IsRed(rimMat); }},
+    {{"OpenPaint", "OpenCaliperPaint"}, PaintRed, 50, [] { return IsRed(caliperMat); }},
+    {{"OpenWindowTint"},
+     [] { Garage<PaintShop>().tintSlider->SetValue(1); },
+     2000,
+     [] { return windowMat->color.a == 1 / 1.1f; }},
+    {{"OpenLeds"},
+     PaintRed,
+     2000,
+     [] {
+       const Ref<GameObject> glow = carObject->Get<CarKeeper>()->ledProjector;
+       return glow && glow->Active() && IsRed(carLedMat);
+     }},
+    {{"OpenVinyls"},
+     [] { Garage<VinylShop>().SelectVinyl(2); },
+     2000,
+     [] {
+       return carMainMaterial->overlay == Resources::Load<Texture>("Vinyls/Camouflage/002") &&
+              carMainMaterial->overlayColor.a == 1;
+     }},
+    {{"OpenTuningStance"},
+     [] { Garage<WheelShop>().camberSlider->SetValue(1); },
+     10000,
+     [] { return vehicle_controller->FrontLeftWheelCollider->camber == 15; }},
+    {{"OpenRims"},
+     [] {
+       Garage<WheelShop>().RimSelectButton(3);
+       Garage<WheelShop>().LargerRimButton();
+     },
+     4500,
+     [] { return WearsPart("040", "(") && WearsPart("030", "_Tire"); }},
+};
+
+TEST_F(GarageTest, EveryLookIsPreviewedUndoneByBackPaidForExactlyAndWornOnTheRoad) {
+  OpenMyFirstBus();
+  Press("OpenVisual");
+  const auto preview = [](const Purchase& purchase) {
+    while (MainGarageManager::Instance->currentCustomizationMenu != CustomizationMenu::Main) Back();
+    for (const char* menu : purchase.menus) Press(menu);
+    purchase.choose();
+  };
+  for (const Purchase& purchase : kPurchases) {
+    SCOPED_TRACE(purchase.menus.back());
+    preview(purchase);
+    EXPECT_TRUE(purchase.worn());
+    keys::Cash.Set(purchase.price - 1);
+    Press("ConfirmationAskCustomization");
+    RunFor(2);
+    EXPECT_TRUE(marketParent);
+    Back();
+    Back();
+    EXPECT_FALSE(purchase.worn());
+    EXPECT_EQ(keys::Cash.Get(), purchase.price - 1);
+
+    preview(purchase);
+    keys::Cash.Add(1);
+    Press("ConfirmationAskCustomization");
+    Press("ConfirmYes");
+    EXPECT_EQ(keys::Cash.Get(), 0);
+    EXPECT_TRUE(purchase.worn());
+  }
+  Press("OpenRims");
+  Back();
+  EXPECT_TRUE(WearsPart("030", "_Tire"))
+      << "the saved size, not the stock one that the menu opens at";
+
+  SceneLoaderManager::GoTo("Freeroam");
+  ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "Freeroam"; }));
+  for (const Purchase& purchase : kPurchases) EXPECT_TRUE(purchase.worn()) << purchase.menus.back();
+}
+
+TEST_F(GarageTest, TwentyEngineLevelsCostExactlyTheirSum) {
+  Garage<Upgrades>().OpenUpgrade();
+  EXPECT_EQ(MainGarageManager::Instance->currentMenu, Menu::Home) << "the bus is not owned yet";
+  OpenMyFirstBus();
+  Press("OpenUpgrade");
+  keys::Cash.Set(84000 + 499);
+  for (int level = 0; level < Upgrades::kMaxLevel; ++level) Press("UpgradeEngine");
+  Press("UpgradeNitro");
+  EXPECT_EQ(keys::Cash.Get(), 499);
+  EXPECT_EQ(keys::EngineLevel("010").Get(), 20);
+  EXPECT_EQ(keys::NitroLevel("010").Get(), 0);
+  EXPECT_FALSE(FindObject("UpgradeEngine"));
+}
+
+TEST_F(GarageTest, ALockedMapIsBoughtWithCashEvenAfterADiamondPrice) {
+  Resources::RegisterTemplate("MapObjects/020",
+                              [](GameObject& root) { root.Add<MapKeeper>().mapPrice = 30000; });
+  Resources::Register<Texture>("MapTextures/020", [] { return Texture::SoftDot(); });
+  OpenMyFirstBus();
+  Garage<BusBuying>().AskToConfirm(1, true);
+  Press("BuyNo");
+  DrivingMaps& maps = Garage<DrivingMaps>();
+  maps.OpenMaps();
+  RunFor(1);
+  maps.ClickedMapArrow(1);
+  RunFor(1);
+  EXPECT_FALSE(maps.nextMapButton->interactable);
+  maps.ClickedTile(*maps.mapsMenuParent->GetAllInChildren<MapKeeper>().back());
+  EXPECT_TRUE(FindObject("buyPriceLabel"));
+  Press("ConfirmYes");
+  RunFor(0.1f);
+  EXPECT_EQ(keys::Cash.Get(), 0);
+  EXPECT_EQ(keys::Map("020").Get(), 1);
+  EXPECT_TRUE(maps.nextMapButton->interactable);
+  Back();
+  EXPECT_TRUE(carObject->Active());
+  EXPECT_FALSE(maps.mapsMenuParent->Active());
+}
+
+TEST_F(GarageTest, TheShowroomLeavesTheGaragesLookAlone) {
+  CarOffer& offers = Garage<CarOffer>();
+  offers.ShowOffer("010");
+  EXPECT_TRUE(carObject->Active()) << "this model has no offer";
+  const Color paint = carMainMaterial->color, glow = carLedMat->color;
+  offers.ShowOffer("030");
+  RunFor(0.5f);
+  EXPECT_FALSE(carObject->Active());
+  EXPECT_NE(carLedMat->color, glow);
+  Press("BackBtn");
+  EXPECT_TRUE(carObject->Active());
+  EXPECT_EQ(carMainMaterial->color, paint);
+  EXPECT_EQ(carLedMat->color, glow);
+  offers.modifiedCars = R"([{"name": "030", "rimID": "010"}])";
+  EXPECT_FALSE(offers.myCarInList("030"));
+}
+
+TEST_F(GarageTest, AnObjectivePaysOnceAndAReopenedPanelKeepsCounting) {
+  Press("ShowObjectives");
+  Press("GetRewardButton");
+  Press("ContinueButton");
+  Press("ShowObjectives");
+  Press("GetRewardButton");
+  Press("ContinueButton");
+  Press("ShowObjectives");
+  EXPECT_FALSE(FindObject("GetRewardButton"));
+  EXPECT_EQ(keys::Cash.Get(), 32500);
+  RunFor(2.5f);
+  EXPECT_TRUE(ObjectiveManager::Instance->timer->text.starts_with("06:23:59:5"));
+}
+
+}  // namespace
+}  // namespace coachline
