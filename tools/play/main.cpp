@@ -28,6 +28,7 @@ std::optional<int> ReadOptions(int argc, char** argv, PlayOptions& options, std:
   app.add_option("--server", game.server, "HOST:PORT of a server; implies --real-time");
   app.add_flag("--four-seat-rooms", options.fourSeatRooms, "Meet other players online");
   app.add_flag("--real-time", options.realTime, "Run no faster than the clock");
+  app.add_option("--failure-shot", options.failureShot, "PNG file for the screen at a failure");
   app.add_option("script", script, "The script, or - for standard input")->required();
   const auto exitCode = ParseCommandLine(app, argc, argv);
   options.realTime |= !game.server.empty();
@@ -43,6 +44,10 @@ int Play(const PlayOptions& options, const std::vector<Line>& lines) {
     } catch (const std::exception& error) {
       fmt::print(stderr, "{}: {}\n  failed: {}\n  on screen: {}\n", line.place, line.text,
                  error.what(), player.DescribeScreen());
+      if (!options.failureShot.empty()) {
+        Words shot("shot \"" + options.failureShot + '"');
+        Command::Parse(shot, "a command")(player);
+      }
       return kExitFailed;
     }
   }

@@ -23,6 +23,8 @@ struct PlayOptions {
   int height = 720;
   bool realTime = false;
   bool fourSeatRooms = false;
+  /// Where to save the screen when a line fails.
+  std::string failureShot;
 };
 
 /// What the ticks and frames cost since the figures were last printed.

@@ -1,0 +1,39 @@
+// Set-up for scripts about one place: puts the bus a few lengths before it, facing it.
+
+#include "content/map/world_map.h"
+#include "core/the_manager.h"
+#include "drive/menu_controller.h"
+#include "engine/physics/rigid_body.h"
+#include "play/player.h"
+#include "play/script.h"
+
+namespace coachline::play {
+namespace {
+
+constexpr float kRunUp = 18;  // m
+constexpr float kTollRunUp = 32;
+
+MapPose Before(const std::string& kind, int number) {
+  const WorldMap& map = GetWorldMap();
+  if (kind == "station") return map.stations.at(number).garageStart;
+  if (kind == "toll") return map.tolls.at(number).gates.front().Moved(0, -kTollRunUp);
+  if (kind == "fuel") return map.fuelStations.at(number).pumps.centre.Moved(0, -kRunUp);
+  const GameObject& goal = *MenuController::Instance->eventCargaParkOBJ;
+  return MapPose::Facing(goal.Position(), goal.Forward()).Moved(0, -kRunUp);
+}
+
+const Command kApproach("approach", [](Words& words) -> Step {
+  const std::string kind = words.Text("a kind of place");
+  if (kind != "goal" && kind != "station" && kind != "toll" && kind != "fuel") {
+    throw ScriptError("expected goal, station N, toll N or fuel N");
+  }
+  return [kind, number = kind == "goal" ? 0 : words.Int("its number")](Player& player) {
+    const MapPose start = Before(kind, number);
+    TheManager::carObject->SetPose(start.At(0, 0, 0.3f), start.Rotation());
+    TheManager::carObject->Get<RigidBody>()->Stop();
+    player.Wait(0.5f);
+  };
+});
+
+}  // namespace
+}  // namespace coachline::play
