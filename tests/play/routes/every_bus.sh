@@ -10,7 +10,7 @@ until scene MainGarage
 set string CurrentCarID $bus
 load Freeroam
 wait 6
-approach station 3
+approach station 5
 include ../parts/stop_for_tickets.play
 include ../parts/board_quickly.play
 include ../parts/arrive.play

@@ -1,0 +1,99 @@
+#include "drive/event_finish.h"
+#include "drive/event_start.h"
+#include "drive/passenger_comfort.h"
+#include "drive/route_mission.h"
+#include "engine/physics/collider.h"
+#include "support/freeroam_test.h"
+#include "world/bus_stations.h"
+#include "world/event_properties.h"
+#include "world/figure.h"
+#include "world/passenger_controller.h"
+#include "world/toll_pass.h"
+
+namespace coachline {
+namespace {
+
+constexpr int kCoralSands = 5;
+
+class Riding : public FreeroamTest {
+ protected:
+  void StopAt(int station) {
+    PlaceBus(map.stations[station].stopZone);
+    RunFor(1);
+  }
+};
+
+TEST(Fares, ThePenaltyIsAFifthAtMostInWholeHundreds) {
+  EXPECT_EQ(FarePenalty(5000, 125), 0);
+  EXPECT_EQ(FarePenalty(5000, 40), 600);
+  EXPECT_EQ(FarePenalty(1000, 62.5f), 0);
+  EXPECT_EQ(FarePenalty(450, 0), 0);
+  EXPECT_EQ(FarePenalty(12345, 10), 2200);
+}
+
+TEST(EventClock, HundredthsRoundButNeverReachAHundred) {
+  EXPECT_EQ(ClockText(95.5f), "01:35:50");
+  EXPECT_EQ(ClockText(5.998f), "00:05:99");
+}
+
+TEST_F(Riding, CrashesCostComfortAndFareAndALongTripCountsAllItsMinutes) {
+  keys::SelectedStation.Set("5,0,0");
+  keys::StartedMissions.Set(1);
+  StartDrive();
+  StopAt(kCoralSands);
+  ASSERT_TRUE(Drive<EventStart>().IsStarted()) << "a route from the garage starts by itself";
+  passengerController::HoldBus(false);
+  Drive<EventStart>().eventCo.Stop();
+
+  const MapPose here = map.stations[kCoralSands].stopZone;
+  GameObject& wall = GameObject::Create("wall");
+  wall.SetPose(here.At(0, 8, 2), here.Rotation());
+  wall.Add<BoxCollider>(Vec3(6, 3, 1));
+  for (int crash = 0; crash < 20; ++crash) {
+    PlaceBus(here);
+    RunFor(0.3f);
+    Bus().Get<RigidBody>()->SetVelocity(here.Forward() * 8.f);
+    RunFor(0.7f);
+  }
+  const float comfort = Drive<PassengerComfort>().passengerStatusValue;
+  ASSERT_LT(comfort, 60);
+  WallClock::Advance(75 * 60);
+  Drive<EventFinish>().FinishedEvent();
+  EXPECT_EQ(keys::Cash.Get(), 3000 - FarePenalty(3000, comfort));
+  EXPECT_LT(keys::Cash.Get(), 3000);
+  EXPECT_EQ(Drive<EventFinish>()._totalEventTime, 75);
+  EXPECT_EQ(Drive<RouteMission>().busStation->StationID, kCoralSands);
+}
+
+TEST_F(Riding, AStationWithNothingToOfferLeavesNoPanelOpen) {
+  for (const int level : {6, 9}) {
+    keys::CareerLevel.Set(level);
+    StartDrive();
+    StopAt(kCoralSands);
+    EXPECT_FALSE(Drive<RouteMission>().eventTriggerParentCargo->Active());
+    EXPECT_FALSE(MenuController::Instance->eventProperties);
+  }
+}
+
+TEST_F(Riding, PayingAtARaisedBarrierLeavesItUp) {
+  StartDrive();
+  TollPass& gate = *FindObject(map.tolls[0].name)->Get<TollPass>();
+  gate.toll(true, false, true);
+  gate.OpenToll(true, false, false);
+  RunFor(2);
+  EXPECT_TRUE(gate.TargetBarrier->Get<BoxCollider>()->IsTrigger());
+}
+
+TEST_F(Riding, APedestrianWhoIsHitFallsAndIsReplaced) {
+  StartDrive();
+  const GameObject& street = *passengerController::Instance->PedestrianParent;
+  const int crowd = passengerController::Instance->sawpnPedestrianCount;
+  ASSERT_TRUE(RunUntil([&] { return street.ChildCount() == crowd; }));
+  const Ref<Figure> victim = street.Child(0).Get<Figure>();
+  victim->Owner().SetPosition(Bus().TransformPoint({1.4f, 0, 0}));
+  ASSERT_TRUE(RunUntil([&] { return victim->die; }, 1));
+  EXPECT_TRUE(RunUntil([&] { return !victim && street.ChildCount() == crowd; }));
+}
+
+}  // namespace
+}  // namespace coachline
