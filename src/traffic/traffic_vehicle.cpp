@@ -18,6 +18,7 @@ namespace {
 constexpr float kForwardRayHeight = 1.85f;  // m
 constexpr float kTurnBrakeDegrees = 4;
 constexpr int kLongestRing = 12;  // vehicles
+constexpr int kLongestQueue = 60;
 constexpr float kSqueezeSeconds = 1.2f;
 
 }  // namespace
@@ -108,6 +109,12 @@ bool TrafficVehicle::WaitsFor(const GameObject& obstacle) {
   return static_cast<bool>(blocker);
 }
 
+const TrafficVehicle& TrafficVehicle::HeadOfQueue() const {
+  const TrafficVehicle* head = this;
+  for (int i = 0; i < kLongestQueue && head->blocker; ++i) head = head->blocker.Get();
+  return *head;
+}
+
 void TrafficVehicle::ObeyStopLine(const GameObject& marker) {
   const Ref<TrafficLight> light = marker.Get<TrafficLightRayCeck>()->light;
   if (light && light->_LightState == TrafficLight::TrafficLightState::green) {
@@ -123,7 +130,8 @@ void TrafficVehicle::ObeyStopLine(const GameObject& marker) {
 void TrafficVehicle::FollowOverGround() {
   const bool tall =
       _trafficCarType == TrafficCarType::truck || _trafficCarType == TrafficCarType::bus;
-  const auto ground = physics::Raycast(Owner().Position() + kUp * (tall ? 1.0f : 0.5f),
+  // Solid ground only: a vehicle that stopped over a road point would never see the road again.
+  const auto ground = physics::RaycastSolid(*rb, Owner().Position() + kUp * (tall ? 1.0f : 0.5f),
                                        -Owner().Up(), followDistance);
   if (!ground) {
     shadow->SetActive(false);

@@ -60,6 +60,8 @@ class TrafficVehicle : public Component, public ContactListener {
   void Follow(PathCart& cart);
   /// Puts it on its cart and, with `changePoolSatate`, sets it going.
   virtual void changeKinemathic(bool changePoolSatate);
+  /// The vehicle at the head of the queue that it stands in; itself if none is in its way.
+  const TrafficVehicle& HeadOfQueue() const;
   void stopCar();
   void enterHighWay();
   void exitHighWay();

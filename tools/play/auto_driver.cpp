@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/system.h"
 #include "engine/scene/time.h"
 #include "traffic/traffic_controller.h"
@@ -17,6 +18,7 @@ namespace coachline::play {
 namespace {
 
 constexpr float kSight = 90;            // m
+constexpr float kUnhindered = 1000;  // m
 constexpr float kBraking = 2.4f;        // m/s² that it plans for
 constexpr float kCornering = 2.2f;      // m/s²
 constexpr float kNose = 7;              // m from the middle of the longest bus to its front
@@ -122,10 +124,23 @@ std::optional<float> AutoDriver::AheadOnLine(Vec3 place, float halfWidth) const 
   return closest.along - progress;
 }
 
+float AutoDriver::RunBeforeCrossing(const GameObject& vehicle) const {
+  const Vec3 velocity = vehicle.Get<RigidBody>()->Velocity();
+  if (Length(velocity) < 3 || Angle(velocity, Bus().Owner().Forward()) < 50) return kUnhindered;
+  for (float seconds = 0.25f; seconds < 4; seconds += 0.25f) {
+    const auto ahead = AheadOnLine(vehicle.Position() + velocity * seconds, 2.4f);
+    // Once its nose is in the other's way, it had better keep going.
+    if (ahead && *ahead < 36 && Angle(velocity, line.DirectionAt(progress + *ahead)) < 135) {
+      return *ahead > kNose + 1 ? *ahead - kNose - 6 : kUnhindered;
+    }
+  }
+  return kUnhindered;
+}
+
 float AutoDriver::ClearRun() {
   const GameObject& bus = Bus().Owner();
   const float speed = Bus().speed / kKmhPerMps;
-  float run = stopsAtEnd ? MetresLeft() - 0.5f : kSight * 4;
+  float run = stopsAtEnd ? MetresLeft() - 0.5f : kUnhindered;
   if (const auto barrier = physics::Raycast(bus.Position() + kUp * 0.6f, bus.Forward(), kSight / 2,
                                             MaskOf(kBarrierLayer));
       barrier && !barrier->collider->IsTrigger() && AheadOnLine(barrier->point, 3)) {
@@ -145,7 +160,9 @@ float AutoDriver::ClearRun() {
   bool queued = false;
   for (const GameObject* vehicle :
        TrafficController::Instance->TraffiCarsPoolContainer->ChildrenView()) {
-    const auto ahead = vehicle->Active() ? AheadOnLine(vehicle->Position(), 3) : std::nullopt;
+    if (!vehicle->Active()) continue;
+    run = std::min(run, RunBeforeCrossing(*vehicle));
+    const auto ahead = AheadOnLine(vehicle->Position(), 3);
     if (!ahead) continue;
     const float room = *ahead - kNose - vehicle->Get<TrafficVehicle>()->followDistance + 3;
     run = std::min(run, room);

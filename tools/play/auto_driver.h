@@ -41,6 +41,8 @@ class AutoDriver {
   float BendSpeed() const;
   /// Metres that the bus's middle may still travel.
   float ClearRun();
+  /// The same before it must give way to a vehicle that is about to cross its line.
+  float RunBeforeCrossing(const GameObject& vehicle) const;
   /// How far ahead on the line something stands, if it is in the way.
   std::optional<float> AheadOnLine(Vec3 place, float halfWidth) const;
 

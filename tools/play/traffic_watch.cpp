@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kSight = 250;      // m
 constexpr float kOffLane = 4.5f;   // m
+constexpr float kHeldUpByBus = 22;  // m
 constexpr int kLongestStand = 60;  // s
 
 bool InYard(Vec3 place) {
@@ -32,16 +33,20 @@ void TrafficWatch::Look() {
     const Vec3 at = object->Position();
     const float fromBus = Distance(at, traffic->PlayerCar->Position());
     const bool watched = object->Active() && !vehicle.poolState && !vehicle.stopTheCar &&
-                         fromBus < kSight && fromBus > 16;
+                         fromBus < kSight;
     int& standing = standingSeconds[object];
-    standing = watched && Length(object->Get<RigidBody>()->Velocity()) < 0.3f ? standing + 1 : 0;
+    const TrafficVehicle& head = vehicle.HeadOfQueue();
+    const Vec3 headAt = head.Owner().Position();
+    const bool causedByBus = head.stopTheCar || Distance(headAt, traffic->PlayerCar->Position()) < kHeldUpByBus;
+    const bool stands = Length(object->Get<RigidBody>()->Velocity()) < 0.3f;
+    standing = watched && stands && !causedByBus ? standing + 1 : 0;
     if (!watched) continue;
     const bool offRoad =
         vehicle.followTarget->m_Path->Line().ClosestTo(at).gap > kOffLane && !InYard(at);
     if (offRoad || standing > kLongestStand) {
-      throw Failure(fmt::format("a {} of {} {} at ({:.0f}, {:.0f})", object->name,
+      throw Failure(fmt::format("a {} of {} {} at ({:.0f}, {:.0f}), in a queue from ({:.0f}, {:.0f})", object->name,
                                 vehicle.followTarget->m_Path->Owner().name,
-                                offRoad ? "left the road" : "has stood for a minute", at.x, at.z));
+                                offRoad ? "left the road" : "has stood for a minute", at.x, at.z, headAt.x, headAt.z));
     }
   }
 }
