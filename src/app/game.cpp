@@ -7,6 +7,8 @@
 #include "engine/scene/time.h"
 #include "engine/storage/database.h"
 #include "engine/storage/settings.h"
+#include "server/game_server.h"
+#include "services/server_link.h"
 
 namespace coachline {
 namespace {
@@ -27,7 +29,23 @@ Game::Game(const GameOptions& options)
     LogWarning("the save was damaged and has been kept as {}", store.DamagedFile());
     TheDevice().ShowNotice("Your save was damaged. It has been set aside and a new one started.");
   }
+  ConnectToServer();
+  GetSystem<ServerLink>().launchLink = options.link;
   RegisterContent();
+}
+
+void Game::ConnectToServer() {
+  ServerLink& link = GetSystem<ServerLink>();
+  link.address = Settings::Current().Get("server");
+  if (!link.address.empty()) return;
+  try {
+    builtInServer = std::make_unique<GameServer>("127.0.0.1", 0, profile.File("server"));
+    link.address = builtInServer->Address();
+    link.builtIn = true;
+  } catch (const std::exception& error) {
+    LogWarning("playing without a server: {}", error.what());
+    TheDevice().networkReachable = false;
+  }
 }
 
 Game::~Game() {

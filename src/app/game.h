@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "engine/storage/profile.h"
 
 namespace coachline {
+
+class GameServer;
 
 /// How one run of the game is set up.
 struct GameOptions {
@@ -19,6 +22,8 @@ struct GameOptions {
   int memoryMb = 8192;
   /// HOST:PORT, in place of the one in the settings.
   std::string server;
+  /// The invitation link that the game was started through.
+  std::string link;
 };
 
 /// The whole game with no output attached: the window, the scripted player and the tests all
@@ -38,10 +43,12 @@ class Game {
   int ObjectCount() const { return engine.ObjectCount(); }
 
  private:
+  void ConnectToServer();
   void Save();
 
   Profile profile;
   PreferenceStore store;
+  std::unique_ptr<GameServer> builtInServer;
   Engine engine;
   /// After a failed write, the real time at which to try again.
   std::optional<double> retrySaveAt;

@@ -6,6 +6,7 @@
 #include "content/scenes/freeroam_scene.h"
 #include "content/scenes/garage_scene.h"
 #include "content/scenes/shell_scenes.h"
+#include "content/screens/services/service_screens.h"
 #include "content/sounds/radio_music.h"
 #include "content/sounds/vehicle_clips.h"
 
@@ -17,6 +18,7 @@ void RegisterContent() {
   RegisterDrivingTemplates();
   RegisterBuses();
   RegisterFreeroamScene();
+  RegisterServiceTemplates();
   RegisterShellScenes();
   RegisterGarage();
   RegisterRouteResources();

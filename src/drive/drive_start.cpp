@@ -65,7 +65,6 @@ void MenuController::Start() {
   if (TheManager::onlineMode) BeginOnlineWait();
   if (TheManager::carObject->Get<StockCarProperties>()->CarCanSwim) ShowAll(CarSwimArea, true);
   TutorialCheck();
-  // TODO: show `watchAdsPanel` when the advertisement service has a rewarded one ready.
 }
 
 void MenuController::BeginOnlineWait() {

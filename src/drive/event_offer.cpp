@@ -3,6 +3,7 @@
 #include "core/widget_tweens.h"
 #include "drive/event_start.h"
 #include "drive/hud_tools.h"
+#include "drive/rewarded_boosts.h"
 #include "drive/route_mission.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
@@ -34,7 +35,8 @@ void EventOffer::ActivateEventTriggerParent(bool startedMissions) {
 
 void EventOffer::CancelEventTrigger() {
   MenuController& menu = Menu();
-  ShowAll({adEventTimerParent, menu.eventTriggerParent, menu.topBarParent}, false);
+  Topic<RewardedBoosts>().ShowAdEventClose();
+  ShowAll({menu.eventTriggerParent, menu.topBarParent}, false);
   if (!menu.eventProperties) return;
   // A started event keeps its descriptor, and the stations their state, until it is torn down.
   if (Topic<EventStart>().IsStarted()) return Topic<EventStart>().RestoreDescriptor();

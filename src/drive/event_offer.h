@@ -15,7 +15,6 @@ class EventOffer : public DriveTopic {
 
   Ref<Touchable> startEventButton;
   Ref<Label> eventTitleLabel, winCashLabel;
-  Ref<GameObject> adEventTimerParent;  // optional: the offer of an advertisement's prize
   Ref<GameObject> freeModeStart;       // optional
 
   Ref<GameObject> fastEventInfoParent, fastEventObject;

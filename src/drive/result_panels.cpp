@@ -69,7 +69,6 @@ Sequence ResultPanels::FinishedGameCoroutine(bool finished) {
   totalReward = event.cashReward;
   finishedCashLabel->text = "0";
   Topic<HudMap>().activeIconsOnMap(true);
-  Topic<RewardedBoosts>().OnResultsOpened();
   Topic<EventStart>().ShowEventButtons(false);
   ShowAll({menu.gamePlayParent, Topic<CameraViews>().finishedEventCinematicFade}, false);
   Flash();

@@ -1,21 +1,67 @@
 #pragma once
 
 #include "drive/menu_controller.h"
+#include "services/advertisements.h"
 
 namespace coachline {
 
-/// The offers of a drive: rewarded advertisements, boosts and the market.
-class RewardedBoosts : public DriveTopic {
+/// What a drive offers for watching an advertisement, and the granting of it.
+class RewardedBoosts : public DriveTopic, public RewardListener {
  public:
-  void ShowAdEvent(EventProperties& event);
-  void OpenMarket();
+  Ref<GameObject> rewardedVideoGameplayButtonObject;
+  Ref<GameObject> askRewardedParent, adTimerParent, rewardAdSuccessParent, internetOrAdErrorPanel;
+  Ref<GameObject> adEventTimerParent, adEventSuccessParent;
+  Ref<Label> offeredCash, offeredDiamond, grantedCash, grantedDiamond;
 
-  // TODO: the offers of the result panels.
-  bool RewardedReady() const { return false; }
-  void DoubleCashButton() {}
-  void NitroVideoButton() {}
-  void OnResultsOpened() {}
-  void OnResultsClosed() {}
+  static bool RewardedReady() { return Advertisements::IsRewardedReady(); }
+
+  // Free diamonds
+  void ShowRewardedVideoPause();
+  void ShowRewardedVideoAdDiamond();
+  void AskRewarded() const;
+  /// Shows an offer for seven seconds.
+  void ShowInGameAD();
+  void ShowRewardedVideoTimer();
+  void ShowRewardedVideoAd();
+  void CloseAdTimer();
+
+  // On a result panel
+  void DoubleCashAD();
+  void VideoAdForNitro();
+  void InternetOrAdErrorOkeyBtn() const { internetOrAdErrorPanel->SetActive(false); }
+  void OnResultsClosed();
+
+  // At a free-money marker
+  void ShowAdEvent(EventProperties& event);
+  void ShowAdEventOkey();
+  void ShowAdEventClose() const { adEventTimerParent->SetActive(false); }
+
+  // With no advertisement ready, these two charge the price.
+  void ShowRewardedVideoRefuel();
+  void ShowRewardedTrollPass();
+
+  void OpenMarket();
+  /// Opens the store page of one of the maker's other games, given by a setting.
+  static void OpenOtherGame(std::string_view setting);
+
+  void OnRewardResult(RewardType type, Result result) override;
+  void ShowOffers(bool ready) override;
+  void Start() override;
+
+ private:
+  void HandleShowResult(Result result);
+  void HandleShowResultDoubleCash(Result result);
+  void ShowAdEventCompleted(Result result, RewardType type) const;
+  void HandleVideoAdForNitro(Result result);
+  void HandleVideoAdForRoadService(Result result, RewardType type);
+  void NoteWatched();
+  void EndAdTimer();
+  void GiveNosAdSuccess() const;
+  Sequence DoubleCashCo();
+
+  Ref<EventProperties> adEventTemp;
+  CallHandle adCo;
+  SequenceHandle countUp;
 };
 
 }  // namespace coachline

@@ -17,6 +17,7 @@
 #include "garage/garage_notices.h"
 #include "garage/garage_start_up.h"
 #include "garage/garage_view.h"
+#include "services/advertisements.h"
 #include "services/game_analytics.h"
 
 namespace coachline {
@@ -107,7 +108,7 @@ void GarageSettings::OpenStore() {
 }
 
 void GarageSettings::AcceptGDPRButton() {
-  keys::GDPR.Set(1);
+  Advertisements::SetGDPRSettings(true);
   Hide(gdprParent);
 }
 

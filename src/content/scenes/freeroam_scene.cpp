@@ -7,6 +7,7 @@
 #include "content/routes/route_world.h"
 #include "content/screens/drive/drive_screens.h"
 #include "content/screens/drive/world_notice_screens.h"
+#include "content/screens/services/service_screens.h"
 #include "content/sounds/world_sounds.h"
 #include "content/traffic/guidance_content.h"
 #include "content/traffic/traffic_content.h"
@@ -62,6 +63,7 @@ void BuildFreeroam() {
   manager.menuController = menu;
   BuildWorld(world, manager, menu);
   BuildWeather(world, manager);
+  BuildDriveOffers(Ui(*menu.gamePlayParent->Parent()), menu);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/routes/stations.h"
 #include "content/scenes/shell_scenes.h"
 #include "content/screens/garage/garage_screens.h"
+#include "content/screens/services/service_screens.h"
 #include "content/sounds/garage_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -57,14 +58,6 @@ void BuildPlate(GameObject& root) {
   plate.corpName->height = 0.36f;
   plate.corpName->maxWidth = 2.8f;
   plate.corpName->outlined = true;
-}
-
-// TODO: the currency exchange's offers.
-void BuildMarket(GameObject& root) {
-  auto page = AddPage(Ui(root), "page");
-  page.Object().SetActive(true);
-  root.Add<AlphaTween>();
-  page.Icon("storefront", 120, theme::kMuted);
 }
 
 void RegisterDrivingMaps() {
@@ -122,7 +115,7 @@ void BuildGarage() {
   for (const auto build : {BuildHome, BuildBusMenus, BuildWorkshop, BuildModes, BuildMissionsMap,
                            BuildDriverPages, BuildDrivingMaps, BuildObjectives, BuildOffers,
                            BuildCompanyPage, BuildGarageSettings, BuildTopBar, BuildPurchaseDialogs,
-                           BuildIdentityPanels, BuildNotices, BuildCurtainAndFades}) {
+                           BuildIdentityPanels, BuildGarageServices, BuildNotices, BuildCurtainAndFades}) {
     build(ui, garage);
   }
   garage.Topic<CarOffer>().garageObjects = {hall, stand, ui,
@@ -140,7 +133,6 @@ void RegisterGarage() {
   RegisterGarageSounds();
   RegisterDrivingMaps();
   Resources::RegisterTemplate(LogoandCorpSystem::kPlateTemplate, BuildPlate);
-  Resources::RegisterTemplate("MenuObjects/MarketParent", BuildMarket);
   Scenes::Register("MainGarage", BuildGarage);
 }
 

@@ -56,7 +56,7 @@ void AudioSystem::Output() {
   std::vector<SoundDevice::Voice> voices;
   for (const Ref<AudioSource>& source : sources) {
     if (source->mute || !source->IsPlaying()) continue;
-    float gain = Clamp01(source->volume) * masterVolume;
+    float gain = muted ? 0 : Clamp01(source->volume) * masterVolume;
     Vec3 direction = kZero;
     if (source->spatial && !listeners.empty()) {
       const GameObject& ear = listeners.back()->Owner();

@@ -29,6 +29,7 @@ class AudioSystem : public System {
   AudioSource& FlatSource();
 
   float masterVolume = 1;
+  bool muted = false;
 
  private:
   void Output();

@@ -103,7 +103,7 @@ void BuildOutcome(const Ui& screen, MenuController& menu) {
   results.watchVideoNitroParent = nitro;
   nitro.Text("Try again with nitro?", kWidth, theme::kTitle).WithIcon("whatshot", theme::kDiamond);
   nitro.Primary(
-      "NitroVideoButton", "WATCH", [&menu] { menu.Topic<RewardedBoosts>().NitroVideoButton(); },
+      "VideoAdForNitro", "WATCH", [&menu] { menu.Topic<RewardedBoosts>().VideoAdForNitro(); },
       "ondemand_video");
   results.videoAdNoThanksObj = nitro
                                    .Secondary("ContinueWithoutNitro", "No Thanks",
@@ -127,8 +127,8 @@ void BuildTotalsAndButtons(const Ui& screen, MenuController& menu) {
     return button.Width(kButtonWidth).Fades().Hidden();
   };
   results.doubleCashButtonParent = add(row.Secondary(
-      "DoubleCashButton", "DOUBLE CASH",
-      [&menu] { menu.Topic<RewardedBoosts>().DoubleCashButton(); }, "ondemand_video"));
+      "DoubleCashAD", "DOUBLE CASH",
+      [&menu] { menu.Topic<RewardedBoosts>().DoubleCashAD(); }, "ondemand_video"));
   results.doubleCashNoThanks =
       add(row.Primary("FinishedContinue", "No Thanks", onward)).Keys({Key::Enter});
   for (Ref<GameObject>* button :

@@ -1,6 +1,7 @@
 #include "content/screens/garage/garage_screens.h"
 #include "garage/company.h"
 #include "garage/driver_panels.h"
+#include "garage/garage_invitations.h"
 #include "garage/garage_menus.h"
 #include "garage/garage_rewards.h"
 #include "garage/garage_start_up.h"
@@ -44,12 +45,12 @@ void AddPages(const Ui& home, MainGarageManager& garage) {
     Ui::Action action;
   } pages[] = {
       {"ShowObjectives", "OBJECTIVES", "task_alt", Rgb(0x2467d6), [&] { menus.ShowObjectives(); }},
-      {"HomeRewardedButton", "FREE DIAMONDS", "diamond", Rgb(0x0e93b5),
-       [&] { rewards.HomeRewardedButton(); }},
-      {"InviteButton", "INVITE FRIENDS", "group_add", Rgb(0x1c9a5c),
-       [&] { rewards.InviteButton(); }},
-      {"HomeFollowButton", "FOLLOW US", "favorite", Rgb(0xc9417a),
-       [&] { rewards.HomeFollowButton(); }},
+      {"ShowRewardedVideoHome", "FREE DIAMONDS", "diamond", Rgb(0x0e93b5),
+       [&] { rewards.ShowRewardedVideoHome(); }},
+      {"ShowReferrerCount", "INVITE FRIENDS", "group_add", Rgb(0x1c9a5c),
+       [&] { garage.Topic<GarageInvitations>().ShowReferrerCount(); }},
+      {"OpenFreeMoneyButton", "FREE MONEY", "favorite", Rgb(0xc9417a),
+       [&] { rewards.OpenFreeMoneyButton(); }},
   };
   constexpr float kWidth = GarageMenus::kHomePageWidth;
   auto corner = home.Group("pages").Pin(edge::kBottomLeft, 12 + kWidth / 2, kDockY);
