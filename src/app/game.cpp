@@ -42,6 +42,7 @@ void Game::ConnectToServer() {
     builtInServer = std::make_unique<GameServer>("127.0.0.1", 0, profile.File("server"));
     link.address = builtInServer->Address();
     link.builtIn = true;
+    Settings::Current().Override("server", link.address);
   } catch (const std::exception& error) {
     LogWarning("playing without a server: {}", error.what());
     TheDevice().networkReachable = false;

@@ -1,9 +1,9 @@
 #include <random>
 
-#include "engine/base/command_line.h"
 #include "app/game.h"
 #include "app/game_loop.h"
 #include "engine/audio/audio_system.h"
+#include "engine/base/command_line.h"
 #include "engine/device/window.h"
 #include "engine/scene/scenes.h"
 
@@ -21,7 +21,8 @@ int main(int argc, char** argv) try {
   app.add_flag("!--no-vsync", view.vsync, "Don't wait for the display between frames");
   app.add_option("--lang", options.language, "Language, such as de (default: the system's)");
   app.add_option("--scene", scene, "Go straight to a scene, such as Freeroam");
-  app.add_option("--server", options.server, "A shared server (default: the built-in one)")->type_name("HOST:PORT");
+  app.add_option("--server", options.server, "A shared server (default: the built-in one)")
+      ->type_name("HOST:PORT");
   app.add_option("--link", options.link, "Start through an invitation")->type_name("URL");
   if (const auto exitCode = ParseCommandLine(app, argc, argv)) return *exitCode;
   if (options.profileFolder.empty()) options.profileFolder = Profile::DefaultFolder();

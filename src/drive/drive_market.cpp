@@ -16,7 +16,8 @@ void DriveMarket::OpenMarket() {
   menu.vehicleController->SetEnabled(false);
   Time::SetScale(0);
   if (!TheManager::marketParent) {
-    TheManager::marketParent = Instantiate(Resources::RequireTemplate("MenuObjects/MarketParent"), *marketHolder);
+    TheManager::marketParent =
+        Instantiate(Resources::RequireTemplate("MenuObjects/MarketParent"), *marketHolder);
   }
   TheManager::marketParent->SetActive(true);
   ShowAll({menu.gamePlayParent, menu.topBarParent, Topic<PauseMenu>().pauseParent}, false);

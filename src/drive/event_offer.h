@@ -15,7 +15,7 @@ class EventOffer : public DriveTopic {
 
   Ref<Touchable> startEventButton;
   Ref<Label> eventTitleLabel, winCashLabel;
-  Ref<GameObject> freeModeStart;       // optional
+  Ref<GameObject> freeModeStart;  // optional
 
   Ref<GameObject> fastEventInfoParent, fastEventObject;
   Ref<Label> fastEventNameLabel, fastEventPurposeLabel, fastEventCashLabel;

@@ -38,7 +38,8 @@ void Request(std::string_view place, RewardType type) {
 
 /// Grows with the share of the challenges that is completed.
 int MarkerCash() {
-  const float completed = EventStatus::Instance ? EventStatus::Instance->totalEventCompletedPercentage : 0;
+  const float completed =
+      EventStatus::Instance ? EventStatus::Instance->totalEventCompletedPercentage : 0;
   int cash = 2000;
   for (const float band : {0.2f, 0.4f, 0.6f, 0.8f}) cash += completed >= band ? 2000 : 0;
   return cash;
@@ -55,7 +56,8 @@ void ShowCashOrDiamond(Label& cash, Label& diamond, bool isCash) {
 void RewardedBoosts::Start() {
   Advertisements::sceneListener = Owner();
   ShowOffers(RewardedReady());
-  rewardedVideoGameplayButtonObject->SetActive(!TheManager::rewardedGameplayWatched && !TheManager::onlineMode);
+  rewardedVideoGameplayButtonObject->SetActive(!TheManager::rewardedGameplayWatched &&
+                                               !TheManager::onlineMode);
 }
 
 void RewardedBoosts::ShowOffers(bool ready) { ShowAll(Menu().watchAdsPanel, ready); }
@@ -177,7 +179,8 @@ Sequence RewardedBoosts::DoubleCashCo() {
   ResultPanels& panels = Topic<ResultPanels>();
   const auto show = [&panels](double share) {
     panels.finishedCashLabel->text = FormatNumber(panels.totalReward * (1 + share), "n0");
-    panels.totalCashLabel->text = FormatNumber(keys::Cash.Get() - panels.totalReward * (1 - share), "n0");
+    panels.totalCashLabel->text =
+        FormatNumber(keys::Cash.Get() - panels.totalReward * (1 - share), "n0");
   };
   TheManager::ScaleTweener(panels.finishedCashPivot);
   for (float share = 0; share < 1; share += Time::RealDelta() / kCountUpSeconds) {
@@ -226,7 +229,8 @@ void RewardedBoosts::ShowAdEventOkey() {
   if (Menu().eventProperties == adEventTemp) Menu().eventProperties = {};
   const std::string& kind = adEventTemp->eventNo;
   if (kind != "0" && kind != "1") return;
-  Request("menuControllerShowAdEventOkey", kind == "0" ? RewardType::EventCash : RewardType::EventDiamond);
+  Request("menuControllerShowAdEventOkey",
+          kind == "0" ? RewardType::EventCash : RewardType::EventDiamond);
 }
 
 void RewardedBoosts::ShowAdEventCompleted(Result result, RewardType type) const {
@@ -261,7 +265,8 @@ void RewardedBoosts::HandleVideoAdForRoadService(Result result, RewardType type)
   } else if (finished) {
     // Otherwise the toll's panel stays, so that the gate can still be paid for.
     ShowAll({services.TrollPassPanel, services.TrollPassGoldPanel}, false);
-    services.TrollPassTrigger->Get<TollPass>()->OpenToll(true, services.TrollPassReserverControl->isReverse, false);
+    services.TrollPassTrigger->Get<TollPass>()->OpenToll(
+        true, services.TrollPassReserverControl->isReverse, false);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "garage/driver_panels.h"
 #include "garage/fleet.h"
 #include "garage/garage_menus.h"
+#include "services/notifications.h"
 #include "world/bus_stations.h"
 
 namespace coachline {
@@ -93,8 +94,8 @@ bool DriversManager::SendToWork(const Driver& driver, const std::string& unitId)
   SetCareerLevel(GetCareerPoint() / kPointsPerLevel);
   SetStationCompleteList(route->Text(), 1);
   Topic<Fleet>().CheckMyBusCount();
-  // TODO: schedule the notification "Your drivers have returned!" / "Come back to pick the money!"
-  // for CheckGetTimeDate(driver.avatar), with badge 1.
+  NotificationTest::SendNotification({"Your drivers have returned!", "Come back to pick the money!",
+                                      CheckGetTimeDate(driver.avatar), 1});
   return true;
 }
 

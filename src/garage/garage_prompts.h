@@ -4,7 +4,8 @@
 
 namespace coachline {
 
-/// The garage's own prompts, which ask whether the player enjoys the game and would follow its maker.
+/// The garage's own prompts, which ask whether the player enjoys the game and would follow its
+/// maker.
 class GaragePrompts : public GarageTopic {
  public:
   Ref<GameObject> askForEnyingParent, askForEnyingPivot, enyingPivot, notEnyingPivot;
@@ -15,9 +16,15 @@ class GaragePrompts : public GarageTopic {
   void NotEnyingButton() { Turn("EnjoyingAskParentNo", askForEnyingPivot, notEnyingPivot); }
   void ReviewButton();
   void NoReviewButton() { Turn("EnjoyingAskParentYesNoReview", enyingPivot, enyingFollowPivot); }
-  void OpenFacebookFromWindow() { Follow("EnjoyingAskParentNoFacebook", &GarageSettings::OpenFacebook); }
-  void OpenInstagramFromWindow() { Follow("EnjoyingAskParentNoInstagram", &GarageSettings::OpenInstagram); }
-  void OpenTwitterFromWindow() { Follow("EnjoyingAskParentNoTwitter", &GarageSettings::OpenTwitter); }
+  void OpenFacebookFromWindow() {
+    Follow("EnjoyingAskParentNoFacebook", &GarageSettings::OpenFacebook);
+  }
+  void OpenInstagramFromWindow() {
+    Follow("EnjoyingAskParentNoInstagram", &GarageSettings::OpenInstagram);
+  }
+  void OpenTwitterFromWindow() {
+    Follow("EnjoyingAskParentNoTwitter", &GarageSettings::OpenTwitter);
+  }
   void DisableEnyingAsk() { Turn("EnjoyingAskParentNoDisable", askForEnyingParent, {}); }
 
   void AskForFollowing();

@@ -52,10 +52,12 @@ void GarageRewards::OnRewardResult(RewardType type, Result result) {
   Hide(askRewardedParent, notices.adLoadingParent);
   if (result == Result::Skipped) notices.MainWarning("Video was skipped!");
   if (result == Result::Failed) {
-    notices.MainWarning(TheDevice().networkReachable ? "Loading video... Please try again later."
-                                                     : "Failed to show video. Check your internet connection please.");
+    notices.MainWarning(TheDevice().networkReachable
+                            ? "Loading video... Please try again later."
+                            : "Failed to show video. Check your internet connection please.");
   }
-  if (result != Result::Finished || (type != RewardType::Reward && type != RewardType::EventCash)) return;
+  if (result != Result::Finished || (type != RewardType::Reward && type != RewardType::EventCash))
+    return;
   if (type == RewardType::Reward) {
     keys::Diamond.Add(kAdDiamonds);
     Show(rewardAdSuccesParent);
@@ -83,7 +85,8 @@ void GarageRewards::OpenYoutubeFromRewarded() {
   PayForFollowing(keys::YoutubeFollowed, youtubeFollowSuccessParent, youtubeFollowButton);
 }
 
-void GarageRewards::PayForFollowing(const IntKey& followed, Ref<GameObject> success, Ref<GameObject> button) {
+void GarageRewards::PayForFollowing(const IntKey& followed, Ref<GameObject> success,
+                                    Ref<GameObject> button) {
   Hide(button);
   if (followed.Get() == 1) return;
   FadeIn(success);
@@ -113,7 +116,8 @@ void GarageRewards::OpenDailyRewardsDelay() {
 void GarageRewards::CloseDailyRewards() { Topic<GarageBack>().BackButton(); }
 
 bool GarageRewards::HasNetwork() {
-  if (!TheDevice().networkReachable) Topic<GarageNotices>().MainWarning("Check your internet connection please.");
+  if (!TheDevice().networkReachable)
+    Topic<GarageNotices>().MainWarning("Check your internet connection please.");
   return TheDevice().networkReachable;
 }
 

@@ -33,7 +33,9 @@ class GarageRewards : public GarageTopic, public RewardListener {
   void CloseInstaFollowSuccess() { Hide(instaFollowSuccessParent); }
   void CloseYoutubeFollowSuccess() { Hide(youtubeFollowSuccessParent); }
 
-  bool DailyRewardsShowing() const { return dailyRewardsParent && dailyRewardsParent->ActiveSelf(); }
+  bool DailyRewardsShowing() const {
+    return dailyRewardsParent && dailyRewardsParent->ActiveSelf();
+  }
   void ShowDailyRewardsButtons(bool shown);
   void OpenDailyRewards();
   void OpenDailyRewardsDelay();

@@ -6,6 +6,7 @@
 #include "engine/scene/resources.h"
 #include "online/network.h"
 #include "online/online_car_manager.h"
+#include "services/advertisements.h"
 #include "services/game_analytics.h"
 #include "vehicle/bus_variants.h"
 #include "world/game_play_manager.h"
@@ -48,7 +49,9 @@ void OnlineManager::StartGame(EventTypeOnline type) {
   eventTypeOnline = type;
   eventLevel = keys::OnlineLevel(NameOf(type)).Get();
   eventInherit = keys::OnlineLevelInherit(NameOf(type)).Get();
-  StartGameAfterAds();
+  if (!Advertisements::IsInterstitialReady()) return StartGameAfterAds();
+  Advertisements::Instance->ShowInterstitial([this] { StartGameAfterAds(); });
+  TheManager::noAdTime = 0;
 }
 
 void OnlineManager::StartGameAfterAds() {

@@ -15,7 +15,9 @@ constexpr size_t kLargestRequest = 16 << 10;  // bytes
 constexpr const char* kBadIdentifier = "an identifier is 1 to 64 letters, digits or hyphens";
 
 HttpResponse Answer(const Json& body) { return {200, body.dump()}; }
-HttpResponse Refusal(int status, const char* reason) { return {status, Json{{"error", reason}}.dump()}; }
+HttpResponse Refusal(int status, const char* reason) {
+  return {status, Json{{"error", reason}}.dump()};
+}
 
 bool HoldsIdentifier(const Json& value) {
   return value.is_string() && IsIdentifier(value.get_ref<const std::string&>());
@@ -30,15 +32,21 @@ std::string DatabaseIn(const std::string& folder) {
 
 }  // namespace
 
-GameServer::GameServer(const std::string& host, int port, const std::string& dataFolder)
+GameServer::GameServer(const std::string& host, int port, const std::string& dataFolder,
+                       int maxPlayers)
     : referrals(DatabaseIn(dataFolder)), http(kLargestRequest) {
   using Text = const std::string&;
-  http.Get("/api/json/utc/now", [](Text, Text) { return Answer({{"currentDateTime", WallClock::Now().Iso()}}); });
+  http.Get("/api/json/utc/now", [](Text, Text) {
+    return Answer({{"currentDateTime", WallClock::Now().Iso()}});
+  });
   http.Get("/api/Users/([^/]{0,200})", [this](Text inviter, Text) { return ReadFriends(inviter); });
-  http.Post("/api/Users/([^/]{0,200})", [this](Text inviter, Text body) { return WriteFriends(inviter, body); });
+  http.Post("/api/Users/([^/]{0,200})",
+            [this](Text inviter, Text body) { return WriteFriends(inviter, body); });
   http.Post("/api/links", [this](Text, Text body) { return MakeLink(body); });
   http.Get("/l/([^/]{0,200})", [this](Text code, Text) { return OpenLink(code); });
-  address = host + ":" + std::to_string(http.Listen(host, port));
+  const int bound = http.Listen(host, port);
+  rooms.emplace(host, bound, maxPlayers);
+  address = host + ":" + std::to_string(bound);
 }
 
 HttpResponse GameServer::ReadFriends(const std::string& inviter) {
@@ -68,7 +76,8 @@ HttpResponse GameServer::WriteFriends(const std::string& inviter, const std::str
 
 HttpResponse GameServer::MakeLink(const std::string& body) {
   const Json content = Json::parse(body, nullptr, false);
-  if (!content.is_object() || !content.contains("identifier")) return Refusal(400, "expected a JSON object with an identifier");
+  if (!content.is_object() || !content.contains("identifier"))
+    return Refusal(400, "expected a JSON object with an identifier");
   if (!HoldsIdentifier(content["identifier"])) return Refusal(400, kBadIdentifier);
   return Answer({{"code", referrals.LinkCodeFor(content["identifier"])}});
 }

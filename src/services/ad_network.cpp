@@ -58,7 +58,8 @@ void HouseAd::Awake() {
 
 void HouseAd::Update() {
   watched += Time::RealDelta();
-  countdownLabel->text = watched < kAdSeconds ? std::to_string(static_cast<int>(std::ceil(kAdSeconds - watched))) : "";
+  countdownLabel->text =
+      watched < kAdSeconds ? std::to_string(static_cast<int>(std::ceil(kAdSeconds - watched))) : "";
   progress->SetValue(watched / kAdSeconds);
   finishedParent->SetActive(watched >= kAdSeconds);
 }

@@ -32,7 +32,9 @@ const char* NameOf(RewardType type) {
 }
 
 bool Advertisements::IsRewardedReady() { return Instance && Network().IsReady(AdFormat::Rewarded); }
-bool Advertisements::IsInterstitialReady() { return Instance && Network().IsReady(AdFormat::Interstitial); }
+bool Advertisements::IsInterstitialReady() {
+  return Instance && Network().IsReady(AdFormat::Interstitial);
+}
 
 void Advertisements::Awake() {
   Instance = this;
@@ -40,13 +42,15 @@ void Advertisements::Awake() {
 }
 
 void Advertisements::Start() {
-  Network().Start(*this,
+  Network().Start(
+      *this,
       [this] {
         LoadInterstitial();
         LoadRewardedAd();
       },
       [this](AdFormat format, AdEvent event) {
-        if (event == AdEvent::Loaded || event == AdEvent::LoadFailed) OnLoadOutcome(format, event == AdEvent::Loaded);
+        if (event == AdEvent::Loaded || event == AdEvent::LoadFailed)
+          OnLoadOutcome(format, event == AdEvent::Loaded);
         format == AdFormat::Rewarded ? OnRewardedEvent(event) : OnInterstitialEvent(event);
       });
 }
@@ -62,8 +66,11 @@ void Advertisements::Load(AdFormat format) {
 void Advertisements::OnLoadOutcome(AdFormat format, bool loaded) {
   int& attempts = retryAttempts[static_cast<size_t>(format)];
   attempts = loaded ? 0 : attempts + 1;
-  LogDebug("{} {}", format == AdFormat::Rewarded ? "Rewarded ad" : "Interstitial", loaded ? "loaded" : "failed to load");
-  if (!loaded) Invoke(static_cast<float>(1 << std::min(attempts, kLongestRetryPower)), [this, format] { Load(format); });
+  LogDebug("{} {}", format == AdFormat::Rewarded ? "Rewarded ad" : "Interstitial",
+           loaded ? "loaded" : "failed to load");
+  if (!loaded)
+    Invoke(static_cast<float>(1 << std::min(attempts, kLongestRetryPower)),
+           [this, format] { Load(format); });
 }
 
 void Advertisements::ShowInterstitial(std::function<void()> resumeOnline) {
@@ -94,7 +101,8 @@ void Advertisements::OnRewardedEvent(AdEvent event) {
   switch (event) {
     case AdEvent::Loaded:
     case AdEvent::LoadFailed:
-      return TellScene([event](RewardListener& scene) { scene.ShowOffers(event == AdEvent::Loaded); });
+      return TellScene(
+          [event](RewardListener& scene) { scene.ShowOffers(event == AdEvent::Loaded); });
     case AdEvent::Displayed:
       return Route(Result::Displayed);
     case AdEvent::Rewarded:

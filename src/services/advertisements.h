@@ -12,7 +12,16 @@ enum class AdEvent;
 enum class AdFormat;
 
 /// What a rewarded advertisement was asked for.
-enum class RewardType { Reward, Double, EventCash, EventDiamond, Nitro, DoubleOnline, Refuel, TrollPass };
+enum class RewardType {
+  Reward,
+  Double,
+  EventCash,
+  EventDiamond,
+  Nitro,
+  DoubleOnline,
+  Refuel,
+  TrollPass
+};
 /// Only `Finished` earns the reward.
 enum class Result { Displayed, Finished, Skipped, Failed };
 

@@ -49,7 +49,8 @@ void DailyRewards::ResetWeek() {
 
 void DailyRewards::CheckDaily() {
   const std::optional<DateTime> anchor = DateTime::ParseIso(keys::LastDateTime.Get());
-  if (anchor) currentDay = static_cast<int>(currentTimeFromWebsite.SecondsSince(*anchor) / kDaySeconds);
+  if (anchor)
+    currentDay = static_cast<int>(currentTimeFromWebsite.SecondsSince(*anchor) / kDaySeconds);
   if (!anchor || currentDay > kLastDay || (currentDay > 0 && !IsTaken(currentDay - 1))) ResetWeek();
   // A clock that has gone back offers nothing until it has caught up.
   canTakeReward = currentDay >= 0 && !IsTaken(currentDay);

@@ -25,7 +25,8 @@ void DeepLinkRef::RequestLink(std::function<void()> then) {
 void DeepLinkRef::OnBtn_ShareLink() {
   if (shortLink.empty()) return RequestLink([this] { OnBtn_ShareLink(); });
   TheDevice().CopyToClipboard("You have been invited by " + PrefManagerBus::CorpName() +
-                              " Click the link below, download the game and win the prize!\n" + shortLink);
+                              " Click the link below, download the game and win the prize!\n" +
+                              shortLink);
   Garage<GarageNotices>().MainWarning("The link has been copied.");
 }
 
@@ -40,7 +41,9 @@ void DeepLinkRef::StartSession() {
   const std::string link = std::exchange(server.launchLink, {});
   const std::string code = link.substr(link.rfind('/') + 1);
   if (!IsIdentifier(code)) return;
-  server.Get(*this, "/l/" + code, [this](const JsonNode& reply) { CallbackWithLinkContent(reply["identifier"].Text()); });
+  server.Get(*this, "/l/" + code, [this](const JsonNode& reply) {
+    CallbackWithLinkContent(reply["identifier"].Text());
+  });
 }
 
 void DeepLinkRef::CallbackWithLinkContent(const std::string& canonicalIdentifier) const {

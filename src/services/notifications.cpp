@@ -51,13 +51,18 @@ void NotificationScheduler::BeginTick() {
 void NotificationScheduler::Store() const {
   nlohmann::json list = nlohmann::json::array();
   for (const Notification& n : pending) {
-    list.push_back({{"title", n.title}, {"body", n.body}, {"due", n.deliveryTime.Iso()}, {"reschedule", n.reschedule}, {"group", n.group}});
+    list.push_back({{"title", n.title},
+                    {"body", n.body},
+                    {"due", n.deliveryTime.Iso()},
+                    {"reschedule", n.reschedule},
+                    {"group", n.group}});
     if (n.badgeNumber) list.back()["badge"] = *n.badgeNumber;
   }
   // Renamed into place, so that a crash leaves the old list or the new one.
   const std::string draft = FilePath() + ".new";
   std::error_code failure;
-  if (std::ofstream(draft) << list.dump(1) << std::endl) std::filesystem::rename(draft, FilePath(), failure);
+  if (std::ofstream(draft) << list.dump(1) << std::endl)
+    std::filesystem::rename(draft, FilePath(), failure);
 }
 
 void NotificationTest::Start() {
@@ -67,7 +72,8 @@ void NotificationTest::Start() {
 
 void NotificationTest::CheckControlNotification() {
   if (keys::FirstSet.Get() != 0) return;
-  SendNotification({"Come Back", "Passenger waiting for you !", WallClock::Now().AddSeconds(kReminderSeconds), 1});
+  SendNotification({"Come Back", "Passenger waiting for you !",
+                    WallClock::Now().AddSeconds(kReminderSeconds), 1});
   keys::FirstSet.Set(1);
 }
 

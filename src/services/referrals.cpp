@@ -49,13 +49,15 @@ void CloudReceiveAndSend::AddScore(const std::string& UserID, const std::string&
   });
 }
 
-void CloudReceiveAndSend::WriteNewScore(const std::string& userId, const std::vector<std::string>& IDs,
+void CloudReceiveAndSend::WriteNewScore(const std::string& userId,
+                                        const std::vector<std::string>& IDs,
                                         const std::string& referrerID) {
   const nlohmann::json record = LeaderBoardEntry{referrerID}.ToDictionary(IDs);
   GetSystem<ServerLink>().Post(*this, RecordPath(userId), record.dump());
 }
 
-std::map<std::string, std::string> LeaderBoardEntry::ToDictionary(std::vector<std::string> IDs) const {
+std::map<std::string, std::string> LeaderBoardEntry::ToDictionary(
+    std::vector<std::string> IDs) const {
   if (std::ranges::find(IDs, referrerID) == IDs.end()) IDs.push_back(referrerID);
   std::map<std::string, std::string> entries;
   for (size_t i = 0; i < IDs.size(); ++i) entries[EntryName(i)] = IDs[i];

@@ -25,7 +25,8 @@ class CloudReceiveAndSend : public Component {
 
  private:
   void InitializeCloud();
-  void WriteNewScore(const std::string& userId, const std::vector<std::string>& IDs, const std::string& referrerID);
+  void WriteNewScore(const std::string& userId, const std::vector<std::string>& IDs,
+                     const std::string& referrerID);
 };
 
 /// An inviter's record with one more friend in it.

@@ -39,7 +39,8 @@ void ReviewSystem::YesEnjoying() {
 
 Sequence ReviewSystem::Review() {
   co_await NextTick();
-  if (!TheDevice().OpenUrl(Settings::Current().Get("storeUrl"))) LogDebug("ReviewErrorCode :NoStoreAddress");
+  if (!TheDevice().OpenUrl(Settings::Current().Get("storeUrl")))
+    LogDebug("ReviewErrorCode :NoStoreAddress");
 }
 
 }  // namespace coachline

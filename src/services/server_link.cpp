@@ -14,14 +14,17 @@ void ServerLink::Get(Component& listener, const std::string& path, Reply reply) 
   Send(listener, {"GET", UrlOf(path), ""}, std::move(reply));
 }
 
-void ServerLink::Post(Component& listener, const std::string& path, const std::string& json, Reply reply) {
+void ServerLink::Post(Component& listener, const std::string& path, const std::string& json,
+                      Reply reply) {
   Send(listener, {"POST", UrlOf(path), json}, std::move(reply));
 }
 
 void ServerLink::Send(Component& listener, HttpRequest request, Reply reply) {
   const std::string url = request.url;
-  client.Send(std::move(request), [url, alive = Ref<Component>(listener), reply = std::move(reply)](const HttpResponse& response) {
-    if (!response.Succeeded()) return LogDebug("{} failed: {} {}", url, response.status, response.body);
+  client.Send(std::move(request), [url, alive = Ref<Component>(listener),
+                                   reply = std::move(reply)](const HttpResponse& response) {
+    if (!response.Succeeded())
+      return LogDebug("{} failed: {} {}", url, response.status, response.body);
     if (!alive || !reply) return;
     alive->Guarded([&] {
       try {

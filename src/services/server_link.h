@@ -21,7 +21,8 @@ class ServerLink : public System {
 
   /// Failures are logged, and reach no one.
   void Get(Component& listener, const std::string& path, Reply reply);
-  void Post(Component& listener, const std::string& path, const std::string& json, Reply reply = {});
+  void Post(Component& listener, const std::string& path, const std::string& json,
+            Reply reply = {});
   std::string UrlOf(const std::string& path) const { return "http://" + address + path; }
 
   void BeginTick() override;

@@ -29,13 +29,14 @@ void ShopManager::UpdateMoneyLabels() const {
 }
 
 std::string ShopManager::Question() const {
-  return "Are you sure you wish to get " + FormatNumber(cashToBuy, "n0") + " Cash in exchange for " +
-         FormatNumber(requiredDiamond, "n0") + " Diamonds?";
+  return "Are you sure you wish to get " + FormatNumber(cashToBuy, "n0") +
+         " Cash in exchange for " + FormatNumber(requiredDiamond, "n0") + " Diamonds?";
 }
 
 void ShopManager::AskConfirmation() const {
   confirmationLabel->text = Question();
-  (keys::Diamond.Get() < requiredDiamond ? notEnoughDiamondParent : confirmationParent)->SetActive(true);
+  (keys::Diamond.Get() < requiredDiamond ? notEnoughDiamondParent : confirmationParent)
+      ->SetActive(true);
 }
 
 void ShopManager::Confirm() const {

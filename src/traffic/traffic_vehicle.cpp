@@ -132,7 +132,7 @@ void TrafficVehicle::FollowOverGround() {
       _trafficCarType == TrafficCarType::truck || _trafficCarType == TrafficCarType::bus;
   // Solid ground only: a vehicle that stopped over a road point would never see the road again.
   const auto ground = physics::RaycastSolid(*rb, Owner().Position() + kUp * (tall ? 1.0f : 0.5f),
-                                       -Owner().Up(), followDistance);
+                                            -Owner().Up(), followDistance);
   if (!ground) {
     shadow->SetActive(false);
   } else if (dynamic_cast<const MeshCollider*>(ground->collider)) {

@@ -13,10 +13,12 @@ namespace {
 
 class GameServerTest : public testing::Test {
  protected:
-  HttpResponse Ask(const std::string& method, const std::string& path, const std::string& body = "") {
+  HttpResponse Ask(const std::string& method, const std::string& path,
+                   const std::string& body = "") {
     HttpClient client;
     HttpResponse answer;
-    client.Send({method, "http://" + server.Address() + path, body}, [&](const HttpResponse& response) { answer = response; });
+    client.Send({method, "http://" + server.Address() + path, body},
+                [&](const HttpResponse& response) { answer = response; });
     client.DeliverReplies(true);
     return answer;
   }
@@ -52,7 +54,9 @@ TEST_F(GameServerTest, FriendsWhoJoinAtTheSameMomentAreAllRecordedOnce) {
   {
     std::vector<std::jthread> friends;
     for (int i = 0; i < 12; ++i) {
-      friends.emplace_back([this, i] { Ask("POST", "/api/Users/a", R"({"ReferrerID0":"f)" + std::to_string(i / 2) + R"("})"); });
+      friends.emplace_back([this, i] {
+        Ask("POST", "/api/Users/a", R"({"ReferrerID0":"f)" + std::to_string(i / 2) + R"("})");
+      });
     }
   }
   EXPECT_EQ(JsonNode::Parse(Ask("GET", "/api/Users/a").body, "reply").Fields().size(), 6u);

@@ -20,11 +20,14 @@ class RewardedAdsTest : public FreeroamTest {
   static AdNetwork& Network() { return GetSystem<AdNetwork>(); }
 
   static EventProperties& Marker(EventRecord record) {
-    return GameObject::Create("Marker").AddChild("Descriptor").Add<EventProperties>(std::move(record));
+    return GameObject::Create("Marker")
+        .AddChild("Descriptor")
+        .Add<EventProperties>(std::move(record));
   }
 
   void ShowResult(bool won) {
-    MenuController::Instance->eventProperties = Marker({.eventType = "TimeTrial", .eventNo = "0", .cashReward = 700});
+    MenuController::Instance->eventProperties =
+        Marker({.eventType = "TimeTrial", .eventNo = "0", .cashReward = 700});
     Drive<ResultPanels>().Show(won);
     RunFor(8);
   }
@@ -42,7 +45,8 @@ class RewardedAdsTest : public FreeroamTest {
         return Advertisements::Instance->ShowRewardedAd(type);
       case RewardType::EventCash:
       case RewardType::EventDiamond:
-        Boosts().ShowAdEvent(Marker({.eventType = "FreeMoney", .eventNo = type == RewardType::EventCash ? "0" : "1"}));
+        Boosts().ShowAdEvent(Marker(
+            {.eventType = "FreeMoney", .eventNo = type == RewardType::EventCash ? "0" : "1"}));
         return Boosts().ShowAdEventOkey();
       case RewardType::Nitro:
         ShowResult(false);
@@ -68,8 +72,9 @@ TEST_F(RewardedAdsTest, EachRewardIsPaidOnceWhenFinishedAndTheDriveAlwaysGoesOn)
   const struct {
     RewardType type;
     int cash, diamonds;
-  } rewards[] = {{RewardType::Reward, 0, 10},      {RewardType::Double, 700, 0}, {RewardType::EventCash, 2000, 0},
-                 {RewardType::EventDiamond, 0, 1}, {RewardType::Nitro, 0, 0},    {RewardType::DoubleOnline, 700, 0},
+  } rewards[] = {{RewardType::Reward, 0, 10},      {RewardType::Double, 700, 0},
+                 {RewardType::EventCash, 2000, 0}, {RewardType::EventDiamond, 0, 1},
+                 {RewardType::Nitro, 0, 0},        {RewardType::DoubleOnline, 700, 0},
                  {RewardType::Refuel, 0, 0},       {RewardType::TrollPass, 0, 0}};
   for (const auto& [type, cash, diamonds] : rewards) {
     for (const Outcome outcome : {Outcome::Finished, Outcome::Skipped, Outcome::FailsToShow}) {
@@ -85,8 +90,12 @@ TEST_F(RewardedAdsTest, EachRewardIsPaidOnceWhenFinishedAndTheDriveAlwaysGoesOn)
       const bool finished = outcome == Outcome::Finished;
       EXPECT_EQ(keys::Cash.Get(), 5000 + (finished ? cash : 0));
       EXPECT_EQ(keys::Diamond.Get(), finished ? diamonds : 0);
-      if (type == RewardType::Nitro) { EXPECT_EQ(TheManager::vehicle_controller->useNOS, finished); }
-      if (type == RewardType::TrollPass) { EXPECT_NE(Drive<RoadServices>().TrollPassPanel->Active(), finished); }
+      if (type == RewardType::Nitro) {
+        EXPECT_EQ(TheManager::vehicle_controller->useNOS, finished);
+      }
+      if (type == RewardType::TrollPass) {
+        EXPECT_NE(Drive<RoadServices>().TrollPassPanel->Active(), finished);
+      }
       EXPECT_FALSE(GetSystem<AudioSystem>().muted);
       EXPECT_EQ(Time::Scale(), 1);
       EXPECT_FALSE(Bus().Get<RigidBody>()->IsKinematic());

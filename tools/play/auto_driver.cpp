@@ -18,7 +18,7 @@ namespace coachline::play {
 namespace {
 
 constexpr float kSight = 90;            // m
-constexpr float kUnhindered = 1000;  // m
+constexpr float kUnhindered = 1000;     // m
 constexpr float kBraking = 2.4f;        // m/s² that it plans for
 constexpr float kCornering = 2.2f;      // m/s²
 constexpr float kNose = 7;              // m from the middle of the longest bus to its front

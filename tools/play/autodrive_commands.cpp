@@ -75,7 +75,6 @@ class Journey {
     driver.Drive();
     PayToll();
     player.Tick();
-    watch.Look();
   }
 
   void RunToGoal(float seconds, const std::function<bool()>& done) {
@@ -152,7 +151,6 @@ class Journey {
   Player& player;
   const WorldMap& map = GetWorldMap();
   AutoDriver driver;
-  TrafficWatch watch;
   Rng rng{player.options.game.seed + static_cast<uint64_t>(Time::TickCount())};
   float seenLength = 0;
   Vec3 lastCheckpoint = kZero;
@@ -189,6 +187,13 @@ const Command kBench("bench", [](Words& words) -> Step {
     player.measurements = {};
     Journey(player, kDefaultKmh).Roam(seconds, true);
     PrintStats(player);
+  };
+});
+
+const Command kWatch("watch", [](Words& words) -> Step {
+  if (!words.Accept("traffic")) throw ScriptError("expected \"watch traffic\"");
+  return [](Player& player) {
+    player.afterTick = [watch = TrafficWatch()]() mutable { watch.Look(); };
   };
 });
 

@@ -36,6 +36,7 @@ void Player::Tick() {
   measurements.tickMs.push_back(
       std::chrono::duration<float, std::milli>(Clock::now() - start).count());
   FailOnLoggedErrors();
+  if (afterTick) afterTick();
 }
 
 void Player::Wait(float seconds) {

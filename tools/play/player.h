@@ -54,6 +54,7 @@ class Player {
   const PlayOptions options;
   Game game;
   Measurements measurements;
+  std::function<void()> afterTick;  ///< An optional check, which throws a `Failure`.
 
  private:
   std::chrono::steady_clock::time_point nextTickAt;

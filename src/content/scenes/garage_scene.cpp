@@ -112,10 +112,11 @@ void BuildGarage() {
   garage.Topic<GarageMenus>().uiRootObject = ui;
   garage.Topic<GarageMenus>().renderedTextureObject =
       ui.Box("renderedTextureObject", Vec2(0), kWhite).FullScreen().Hidden();
-  for (const auto build : {BuildHome, BuildBusMenus, BuildWorkshop, BuildModes, BuildMissionsMap,
-                           BuildDriverPages, BuildDrivingMaps, BuildObjectives, BuildOffers,
-                           BuildCompanyPage, BuildGarageSettings, BuildTopBar, BuildPurchaseDialogs,
-                           BuildIdentityPanels, BuildGarageServices, BuildNotices, BuildCurtainAndFades}) {
+  for (const auto build :
+       {BuildHome, BuildBusMenus, BuildWorkshop, BuildModes, BuildMissionsMap, BuildDriverPages,
+        BuildDrivingMaps, BuildObjectives, BuildOffers, BuildCompanyPage, BuildGarageSettings,
+        BuildTopBar, BuildPurchaseDialogs, BuildIdentityPanels, BuildGarageServices, BuildNotices,
+        BuildCurtainAndFades}) {
     build(ui, garage);
   }
   garage.Topic<CarOffer>().garageObjects = {hall, stand, ui,

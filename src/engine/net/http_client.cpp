@@ -41,7 +41,8 @@ HttpResponse Perform(const HttpRequest& request, const std::stop_token& stop) {
   // Polled, so that quitting never waits for a slow server.
   curl_multi_add_handle(transfers, curl);
   int running = 1;
-  while (curl_multi_perform(transfers, &running) == CURLM_OK && running > 0 && !stop.stop_requested()) {
+  while (curl_multi_perform(transfers, &running) == CURLM_OK && running > 0 &&
+         !stop.stop_requested()) {
     curl_multi_poll(transfers, nullptr, 0, kPollMilliseconds, nullptr);
   }
   int left = 0;
@@ -65,7 +66,8 @@ HttpResponse Perform(const HttpRequest& request, const std::stop_token& stop) {
 struct HttpClient::State {
   void Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (changed.wait(lock, stop, [this] { return !waiting.empty(); }) && !stop.stop_requested()) {
+    while (changed.wait(lock, stop, [this] { return !waiting.empty(); }) &&
+           !stop.stop_requested()) {
       const HttpRequest request = waiting.front();
       lock.unlock();
       HttpResponse response = Perform(request, stop);

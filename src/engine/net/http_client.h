@@ -7,7 +7,8 @@
 
 namespace coachline {
 
-/// Sends requests one after another on a thread of its own, so that no caller waits for the network.
+/// Sends requests one after another on a thread of its own, so that no caller waits for the
+/// network.
 class HttpClient {
  public:
   using Reply = std::function<void(const HttpResponse&)>;

@@ -15,16 +15,18 @@ constexpr time_t kPatienceSeconds = 3;  // with a client that sends nothing
 constexpr const char* kJson = "application/json";
 
 httplib::Server::Handler Adapted(HttpServer::Handler handler) {
-  return [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-    try {
-      const HttpResponse answer = handler(request.matches.size() > 1 ? request.matches[1].str() : "", request.body);
-      response.status = answer.status;
-      response.set_content(answer.body, kJson);
-    } catch (const std::exception& error) {
-      LogWarning("a request failed: {}", error.what());
-      response.status = 500;
-    }
-  };
+  return
+      [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+        try {
+          const HttpResponse answer =
+              handler(request.matches.size() > 1 ? request.matches[1].str() : "", request.body);
+          response.status = answer.status;
+          response.set_content(answer.body, kJson);
+        } catch (const std::exception& error) {
+          LogWarning("a request failed: {}", error.what());
+          response.status = 500;
+        }
+      };
 }
 
 void GiveReason(const httplib::Request&, httplib::Response& response) {
@@ -85,7 +87,9 @@ void HttpServer::Post(const std::string& pattern, Handler handler) {
 
 int HttpServer::Listen(const std::string& host, int port) {
   httplib::Server& server = state->server;
-  const int bound = port == 0 ? server.bind_to_any_port(host) : server.bind_to_port(host, port) ? port : -1;
+  const int bound = port == 0                         ? server.bind_to_any_port(host)
+                    : server.bind_to_port(host, port) ? port
+                                                      : -1;
   if (bound < 0) throw std::runtime_error(fmt::format("can't listen on {}:{}", host, port));
   state->listener = std::thread([&server] { server.listen_after_bind(); });
   return bound;

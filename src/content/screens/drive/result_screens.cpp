@@ -127,8 +127,8 @@ void BuildTotalsAndButtons(const Ui& screen, MenuController& menu) {
     return button.Width(kButtonWidth).Fades().Hidden();
   };
   results.doubleCashButtonParent = add(row.Secondary(
-      "DoubleCashAD", "DOUBLE CASH",
-      [&menu] { menu.Topic<RewardedBoosts>().DoubleCashAD(); }, "ondemand_video"));
+      "DoubleCashAD", "DOUBLE CASH", [&menu] { menu.Topic<RewardedBoosts>().DoubleCashAD(); },
+      "ondemand_video"));
   results.doubleCashNoThanks =
       add(row.Primary("FinishedContinue", "No Thanks", onward)).Keys({Key::Enter});
   for (Ref<GameObject>* button :

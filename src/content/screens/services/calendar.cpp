@@ -16,10 +16,15 @@ void AddDay(const Ui& row, DailyRewards& calendar, int day) {
   cell.Text("DAY", 100, theme::kCaption).At(0, 96);
   cell.Value("number", 100, theme::kTitle, std::to_string(day + 1)).At(0, 68);
   cell.Icon(last ? "diamond" : "payments", 38 + 3 * static_cast<float>(day), color).At(0, 14);
-  cell.Value("amount", 104, {22, Weight::Black, color}, FormatNumber(calendar.rewards[day], "n0")).At(0, -34);
+  cell.Value("amount", 104, {22, Weight::Black, color}, FormatNumber(calendar.rewards[day], "n0"))
+      .At(0, -34);
   const Vec2 foot(0, -82);
   calendar.cells[day] = {
-      cell.Primary(std::to_string(day), "TAKE", [&calendar, day] { calendar.TakeReward(day); }).Size(100, 48).At(foot).Pulses(1.05f).Hidden(),
+      cell.Primary(std::to_string(day), "TAKE", [&calendar, day] { calendar.TakeReward(day); })
+          .Size(100, 48)
+          .At(foot)
+          .Pulses(1.05f)
+          .Hidden(),
       cell.Icon("check_circle", 40, theme::kCash).Named("taken").At(foot).Hidden(),
       cell.Icon("schedule", 32, theme::kMuted).Named("coming").At(foot)};
 }
@@ -36,8 +41,9 @@ void BuildDailyRewards(const Ui& ui, MainGarageManager& garage) {
   for (int day = 0; day < DailyRewards::kDays; ++day) AddDay(row, calendar, day);
   panel.Secondary("DailyRewardsOkBtn", "CLOSE", [&calendar] { calendar.DailyRewardsOkBtn(); });
 
-  const PrizeDialog success = AddPrizeDialog(ui, "successParent", Currency::Cash, "", "DailyRewardsSuccessOkBtn",
-                                             [&calendar] { calendar.DailyRewardsSuccessOkBtn(); });
+  const PrizeDialog success =
+      AddPrizeDialog(ui, "successParent", Currency::Cash, "", "DailyRewardsSuccessOkBtn",
+                     [&calendar] { calendar.DailyRewardsSuccessOkBtn(); });
   calendar.successParent = success.dialog;
   calendar.successCash = success.amount;
   calendar.successDiamonds = AddDiamondLine(success, "");

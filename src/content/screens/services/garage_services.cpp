@@ -13,11 +13,13 @@ constexpr Vec2 kOffer{190, 150};
 /// By page of `FreeMoneyManager`.
 constexpr struct {
   const char *caption, *icon;
-} kPageLooks[] = {{"Studio photos", "photo_camera"}, {"Game photos", "collections"}, {"Videos", "smart_display"},
-                  {"Short clips", "music_note"},     {"News", "campaign"},           {"Our company", "work"}};
+} kPageLooks[] = {
+    {"Studio photos", "photo_camera"}, {"Game photos", "collections"}, {"Videos", "smart_display"},
+    {"Short clips", "music_note"},     {"News", "campaign"},           {"Our company", "work"}};
 
-FreeMoneyManager::ButtonPair AddOffer(const Ui& holder, const char* name, const char* caption, const char* icon,
-                                      Currency currency, int amount, Ui::Action action) {
+FreeMoneyManager::ButtonPair AddOffer(const Ui& holder, const char* name, const char* caption,
+                                      const char* icon, Currency currency, int amount,
+                                      Ui::Action action) {
   const auto tile = holder.Tile(name, kOffer, std::move(action)).Tint(theme::kRaised);
   tile.Icon(icon, 46, theme::kAmber).At(0, 38);
   tile.Text(caption, 174, theme::kStrong).At(0, -8);
@@ -36,18 +38,25 @@ void BuildFreeMoney(const Ui& ui, GarageRewards& rewards) {
   const auto bottom = panel.Row(theme::kGap);
   for (size_t page = 0; page < FreeMoneyManager::kPages.size(); ++page) {
     const FreeMoneyManager::Page& terms = FreeMoneyManager::kPages[page];
-    free.followButtons[page] = AddOffer(page < 3 ? top : bottom, terms.operation, kPageLooks[page].caption, kPageLooks[page].icon,
-                                        terms.diamonds ? Currency::Diamond : Currency::Cash, terms.amount, [&free, page] { free.Follow(page); });
+    free.followButtons[page] =
+        AddOffer(page < 3 ? top : bottom, terms.operation, kPageLooks[page].caption,
+                 kPageLooks[page].icon, terms.diamonds ? Currency::Diamond : Currency::Cash,
+                 terms.amount, [&free, page] { free.Follow(page); });
   }
   const auto video = top.Space(kOffer.x, kOffer.y);
   rewards.watchAdsPanel.push_back(video);
-  free.watchVideo = AddOffer(video, "WatchAdButton", "Watch a video", "ondemand_video", Currency::Cash, 1000, [&free] { free.WatchAdButton(); });
+  free.watchVideo = AddOffer(video, "WatchAdButton", "Watch a video", "ondemand_video",
+                             Currency::Cash, 1000, [&free] { free.WatchAdButton(); });
   AddCooldown(*free.watchVideo.active->Get<Touchable>());
   free.freeMoneyCount = panel.Stat("freeMoneyCount", "Rewards left", 280, "redeem");
   panel.Secondary("ClosePanelButton", "CLOSE", [&free] { free.ClosePanelButton(); });
 
-  const PrizeDialog cash = AddPrizeDialog(ui, "successCashPanel", Currency::Cash, "", "CloseCashSuccessButton", [&free] { free.CloseCashSuccessButton(); });
-  const PrizeDialog diamonds = AddPrizeDialog(ui, "successDiamondPanel", Currency::Diamond, "", "CloseDiamondSuccessButton", [&free] { free.CloseDiamondSuccessButton(); });
+  const PrizeDialog cash =
+      AddPrizeDialog(ui, "successCashPanel", Currency::Cash, "", "CloseCashSuccessButton",
+                     [&free] { free.CloseCashSuccessButton(); });
+  const PrizeDialog diamonds =
+      AddPrizeDialog(ui, "successDiamondPanel", Currency::Diamond, "", "CloseDiamondSuccessButton",
+                     [&free] { free.CloseDiamondSuccessButton(); });
   free.successCashPanel = cash.dialog;
   free.successCashLabel = cash.amount;
   free.successDiamondPanel = diamonds.dialog;
@@ -59,26 +68,44 @@ void BuildAdDialogs(const Ui& ui, GarageRewards& rewards) {
   rewards.askRewardedParent = ask;
   ask.Price(Currency::Diamond)->text = "+10";
   ask.Secondary("CloseAskRewarded", "No Thanks", ask.Hide());
-  ask.Primary("ShowRewardedVideo", "WATCH", [&rewards] { rewards.ShowRewardedVideo(); }, "ondemand_video");
+  ask.Primary(
+      "ShowRewardedVideo", "WATCH", [&rewards] { rewards.ShowRewardedVideo(); }, "ondemand_video");
 
   const Ui::Action close = [&rewards] { rewards.CloseRewardedAdSucces(); };
-  rewards.rewardAdSuccesParent = AddPrizeDialog(ui, "rewardAdSuccesParent", Currency::Diamond, "+10", "CloseRewardedAdSucces", close).dialog;
-  rewards.rewardAdSuccesParentCash = AddPrizeDialog(ui, "rewardAdSuccesParentCash", Currency::Cash, "+1,000", "CloseRewardedAdSucces", close).dialog;
-  rewards.instaFollowSuccessParent = AddPrizeDialog(ui, "instaFollowSuccessParent", Currency::Diamond, "+1", "CloseInstaFollowSuccess",
-                                                    [&rewards] { rewards.CloseInstaFollowSuccess(); }).dialog;
-  rewards.youtubeFollowSuccessParent = AddPrizeDialog(ui, "youtubeFollowSuccessParent", Currency::Diamond, "+1", "CloseYoutubeFollowSuccess",
-                                                      [&rewards] { rewards.CloseYoutubeFollowSuccess(); }).dialog;
+  rewards.rewardAdSuccesParent = AddPrizeDialog(ui, "rewardAdSuccesParent", Currency::Diamond,
+                                                "+10", "CloseRewardedAdSucces", close)
+                                     .dialog;
+  rewards.rewardAdSuccesParentCash = AddPrizeDialog(ui, "rewardAdSuccesParentCash", Currency::Cash,
+                                                    "+1,000", "CloseRewardedAdSucces", close)
+                                         .dialog;
+  rewards.instaFollowSuccessParent =
+      AddPrizeDialog(ui, "instaFollowSuccessParent", Currency::Diamond, "+1",
+                     "CloseInstaFollowSuccess", [&rewards] { rewards.CloseInstaFollowSuccess(); })
+          .dialog;
+  rewards.youtubeFollowSuccessParent =
+      AddPrizeDialog(ui, "youtubeFollowSuccessParent", Currency::Diamond, "+1",
+                     "CloseYoutubeFollowSuccess",
+                     [&rewards] { rewards.CloseYoutubeFollowSuccess(); })
+          .dialog;
 }
 
 /// A column of small buttons up the home screen's left edge.
 void AddHomeButtons(GarageMenus& menus, GarageRewards& rewards) {
-  const auto column = Ui(*menus.homeScreenPivot).Column(theme::kGapSmall, "homeOffers").Pivot(edge::kBottom).Pin(edge::kBottomLeft, 44, 136);
+  const auto column = Ui(*menus.homeScreenPivot)
+                          .Column(theme::kGapSmall, "homeOffers")
+                          .Pivot(edge::kBottom)
+                          .Pin(edge::kBottomLeft, 44, 136);
   const auto add = [&](const char* name, const char* icon, Ui::Action action) {
     return column.IconButton(name, icon, std::move(action), 54).Fades().Hidden();
   };
-  rewards.dailyRewardsButtonMain = add("OpenDailyRewardsMain", "redeem", [&rewards] { rewards.OpenDailyRewards(); }).Tint(Rgb(0xd9822b)).Pulses();
-  rewards.instaFollowButton = add("OpenInstagramFromRewarded", "photo_camera", [&rewards] { rewards.OpenInstagramFromRewarded(); });
-  rewards.youtubeFollowButton = add("OpenYoutubeFromRewarded", "smart_display", [&rewards] { rewards.OpenYoutubeFromRewarded(); });
+  rewards.dailyRewardsButtonMain =
+      add("OpenDailyRewardsMain", "redeem", [&rewards] { rewards.OpenDailyRewards(); })
+          .Tint(Rgb(0xd9822b))
+          .Pulses();
+  rewards.instaFollowButton = add("OpenInstagramFromRewarded", "photo_camera",
+                                  [&rewards] { rewards.OpenInstagramFromRewarded(); });
+  rewards.youtubeFollowButton = add("OpenYoutubeFromRewarded", "smart_display",
+                                    [&rewards] { rewards.OpenYoutubeFromRewarded(); });
   rewards.dailyRewardsButton = menus.topLeftButtonsParent->Find("OpenDailyRewards");
   rewards.dailyRewardsButton->SetActive(false);
   AddCooldown(*menus.homeScreenPivot->FindDescendant("ShowRewardedVideoHome")->Get<Touchable>());

@@ -11,10 +11,15 @@ void BuildExchangeCard(const Ui& row, ShopManager& shop) {
   const auto card = row.Card("exchangeCard", kCard);
   card.Text("EXCHANGE", 290, theme::kHeading).At(0, 162);
   card.Box("well", {290, 200}, theme::kWell, theme::kControlRadius).At(0, 28);
-  card.Price(Currency::Diamond, "requiredDiamond", 260, theme::kTitle).At(0, 90)->text = FormatNumber(shop.requiredDiamond, "n0");
+  card.Price(Currency::Diamond, "requiredDiamond", 260, theme::kTitle).At(0, 90)->text =
+      FormatNumber(shop.requiredDiamond, "n0");
   card.Icon("keyboard_double_arrow_down", 44, theme::kAmber).At(0, 36);
-  card.Price(Currency::Cash, "cashToBuy", 270, {46, Weight::Black}).At(0, -26)->text = FormatNumber(shop.cashToBuy, "n0");
-  card.Primary("AskConfirmation", "EXCHANGE", [&shop] { shop.AskConfirmation(); }, "swap_horiz").Width(290).At(0, -148);
+  card.Price(Currency::Cash, "cashToBuy", 270, {46, Weight::Black}).At(0, -26)->text =
+      FormatNumber(shop.cashToBuy, "n0");
+  card.Primary(
+          "AskConfirmation", "EXCHANGE", [&shop] { shop.AskConfirmation(); }, "swap_horiz")
+      .Width(290)
+      .At(0, -148);
 }
 
 void BuildInviteCard(const Ui& row, ShopManager& shop) {
@@ -24,13 +29,17 @@ void BuildInviteCard(const Ui& row, ShopManager& shop) {
   card.Box("well", {290, 200}, theme::kWell, theme::kControlRadius).At(0, 28);
   card.Icon("group_add", 104, theme::kCash).At(0, 56);
   card.Text("Win prizes together", 270, theme::kStrong).At(0, -34);
-  card.Secondary("InviteFriend", "invite", ShopManager::InviteFriend, "send").Width(290).At(0, -148);
+  card.Secondary("InviteFriend", "invite", ShopManager::InviteFriend, "send")
+      .Width(290)
+      .At(0, -148);
 }
 
 void BuildDriveBar(const Ui& page, ShopManager& shop) {
   const auto bar = page.Group("backButtonOnGamePlay");
   shop.backButtonOnGamePlay = bar;
-  bar.IconButton("CloseMarketButton", "arrow_back", ShopManager::CloseMarketButton).Pin(edge::kTopLeft, 46, -44).Keys({Key::Escape});
+  bar.IconButton("CloseMarketButton", "arrow_back", ShopManager::CloseMarketButton)
+      .Pin(edge::kTopLeft, 46, -44)
+      .Keys({Key::Escape});
   bar.Text("MARKET", 240, theme::kTitle).Left().Pin(edge::kTopLeft, 212, -44);
   const auto purse = bar.Card("purse", {340, 52}).Pin(edge::kTopRight, -186, -44);
   shop.cashLabel = purse.Price(Currency::Cash, "marketCashLabel", 190).At(-64, 0);
@@ -44,7 +53,7 @@ void BuildMarket(GameObject& root) {
   root.Add<Panel>();
   root.Add<AlphaTween>();
   // Under the garage's top bar, which stays in use.
-  const auto page = Ui(root).Backdrop("market", theme::kNight.WithAlpha(0.84f)).Layer(theme::kBarLayer - 1);
+  const auto page = Ui(root).Backdrop("market", theme::kNight).Layer(theme::kBarLayer - 1);
   const auto row = page.Row(theme::kGapLarge).At(0, -20);
   BuildExchangeCard(row, shop);
   BuildInviteCard(row, shop);
@@ -52,7 +61,8 @@ void BuildMarket(GameObject& root) {
 
   const DialogUi question = page.Dialog("exchangeConfirmationParent", "EXCHANGE", "swap_horiz");
   shop.confirmationParent = question;
-  shop.confirmationLabel = question.Value("confirmationLabel", 0, theme::kBody).Size(question.innerWidth, 60);
+  shop.confirmationLabel =
+      question.Value("confirmationLabel", 0, theme::kBody).Size(question.innerWidth, 60);
   question.Secondary("CloseConfirmation", "NO", [&shop] { shop.CloseConfirmation(); });
   question.Primary("Confirm", "YES", [&shop] { shop.Confirm(); });
 

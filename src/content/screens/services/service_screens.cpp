@@ -21,7 +21,8 @@ PrizeDialog AddPrizeDialog(const Ui& ui, std::string name, Currency currency, st
   dialog.Layer(theme::kDialogLayer + 20);
   const auto label = dialog.Price(currency, name + "Amount", 380, theme::kHuge);
   label->text = std::move(amount);
-  dialog.Primary(std::move(okName), "OK", ok ? std::move(ok) : dialog.Hide()).Keys({Key::Enter, Key::Escape});
+  dialog.Primary(std::move(okName), "OK", ok ? std::move(ok) : dialog.Hide())
+      .Keys({Key::Enter, Key::Escape});
   return {dialog, label};
 }
 
@@ -35,7 +36,9 @@ Built<Label> AddDiamondLine(const PrizeDialog& prize, std::string amount) {
 void AddCooldown(Touchable& button) {
   RewardedAdTimer& timer = button.Owner().Add<RewardedAdTimer>();
   timer.button = button;
-  timer.sprite = Ui(button.Owner()).Box("cooldown", {button.size.x - 22, 3}, kWhite.WithAlpha(0.7f), 2).At(0, 5 - button.size.y / 2);
+  timer.sprite = Ui(button.Owner())
+                     .Box("cooldown", {button.size.x - 22, 3}, kWhite.WithAlpha(0.7f), 2)
+                     .At(0, 5 - button.size.y / 2);
 }
 
 }  // namespace coachline
