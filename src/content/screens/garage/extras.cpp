@@ -95,6 +95,10 @@ void BuildObjectives(const Ui& ui, MainGarageManager& garage) {
                        {5000, "Coast to coast", "", false, "Not open yet"},
                        {8000, "Full crew", "", false, "Not open yet"},
                        {10000, "Champion", "", false, "Not open yet"}};
+  for (auto& card : objectives._cards) {
+    for (std::string* text : {&card.rewardTitle, &card.winCondition, &card.firstStatus})
+      *text = Ui::Translated(*text);
+  }
   page.Text("OBJECTIVES", 600, theme::kTitle).At(0, 286);
   objectives.timer =
       page.Value("timer", 400, theme::kHeading).Tint(theme::kAmber).WithIcon("schedule").At(0, 240);

@@ -47,6 +47,13 @@ Ui Ui::Root(GameObject& object, int layer) {
   return Ui(object);
 }
 
+std::string Ui::Translated(std::string text) {
+  Label label;
+  label.text = std::move(text);
+  if (KitHooks::translate && !label.text.empty()) KitHooks::translate(label);
+  return label.text;
+}
+
 Built<Panel> Ui::Group(std::string name) const { return Add<Panel>(std::move(name)); }
 
 Built<Panel> Ui::Screen(std::string name) const { return Group(std::move(name)).Hidden().Fades(); }
@@ -141,9 +148,7 @@ Built<Label> Ui::Value(std::string name, float width, theme::Type type, std::str
 }
 
 Built<Label> Ui::Text(std::string text, float width, theme::Type type) const {
-  auto label = Value("text", width, type, std::move(text));
-  if (KitHooks::translate && !label->text.empty()) KitHooks::translate(*label);
-  return label;
+  return Value("text", width, type, Translated(std::move(text)));
 }
 
 Built<Label> Ui::Paragraph(std::string text, float width, theme::Type type) const {

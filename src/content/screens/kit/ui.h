@@ -49,6 +49,9 @@ class Ui {
   /// Puts an existing object on the screen.
   static Ui Root(GameObject& object, int layer = 0);
 
+  /// A fixed text in the player's language, for where there is no label yet.
+  static std::string Translated(std::string text);
+
   GameObject& Object() const { return *self; }
   operator Ref<GameObject>() const { return self; }  // NOLINT: rules keep what was built.
 
