@@ -37,6 +37,8 @@ void PassingEvents::Flash() const {
 void PassingEvents::SpeedCamera(GameObject& marker) {
   const float speed = TheManager::vehicle_controller->speed;
   const float required = marker.Get<SpeedCameraKeeper>()->requiredSpeed;
+  // The next level's camera appears on the spot, with the bus still under it.
+  if (speedCapturedParent->ActiveSelf()) return;
   if (Topic<EventStart>().IsStarted() || speed < std::min(kSlowestAttempt, required)) return;
   ShowIfPresent(Topic<EventOffer>().fastEventInfoParent, false);
   Flash();

@@ -1,6 +1,7 @@
 #include "content/models/bus/bus_effects.h"
 
 #include "core/layers.h"
+#include "drive/map_markers.h"
 #include "drive/stunt_events.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -104,20 +105,22 @@ void BuildSplinters(GameObject& root, Color color) {
 }
 
 void BuildMapMarker(GameObject& root) {
-  constexpr float kAbove = 470, kSize = 26;  // m
+  constexpr float kSize = 21;  // m
   MeshBuilder b;
   const auto arrow = [&](Color color, float size, float y) {
     b.Tint(color).Push({0, y, 0}, kZero, Vec3(size));
     b.Polygon({{0, 0, 1}, {0.72f, 0, -0.8f}, {0, 0, -0.42f}, {-0.72f, 0, -0.8f}}).Pop();
   };
   arrow(kWhite, kSize * 1.35f, 0);
-  arrow(Rgb(0x1d7dff), kSize, 1);
+  arrow(Rgb(0xf0561e), kSize, 1);
   const MaterialPtr flat = Material::Make(Shader::Unlit);
   flat->fog = false;
   root.SetLayer(layers::kMinimap);
   MeshRenderer& marker = AddMeshChild(root, "Arrow", b.Build(), flat);
   marker.castShadows = false;
-  marker.Owner().SetLocalPosition(kUp * kAbove);
+  // The marker is turned a quarter further than the bus.
+  marker.Owner().SetLocalEulerAngles({0, -90, 0});
+  root.Add<followPlayerOnMinimap>();
 }
 
 }  // namespace

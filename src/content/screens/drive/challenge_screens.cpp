@@ -130,9 +130,9 @@ void BuildDashboards(const Ui& hud, MenuController& menu) {
                                  .Pin(edge::kRight, -93, 100)
                                  .Pulses()
                                  .Hidden();
-  const auto smash = hud.Value("smashPointLabel", 420, kShout).Shadowed().At(0, 130).Hidden();
+  const auto smash = Plate(hud, "smashPointParent").At(0, 160).Pops().Hidden();
   stunts.smashPointParent = smash;
-  stunts.smashPointLabel = smash;
+  stunts.smashPointLabel = smash.Value("smashPointLabel", 240, kShout);
   const auto banner = Fleeting(Plate(hud, "extraTimeParent").At(0, 60), 1.6f);
   setup.extraTimeParent = banner;
   setup.extraTimeLabel = banner.Value("extraTimeLabel", 460, theme::kHeading);
@@ -162,11 +162,12 @@ void BuildWaysBack(const Ui& hud, MenuController& menu) {
 void BuildScorePopups(const Ui& hud, MenuController& menu) {
   auto& score = menu.Topic<FreeRoamScore>();
   const auto popup = hud.Group("scorePopupParent").At(0, 140).Pops().Hidden();
-  const auto inner = popup.Group("scorePopupParentScale");
+  const auto inner = Plate(popup, "scorePopupParentScale").Tint(theme::kPanel.WithAlpha(0.6f));
+  inner->padding.y = 4;
   score.scorePopupParent = popup;
   score.scorePopupParentScale = inner;
-  score.scoreTypeLabel = inner.Value("scoreTypeLabel", 420, kShout).Shadowed().At(0, 18);
-  score.scoreLabel = inner.Value("scoreLabel", 240, kShout).Shadowed().At(0, -18);
+  score.scoreTypeLabel = inner.Value("scoreTypeLabel", 250, theme::kHeading);
+  score.scoreLabel = inner.Value("scoreLabel", 250, kShout);
   score.extraNosLabel = Fleeting(hud.Value("extraNosLabel", 130, theme::kHeading)
                                      .Tint(theme::kDiamond)
                                      .WithIcon("bolt")
@@ -204,7 +205,7 @@ void BuildPassingPanels(const Ui& hud, const Ui& screen, MenuController& menu) {
   passing.jumpXStartedParent = hud.Value("jumpXStartedParent", 300, theme::kHuge, "JUMP-X")
                                    .Tint(theme::kAmber)
                                    .Shadowed()
-                                   .At(0, 215)
+                                   .At(0, 225)
                                    .Hidden();
 
   const auto slow = Fleeting(Plate(hud, "tooSlowParent").At(0, 170), 2.5f);
