@@ -17,6 +17,7 @@
 #include "vehicle/stock_car_properties.h"
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"
+#include "world/passenger_controller.h"
 
 namespace coachline {
 namespace {
@@ -40,6 +41,9 @@ void Mount(GameObject& mount) {
 
 void CameraViews::OnAwakeCall() {
   Rig().orbitStep = [this](FollowCamera& rig) { Orbit(rig); };
+  Rig().boarding = [] {
+    return passengerController::Instance && passengerController::Instance->GetAssistant();
+  };
   if (TheManager::onlineMode) return;
   TheManager::vehicle_controller->onNitroBurn = [](bool burning) {
     Rig().TPSMinimumFOV = MenuController::defMinFOV + (burning ? 7 : 0);
@@ -181,7 +185,7 @@ void CameraViews::Orbit(FollowCamera& rig) {
   rotationXAxis = Clamp(rotationXAxis - velocityY, yMinLimit, yMaxLimit);
   const Quat rotation = Euler(rotationXAxis, rotationYAxis, 0);
   const Vec3 center = TheManager::carObject->Position() + kUp;
-  rig.Owner().SetPose(center - rotation * kForward * rig.TPSDistance, rotation);
+  rig.Owner().SetPose(rig.KeepInSight(center, center - rotation * kForward * rig.TPSDistance), rotation);
   velocityX = Lerp(velocityX, 0, Time::Delta() * smoothTime);
   velocityY = Lerp(velocityY, 0, Time::Delta() * smoothTime);
 }

@@ -38,14 +38,14 @@ class FollowCamera : public Component {
   /// In the first-person view the caller hangs the rig on a mount; the others take it off again.
   void SetMode(Mode newMode);
   void Jolt(const Collision& collision);
+  /// Brings a wanted position nearer to `focus` if land or a building would hide the vehicle.
+  Vec3 KeepInSight(Vec3 focus, Vec3 wanted);
 
   void Awake() override;
   void LateUpdate() override;
 
  protected:
   virtual void FollowFromBehind() = 0;
-  /// Brings a wanted position nearer to `focus` if land or a building would hide the vehicle.
-  Vec3 KeepInSight(Vec3 focus, Vec3 wanted);
 
  private:
   Mode mode = Mode::ThirdPerson;

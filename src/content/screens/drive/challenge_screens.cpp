@@ -1,7 +1,8 @@
 // The challenges' dashboards, and the pop-ups of stunts, pickups, cameras and ramps.
 
 #include "content/screens/drive/hud.h"
-#include "content/screens/kit/ui.h"
+#include "content/screens/drive/hud_parts.h"
+#include "drive/hud_map.h"
 #include "drive/bus_condition.h"
 #include "drive/bus_recovery.h"
 #include "drive/checkpoint_course.h"
@@ -141,18 +142,15 @@ void BuildDashboards(const Ui& hud, MenuController& menu) {
 void BuildWaysBack(const Ui& hud, MenuController& menu) {
   auto& course = menu.Topic<CheckpointCourse>();
   auto& recovery = menu.Topic<BusRecovery>();
-  const auto place = [](const Built<Button>& button) {
-    return button.Pin(edge::kTopRight, -231, -165)
-        .Tint(theme::kPanel.WithAlpha(0.72f))
-        .Keys({Key::Backspace});
+  // Under the camera button, in the map's corner, so that they follow the HUD's size.
+  GameObject& corner = *menu.Topic<HudMap>().MinimapMiniParent->Parent();
+  const auto add = [&corner](const char* name, const char* icon, Ui::Action action) -> GameObject& {
+    return hud::IconButton(corner, name, icon, {-224, -152}, Vec2(56), std::move(action), {Key::Backspace}).Owner();
   };
-  course.restartCarButton = place(hud.IconButton(
-      "ResetCar", "refresh", [&recovery] { recovery.ResetCar(); }, 53));
-  course.returnParkourButton =
-      place(hud.IconButton(
-                "ReturnParkour", "undo", [&course] { course.ReturnParkour(); }, 53))
-          .Pops()
-          .Hidden();
+  course.restartCarButton = add("ResetCar", "refresh", [&recovery] { recovery.ResetCar(); });
+  course.returnParkourButton = add("ReturnParkour", "undo", [&course] { course.ReturnParkour(); });
+  course.returnParkourButton->Add<ScaleTween>().from = Vec3(1.4f);
+  course.returnParkourButton->SetActive(false);
   const auto advisor =
       Plate(hud, "returnParkourAdvisorParent").Pin(edge::kTopRight, -420, -165).Hidden();
   advisor.Text("Back to the last checkpoint", 280);

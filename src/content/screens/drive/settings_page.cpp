@@ -1,6 +1,7 @@
 #include "content/screens/drive/settings_page.h"
 
 #include "drive/settings_pause_manager.h"
+#include "engine/device/device.h"
 #include "engine/ui/popup_list.h"
 #include "engine/ui/slider.h"
 
@@ -107,6 +108,9 @@ void BuildSettingsPage(const Ui& page, S& settings) {
                                            {"English", "Español", "Deutsch", "Português", "Русский",
                                             "日本語", "हिन्दी", "العربية", "Türkçe"},
                                            [&settings] { settings.LanguagePopUpManager(); });
+  const std::vector<std::string> codes{"en", "es", "de", "pt", "ru", "ja", "hi", "ar", "tr"};
+  const auto spoken = std::ranges::find(codes, TheDevice().language);
+  if (spoken != codes.end()) settings.languagePopUp->Show(static_cast<int>(spoken - codes.begin()));
 }
 
 }  // namespace coachline
