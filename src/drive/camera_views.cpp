@@ -185,7 +185,8 @@ void CameraViews::Orbit(FollowCamera& rig) {
   rotationXAxis = Clamp(rotationXAxis - velocityY, yMinLimit, yMaxLimit);
   const Quat rotation = Euler(rotationXAxis, rotationYAxis, 0);
   const Vec3 center = TheManager::carObject->Position() + kUp;
-  rig.Owner().SetPose(rig.KeepInSight(center, center - rotation * kForward * rig.TPSDistance), rotation);
+  rig.Owner().SetPose(rig.KeepInSight(center, center - rotation * kForward * rig.TPSDistance),
+                      rotation);
   velocityX = Lerp(velocityX, 0, Time::Delta() * smoothTime);
   velocityY = Lerp(velocityY, 0, Time::Delta() * smoothTime);
 }

@@ -2,11 +2,11 @@
 
 #include "content/screens/drive/hud.h"
 #include "content/screens/drive/hud_parts.h"
-#include "drive/hud_map.h"
 #include "drive/bus_condition.h"
 #include "drive/bus_recovery.h"
 #include "drive/checkpoint_course.h"
 #include "drive/free_roam_score.h"
+#include "drive/hud_map.h"
 #include "drive/passing_events.h"
 #include "drive/pickups.h"
 #include "drive/stunt_events.h"
@@ -145,7 +145,9 @@ void BuildWaysBack(const Ui& hud, MenuController& menu) {
   // Under the camera button, in the map's corner, so that they follow the HUD's size.
   GameObject& corner = *menu.Topic<HudMap>().MinimapMiniParent->Parent();
   const auto add = [&corner](const char* name, const char* icon, Ui::Action action) -> GameObject& {
-    return hud::IconButton(corner, name, icon, {-224, -152}, Vec2(56), std::move(action), {Key::Backspace}).Owner();
+    return hud::IconButton(corner, name, icon, {-224, -152}, Vec2(56), std::move(action),
+                           {Key::Backspace})
+        .Owner();
   };
   course.restartCarButton = add("ResetCar", "refresh", [&recovery] { recovery.ResetCar(); });
   course.returnParkourButton = add("ReturnParkour", "undo", [&course] { course.ReturnParkour(); });
