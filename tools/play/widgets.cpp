@@ -21,11 +21,6 @@ std::string FirstText(const GameObject& object) {
   return {};
 }
 
-bool IsTappable(const Widget& widget) {
-  const auto* touchable = dynamic_cast<const Touchable*>(&widget);
-  return touchable && touchable->Responds() && Obstacle(widget).empty();
-}
-
 const Report kUi("ui", [](Words&) -> Step {
   return [](Player&) {
     auto list = nlohmann::ordered_json::array();
@@ -107,6 +102,11 @@ std::string Obstacle(const Widget& widget) {
   const bool disabled =
       !hit->interactable || (own && &own->Owner() == &widget.Owner() && !own->interactable);
   return disabled ? "it is disabled" : "";
+}
+
+bool IsTappable(const Widget& widget) {
+  const auto* touchable = dynamic_cast<const Touchable*>(&widget);
+  return touchable && touchable->Responds() && Obstacle(widget).empty();
 }
 
 std::string DescribeWidgets() {

@@ -16,6 +16,8 @@ Widget* FindWidget(const Words::Word& word);
 std::string TextOf(const Widget& widget);
 /// Why a finger on its middle would not reach it; empty if it would.
 std::string Obstacle(const Widget& widget);
+/// Whether it is a control that a finger would reach and that would do something.
+bool IsTappable(const Widget& widget);
 /// The controls and texts on the screen, for a failure message.
 std::string DescribeWidgets();
 

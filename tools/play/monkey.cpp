@@ -1,0 +1,143 @@
+// The `monkey` command: a player who presses whatever can be pressed.
+
+#include <deque>
+
+#include "core/save_keys.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "engine/ui/widget.h"
+#include "play/fingers.h"
+#include "play/player.h"
+#include "play/script.h"
+#include "play/widgets.h"
+
+namespace coachline::play {
+namespace {
+
+constexpr double kStuckSeconds = 180;
+constexpr size_t kRememberedMoves = 25;
+constexpr float kDragReach = 300;
+constexpr const char* kQuitButtons[] = {"ExitGame", "QuitGameButton"};
+constexpr const char* kTexts[] = {"",      " ",          "Sea, Sun & Co",           "バス",
+                                  "حافلة", "%s {0} <b>", "WWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr Key kKeys[] = {Key::Escape, Key::Enter, Key::Up, Key::Down, Key::R,
+                         Key::O,      Key::U,     Key::C,  Key::M,    Key::Space};
+
+/// A control that can be reached just now.
+struct Target {
+  std::string name;
+  Vec2 at;
+};
+
+/// Makes random moves, and fails on a debt or on a screen that no move leaves.
+class Monkey {
+ public:
+  explicit Monkey(Player& player) : player(player) {}
+
+  void Run(float seconds) {
+    try {
+      for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) Move();
+    } catch (const Failure& failure) {
+      std::string story = failure.what() + std::string("\n  last moves:");
+      for (const std::string& move : moves) story += " " + move;
+      throw Failure(story);
+    }
+  }
+
+ private:
+  void Move() {
+    const std::vector<Target> targets = Targets();
+    Check(targets);
+    if (targets.empty()) return player.Wait(0.5f);
+    if (GetSystem<Input>().WantsText()) GetSystem<Input>().TypeText(rng.Pick(kTexts));
+    const float luck = rng.Value();
+    if (luck < 0.3f && std::ranges::count(targets, "gas", &Target::name) > 0) {
+      Drive();
+    } else if (luck > 0.95f) {
+      const Key key = rng.Pick(kKeys);
+      Note(fmt::format("key{}", static_cast<int>(key)));
+      Hold({key}, 0.1f);
+    } else if (luck > 0.9f) {
+      TapTogether(rng.Pick(targets), rng.Pick(targets));
+    } else if (luck > 0.8f) {
+      const Target& target = rng.Pick(targets);
+      Note("drag:" + target.name);
+      fingers.Drag(player, target.at, rng.InsideUnitCircle() * kDragReach);
+    } else {
+      const Target& target = rng.Pick(targets);
+      Note(target.name);
+      fingers.Tap(player, target.at);
+    }
+    // Often no pause at all, to catch what is pressed while a screen is still changing.
+    player.Wait(rng.Chance(0.3f) ? 0 : rng.Range(0.1f, 0.8f));
+  }
+
+  static std::vector<Target> Targets() {
+    std::vector<Target> targets;
+    for (const ShownWidget& shown : VisibleWidgets()) {
+      const std::string& name = shown.widget->Owner().name;
+      if (std::ranges::count(kQuitButtons, name) == 0 && IsTappable(*shown.widget)) {
+        targets.push_back({name, shown.widget->ScreenRect().Centre()});
+      }
+    }
+    return targets;
+  }
+
+  void Check(const std::vector<Target>& targets) {
+    if (keys::Cash.Get() < 0 || keys::Diamond.Get() < 0) throw Failure("a balance is negative");
+    std::vector<std::string> names;
+    for (const Target& target : targets) names.push_back(target.name);
+    std::ranges::sort(names);
+    if (std::exchange(screen, names) != names) screenSince = Time::RealNow();
+    if (Time::RealNow() - screenSince > kStuckSeconds) throw Failure("this screen has no way out");
+  }
+
+  void Drive() {
+    Note("drive");
+    std::vector<Key> keys{rng.Chance(0.85f) ? Key::W : Key::S};
+    if (rng.Chance(0.4f)) keys.push_back(rng.Chance(0.5f) ? Key::A : Key::D);
+    if (rng.Chance(0.15f)) keys.push_back(Key::Shift);
+    Hold(keys, rng.Range(1.0f, 8.0f));
+  }
+
+  void Hold(const std::vector<Key>& keys, float seconds) {
+    for (Key key : keys) GetSystem<Input>().KeyDown(key);
+    player.Wait(seconds);
+    for (Key key : keys) GetSystem<Input>().KeyUp(key);
+    player.Tick();
+  }
+
+  void TapTogether(const Target& first, const Target& second) {
+    Note(first.name + "+" + second.name);
+    fingers.Put("monkey", first.at);
+    fingers.Put("monkey's other", second.at);
+    player.Tick();
+    fingers.Lift("monkey");
+    fingers.Lift("monkey's other");
+    player.Tick();
+  }
+
+  void Note(std::string move) {
+    LogDebug("monkey: {}", move);
+    moves.push_back(std::move(move));
+    if (moves.size() > kRememberedMoves) moves.pop_front();
+  }
+
+  Player& player;
+  Fingers& fingers = GetSystem<Fingers>();
+  Rng rng{player.options.game.seed * 7919 + static_cast<uint64_t>(Time::TickCount())};
+  std::deque<std::string> moves;
+  std::vector<std::string> screen;
+  double screenSince = Time::RealNow();
+};
+
+const Command kMonkey("monkey", [](Words& words) -> Step {
+  return [seconds = words.Number("seconds")](Player& player) { Monkey(player).Run(seconds); };
+});
+
+}  // namespace
+}  // namespace coachline::play
