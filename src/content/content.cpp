@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/circuit/circuit_scene.h"
+
 #include "content/models/bus/bus_templates.h"
 #include "content/models/driving_templates.h"
 #include "content/routes/route_world.h"
@@ -17,6 +19,7 @@ void RegisterContent() {
   RegisterRadioMusic();
   RegisterDrivingTemplates();
   RegisterBuses();
+  circuit::RegisterCircuitScene();
   RegisterFreeroamScene();
   RegisterServiceTemplates();
   RegisterShellScenes();

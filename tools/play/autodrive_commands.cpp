@@ -11,6 +11,7 @@
 #include "play/auto_driver.h"
 #include "play/picture.h"
 #include "play/player.h"
+#include "play/race_driver.h"
 #include "play/script.h"
 #include "play/stats.h"
 #include "play/traffic_watch.h"
@@ -168,6 +169,7 @@ const Command kAutodrive("autodrive", [](Words& words) -> Step {
   }
   const float kmh = words.NextIsNumber() ? words.Number("a speed") : kDefaultKmh;
   return [station, kmh, seconds = words.Within(0)](Player& player) {
+    if (InCircuitRace()) return DriveRace(player, seconds);
     RequireDrive();
     Journey journey(player, kmh);
     if (station != kNone) {

@@ -22,6 +22,8 @@ class Touchable : public Sprite {
   bool interactable = true;
   /// Keys that press it as a finger on its middle would.
   std::vector<Key> keys;
+  /// Lets touches through where it says no; the point is in interface units.
+  std::function<bool(Vec2 point)> acceptsTouch;
 
   /// True when the first finger or key lands; false when the last has left, or it was hidden.
   std::function<void(bool pressed)> onPress;

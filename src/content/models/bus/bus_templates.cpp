@@ -232,7 +232,7 @@ void BuildBus(GameObject& root, const BusDesign& bus) {
   root.Add<CarCollision>();
   AddAnchors(bus, root, chassis);
   AddBoardingPoints(bus, root, chassis);
-  if (Resources::LoadTemplate(LogoandCorpSystem::kPlateTemplate))
+  
     AddPlates(plan, chassis, root.Add<LogoandCorpSystem>());
 
   auto& hiss = chassis.AddChild("DoorSound", {0, 1, bus.doors.x})
