@@ -33,10 +33,12 @@ float AiControl::DesiredSpeed() const {
   const Vec3 velocity = _rigidbody->Velocity();
   const Vec3 heading = Length(velocity) > 0.1f * top ? velocity : Owner().Forward();
   const float spin = Length(_rigidbody->AngularVelocity()) * _cautiousAngularVelocityFactor;
-  const float ahead = _brakeCondition == BrakeCondition::TargetDistance
-                          ? InverseLerp(_cautiousMaxDistance, 0, Distance(_target->Position(), Owner().Position()))
-                          : InverseLerp(0, _cautiousMaxAngle, Angle(_target->Forward(), heading));
-  return Lerp(top, top * _cautiousSpeedFactor, std::max(InverseLerp(0, _cautiousMaxAngle, spin), ahead));
+  const float ahead =
+      _brakeCondition == BrakeCondition::TargetDistance
+          ? InverseLerp(_cautiousMaxDistance, 0, Distance(_target->Position(), Owner().Position()))
+          : InverseLerp(0, _cautiousMaxAngle, Angle(_target->Forward(), heading));
+  return Lerp(top, top * _cautiousSpeedFactor,
+              std::max(InverseLerp(0, _cautiousMaxAngle, spin), ahead));
 }
 
 void AiControl::FixedUpdate() {
@@ -45,7 +47,8 @@ void AiControl::FixedUpdate() {
 
   const bool swerving = Time::Now() < _avoidOtherCarTime;
   const float wanted = DesiredSpeed() * (swerving ? _avoidOtherCarSlowdown : 1);
-  const float aside = swerving ? _avoidPathOffset : _lateralWanderDistance * (2 * Noise(_lateralWanderSpeed) - 1);
+  const float aside =
+      swerving ? _avoidPathOffset : _lateralWanderDistance * (2 * Noise(_lateralWanderSpeed) - 1);
   const Vec3 aim = Owner().InverseTransformPoint(_target->Position() + _target->Right() * aside);
 
   const float speed = _carEngine->CurrentSpeed();

@@ -60,7 +60,8 @@ void CarEngine::GetInput(float steering, float accel, float footbrake, float) {
   if (interiorActive && steeringWheel) {
     const Vec3 angles = steeringWheel->LocalEulerAngles();
     const Quat turned = Euler(angles.x, angles.y, steering * fullLock * 1.5f);
-    steeringWheel->SetLocalRotation(Slerp(steeringWheel->LocalRotation(), turned, Time::Delta() * 2.5f));
+    steeringWheel->SetLocalRotation(
+        Slerp(steeringWheel->LocalRotation(), turned, Time::Delta() * 2.5f));
   }
   ShowSkids();
 }
@@ -104,7 +105,8 @@ void CarEngine::FixedUpdate() {
 void CarEngine::ApplyFriction(bool braking) {
   const float grip = _slipfactor * 2.5f;
   const float chosen = std::exchange(_sidewaysStiffnessOverride, -1);
-  const float gearShare = static_cast<float>(_currentGear + 1) / static_cast<float>(_gearRatios.size());
+  const float gearShare =
+      static_cast<float>(_currentGear + 1) / static_cast<float>(_gearRatios.size());
   for (const Wheel& wheel : wheels) {
     WheelCollider& tyre = *wheel.collider;
     tyre.sidewaysFriction.stiffness = chosen == -1 ? grip : chosen;

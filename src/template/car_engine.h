@@ -16,7 +16,8 @@ namespace coachline::circuit {
 
 class WheelEffects;
 
-/// A race car's drivetrain: four driven wheels, six automatic gears, drag and the cockpit's needles.
+/// A race car's drivetrain: four driven wheels, six automatic gears, drag and the cockpit's
+/// needles.
 class CarEngine : public Component {
  public:
   enum class SpeedType { MPH, KPH };

@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kWidestCockpitView = 50;  // degrees
 
-void Orbit(GameObject& camera, const GameObject& target, Vec3 offset, float degrees, Vec3 lookOffset) {
+void Orbit(GameObject& camera, const GameObject& target, Vec3 offset, float degrees,
+           Vec3 lookOffset) {
   camera.SetPosition(target.Position() + AngleAxis(degrees, kUp) * offset);
   camera.LookAt(target.Position() + lookOffset);
 }
@@ -44,8 +45,10 @@ void DriverCam::Start() {
 
 void DriverCam::FixedUpdate() {
   if (!_target) return;
-  Owner().SetRotation(Slerp(Owner().Rotation(), _target->Rotation(), _rotationalDamping * _virtualSensitivy * Time::Delta()));
-  Owner().Get<Camera>()->fieldOfView = std::min(_defaultFOV + _car->CurrentSpeed(), kWidestCockpitView);
+  Owner().SetRotation(Slerp(Owner().Rotation(), _target->Rotation(),
+                            _rotationalDamping * _virtualSensitivy * Time::Delta()));
+  Owner().Get<Camera>()->fieldOfView =
+      std::min(_defaultFOV + _car->CurrentSpeed(), kWidestCockpitView);
 }
 
 void DriverCam::LateUpdate() {

@@ -49,7 +49,8 @@ bool MenuPause::IsRaycastLocationValid(Vec2 screenPoint) const {
   const Image& picture = image->texture->Pixels();
   const Vec2 share = 0.5f + image->ToLocal(screenPoint) / image->size * Vec2(1, -1);
   const Vec2 size(picture.width, picture.height);
-  const glm::ivec2 texel = glm::clamp(glm::mix(image->uv.min, image->uv.max, share) * size, Vec2(0), size - 1.f);
+  const glm::ivec2 texel =
+      glm::clamp(glm::mix(image->uv.min, image->uv.max, share) * size, Vec2(0), size - 1.f);
   return picture.Pixel(texel.x, texel.y).a > 0.1f;
 }
 

@@ -45,9 +45,11 @@ void TrackManager::Start() { _lastPosition = Owner().Position(); }
 void TrackManager::Update() {
   const WaypointManager& loop = *_waypointManager;
   const Vec3 position = Owner().Position();
-  _speed = Lerp(_speed, Distance(position, _lastPosition) / Time::kPhysicsStepSeconds, Time::Delta());
-  _target->SetPose(loop.GetRoutePosition(_progressDistance + _lato + _speed * _latf),
-                   LookRotation(loop.GetRoutePoint(_progressDistance + _laso + _speed * _lasf).direction));
+  _speed =
+      Lerp(_speed, Distance(position, _lastPosition) / Time::kPhysicsStepSeconds, Time::Delta());
+  _target->SetPose(
+      loop.GetRoutePosition(_progressDistance + _lato + _speed * _latf),
+      LookRotation(loop.GetRoutePoint(_progressDistance + _laso + _speed * _lasf).direction));
   const WaypointManager::RoutePoint reached = loop.GetRoutePoint(_progressDistance);
   const Vec3 toPoint = reached.position - position;
   if (Dot(toPoint, reached.direction) < 0) _progressDistance += Length(toPoint) / 2;

@@ -30,7 +30,8 @@ float SafeSpeed(const circuit::TrackManager& track) {
   float safe = 100;
   for (float ahead = 0; ahead < 200; ahead += kStep) {
     const auto way = [&](float more) {
-      return track._waypointManager->GetRoutePoint(track._progressDistance + ahead + more).direction;
+      return track._waypointManager->GetRoutePoint(track._progressDistance + ahead + more)
+          .direction;
     };
     const float radius = kStep / std::max(Angle(way(0), way(kStep)) * kDegToRad, 0.01f);
     safe = std::min(safe, std::sqrt(kCornering * radius + 2 * kBraking * ahead));
@@ -42,7 +43,8 @@ void WorkKeys(const UiManager& race) {
   const circuit::CarEngine& car = *race.car.front();
   const circuit::TrackManager& track = *race.carControl.front();
   const float speed = car.GetCurrentMPS(), safe = SafeSpeed(track);
-  const Vec3 aim = track._waypointManager->GetRoutePosition(track._progressDistance + 8 + 0.45f * speed);
+  const Vec3 aim =
+      track._waypointManager->GetRoutePosition(track._progressDistance + 8 + 0.45f * speed);
   const float wanted = Clamp(Heading(car.Owner().InverseTransformPoint(aim)) / 12, -1, 1);
   const float steering = GetSystem<Input>().Axis("Horizontal");
   Hold(Key::Right, wanted > 0.03f && steering < wanted);

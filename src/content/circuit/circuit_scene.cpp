@@ -49,7 +49,8 @@ void AddDriver(GameObject& root, TrackManager& tracker) {
 
 void BuildGrid(const RaceTrack& track, UiManager& race) {
   auto& loop = GameObject::Create("Waypoints").Add<WaypointManager>();
-  for (const Vec3& point : track.points) loop.Waypoints.push_back(loop.Owner().AddChild("Waypoint", point));
+  for (const Vec3& point : track.points)
+    loop.Waypoints.push_back(loop.Owner().AddChild("Waypoint", point));
   auto& marks = GameObject::Create("SkidMarks").Add<SkidMarks>();
   marks.material = Material::Make(Shader::Unlit, kBlack, {}, Blend::Alpha);
   marks.material->depthBias = 0.1f;
@@ -74,7 +75,8 @@ void BuildGrid(const RaceTrack& track, UiManager& race) {
 }
 
 /// A hidden camera for the screen.
-GameObject& AddView(GameObject& parent, const char* name, float fieldOfView, Vec3 position = kZero) {
+GameObject& AddView(GameObject& parent, const char* name, float fieldOfView,
+                    Vec3 position = kZero) {
   GameObject& object = parent.AddChild(name, position);
   object.tag = "MainCamera";
   object.SetActive(false);
@@ -110,7 +112,8 @@ void BuildViews(GameObject& stage, UiManager& race) {
   auto& tower = AddView(stage, "Tower Camera", 16, {100, 55, 20}).Add<StaticCam>();
   tower.target = middle;
   tower.Owner().Get<Camera>()->nearClip = 5;
-  race.cameras = {chase.Owner(), driver.Owner(), circling("Aerial Camera", {0, 22, -34}, 8), tower.Owner()};
+  race.cameras = {chase.Owner(), driver.Owner(), circling("Aerial Camera", {0, 22, -34}, 8),
+                  tower.Owner()};
   race.finalCam = circling("Final Camera", {5, 2.4f, 7}, 20);
 
   auto& dolly = AddView(stage, "Grid Camera", 55, {-9, 12, 22}).Add<StartingGridDollyCam>();
@@ -164,7 +167,8 @@ void BuildCircuit() {
   above.background = Camera::Background::Color;
   above.backgroundColor = theme::kNight;
 
-  auto& mirror = AddFeed<MirrorCam>(player.Owner().AddChild("Mirror Camera", {0, 1.2f, -2.2f}, Euler(0, 180, 0)), 320, 80);
+  auto& mirror = AddFeed<MirrorCam>(
+      player.Owner().AddChild("Mirror Camera", {0, 1.2f, -2.2f}, Euler(0, 180, 0)), 320, 80);
   Camera& behind = *mirror.Owner().Get<Camera>();
   behind.mirrored = true;
   behind.fieldOfView = 18;

@@ -42,9 +42,14 @@ void DrawHull(MeshBuilder& b, std::initializer_list<Section> sections) {
 
 MeshPtr BodyMesh(Color paint, Color trim) {
   MeshBuilder b;
-  DrawHull(b.Tint(paint), {{-1.95f, 0.12f, 0.25f, 0.45f}, {-1.1f, 0.3f, 0.12f, 0.62f}, {-0.4f, 0.38f, 0.1f, 0.66f},
-                           {0.5f, 0.33f, 0.1f, 0.68f}, {1.35f, 0.19f, 0.2f, 0.56f}, {2.15f, 0.08f, 0.17f, 0.29f}});
-  DrawHull(b.Tint(trim), {{-1.75f, 0.02f, 0.4f, 0.6f}, {-1, 0.14f, 0.5f, 0.96f}, {-0.58f, 0.17f, 0.5f, 1.08f}});
+  DrawHull(b.Tint(paint), {{-1.95f, 0.12f, 0.25f, 0.45f},
+                           {-1.1f, 0.3f, 0.12f, 0.62f},
+                           {-0.4f, 0.38f, 0.1f, 0.66f},
+                           {0.5f, 0.33f, 0.1f, 0.68f},
+                           {1.35f, 0.19f, 0.2f, 0.56f},
+                           {2.15f, 0.08f, 0.17f, 0.29f}});
+  DrawHull(b.Tint(trim),
+           {{-1.75f, 0.02f, 0.4f, 0.6f}, {-1, 0.14f, 0.5f, 0.96f}, {-0.58f, 0.17f, 0.5f, 1.08f}});
   b.Tint(kCarbon).Panel({0, 0.97f, -0.57f}, {0.2f, 0.14f}, kForward, 0.05f);
   b.Panel({0, 0.685f, -0.08f}, {0.44f, 0.9f}, kUp, 0.18f).Box({0, 0.1f, -0.3f}, {1.45f, 0.04f, 2});
   b.Box({0, 0.7f, -1.88f}, {0.05f, 0.5f, 0.2f});
@@ -52,13 +57,18 @@ MeshPtr BodyMesh(Color paint, Color trim) {
   b.Push({0, 0.95f, -1.95f}, {16, 0, 0}).Box(kZero, {1.2f, 0.035f, 0.42f}).Pop();
   b.BothSides([&] {
     b.Push({0.5f, 0, 0});
-    DrawHull(b.Tint(paint), {{-1.05f, 0.06f, 0.12f, 0.28f}, {-0.4f, 0.2f, 0.12f, 0.48f}, {0.35f, 0.2f, 0.16f, 0.52f}});
+    DrawHull(
+        b.Tint(paint),
+        {{-1.05f, 0.06f, 0.12f, 0.28f}, {-0.4f, 0.2f, 0.12f, 0.48f}, {0.35f, 0.2f, 0.16f, 0.52f}});
     b.Tint(kCarbon).Panel({0, 0.36f, 0.355f}, {0.3f, 0.22f}, kForward, 0.07f).Pop();
-    b.Tint(paint).Box({0.61f, 0.82f, -1.95f}, {0.03f, 0.46f, 0.52f}).Box({0.88f, 0.19f, 2}, {0.03f, 0.2f, 0.48f});
+    b.Tint(paint)
+        .Box({0.61f, 0.82f, -1.95f}, {0.03f, 0.46f, 0.52f})
+        .Box({0.88f, 0.19f, 2}, {0.03f, 0.2f, 0.48f});
     b.Tint(kCarbon);
     for (float z : {kFrontAxle, kRearAxle}) {
       for (float spread : {-0.28f, 0.28f}) {
-        b.Cylinder({0.15f, 0.42f, z + spread}, {kWheelX - 0.1f, 0.38f, z}, 0.018f, 0.018f, 3, false);
+        b.Cylinder({0.15f, 0.42f, z + spread}, {kWheelX - 0.1f, 0.38f, z}, 0.018f, 0.018f, 3,
+                   false);
       }
     }
   });
@@ -68,16 +78,26 @@ MeshPtr BodyMesh(Color paint, Color trim) {
 MeshPtr WheelMesh(Color trim) {
   MeshBuilder b;
   b.Tint(Rgb(0x232427)).Push(kZero, {0, 0, 90});
-  b.Lathe({{0.2f, -0.16f}, {0.3f, -0.17f}, {kWheelRadius, -0.12f}, {kWheelRadius, 0.12f}, {0.3f, 0.17f}, {0.2f, 0.16f}}, 16).Pop();
+  b.Lathe({{0.2f, -0.16f},
+           {0.3f, -0.17f},
+           {kWheelRadius, -0.12f},
+           {kWheelRadius, 0.12f},
+           {0.3f, 0.17f},
+           {0.2f, 0.16f}},
+          16)
+      .Pop();
   b.BothSides([&] {
     b.Tint(Rgb(0x3c4048)).Disc({0.15f, 0, 0}, 0.21f, kRight, 16);
-    for (float turn : {0.f, 60.f, 120.f}) b.Tint(trim).Push({0.16f, 0, 0}, {turn, 0, 0}).Panel(kZero, {0.04f, 0.39f}, kRight).Pop();
+    for (float turn : {0.f, 60.f, 120.f})
+      b.Tint(trim).Push({0.16f, 0, 0}, {turn, 0, 0}).Panel(kZero, {0.04f, 0.39f}, kRight).Pop();
   });
   return b.Build();
 }
 
-MeshRenderer& AddUnlit(GameObject& parent, const char* name, const MeshBuilder& shape, MaterialPtr material = {}) {
-  MeshRenderer& renderer = AddMeshChild(parent, name, shape.Build(), material ? material : Material::Make(Shader::Unlit));
+MeshRenderer& AddUnlit(GameObject& parent, const char* name, const MeshBuilder& shape,
+                       MaterialPtr material = {}) {
+  MeshRenderer& renderer = AddMeshChild(parent, name, shape.Build(),
+                                        material ? material : Material::Make(Shader::Unlit));
   renderer.castShadows = false;
   return renderer;
 }
@@ -128,7 +148,8 @@ CarEngine& BuildRaceCar(GameObject& root, Color paint, Color trim, SkidMarks& ma
   root.Add<RigidBody>(900).angularDrag = 0.5f;
   // Pointed at both ends, so that cars slide off one another.
   std::vector<Vec3> hull;
-  for (const Vec2& p : {Vec2(0.25f, 2.25f), Vec2(0.98f, 1.5f), Vec2(0.98f, -1.6f), Vec2(0.3f, -2.2f)}) {
+  for (const Vec2& p :
+       {Vec2(0.25f, 2.25f), Vec2(0.98f, 1.5f), Vec2(0.98f, -1.6f), Vec2(0.3f, -2.2f)}) {
     for (float side : {-1.f, 1.f}) {
       for (float y : {0.14f, 0.8f}) hull.push_back({side * p.x, y, p.y});
     }
@@ -139,7 +160,9 @@ CarEngine& BuildRaceCar(GameObject& root, Color paint, Color trim, SkidMarks& ma
   car._centerOfMass = root.AddChild("CenterOfMass", {0, 0.16f, 0.1f});
   const MeshPtr wheel = WheelMesh(trim);
   for (int i = 0; i < 4; ++i) {
-    car.wheels[i] = AddWheel(root, {i % 2 ? -kWheelX : kWheelX, kWheelRadius, i < 2 ? kFrontAxle : kRearAxle}, wheel, marks);
+    car.wheels[i] =
+        AddWheel(root, {i % 2 ? -kWheelX : kWheelX, kWheelRadius, i < 2 ? kFrontAxle : kRearAxle},
+                 wheel, marks);
   }
 
   const MaterialPtr gloss = Material::Make(Shader::Paint);
@@ -149,11 +172,15 @@ CarEngine& BuildRaceCar(GameObject& root, Color paint, Color trim, SkidMarks& ma
   helmet.Tint(kCarbon).Ellipsoid({0, 0.82f, -0.23f}, {0.125f, 0.05f, 0.11f}, 8, 3);
   AddMeshChild(root, "Helmet", helmet.Build(), gloss);
   const auto lamp = [&](const char* name, Color color, float y) -> GameObject& {
-    return AddUnlit(root, name, MeshBuilder().Tint(color).Panel({0, y, -2}, {0.24f, 0.09f}, -kForward)).Owner();
+    return AddUnlit(root, name,
+                    MeshBuilder().Tint(color).Panel({0, y, -2}, {0.24f, 0.09f}, -kForward))
+        .Owner();
   };
   car.brakeEffects = lamp("BrakeLamp", Rgb(0xff2a18), 0.42f);
   car.reverseEffect = lamp("ReverseLamp", kWhite, 0.31f);
-  AddUnlit(root, "MapMarker", MeshBuilder().Tint(paint).Disc(kUp * 5.f, 13, kUp)).Owner().SetLayer(layers::kMinimap);
+  AddUnlit(root, "MapMarker", MeshBuilder().Tint(paint).Disc(kUp * 5.f, 13, kUp))
+      .Owner()
+      .SetLayer(layers::kMinimap);
 
   root.Add<AudioSource>(LoadClip("Audios/Vehicle/EngineRun"), true, true).spatial = true;
   root.Add<EngineNote>();
@@ -166,15 +193,21 @@ void BuildCockpit(CarEngine& car, UiManager& race, MaterialPtr map, MaterialPtr 
   GameObject& dash = race.interiorHi->AddChild("Dash", {0, 0.79f, 0.48f}, Euler(16, 0, 0));
   MeshBuilder housing;
   housing.Tint(kCarbon).BevelBox({0, -0.05f, 0.035f}, {0.62f, 0.24f, 0.06f}, 0.025f);
-  housing.BevelBox({0, 0.47f, 0.03f}, {0.38f, 0.11f, 0.03f}, 0.008f).Box({0, 0.6f, 0.03f}, {0.02f, 0.2f, 0.015f});
+  housing.BevelBox({0, 0.47f, 0.03f}, {0.38f, 0.11f, 0.03f}, 0.008f)
+      .Box({0, 0.6f, 0.03f}, {0.02f, 0.2f, 0.015f});
   AddMeshChild(dash, "Housing", housing.Build()).castShadows = false;
-  AddUnlit(dash, "Mirror", MeshBuilder().Panel({0, 0.47f, 0.01f}, {0.36f, 0.09f}, -kForward), std::move(mirror));
+  AddUnlit(dash, "Mirror", MeshBuilder().Panel({0, 0.47f, 0.01f}, {0.36f, 0.09f}, -kForward),
+           std::move(mirror));
   AddUnlit(dash, "Map", MeshBuilder().Panel({0.235f, 0, 0}, Vec2(0.1f), -kForward), std::move(map));
 
-  const MaterialPtr face = Material::Make(Shader::Unlit, kWhite, Texture::Painted(128, 128, PaintDial));
+  const MaterialPtr face =
+      Material::Make(Shader::Unlit, kWhite, Texture::Painted(128, 128, PaintDial));
   const auto dial = [&](float x) {
     AddUnlit(dash, "Dial", MeshBuilder().Disc({x, 0, 0}, 0.052f, -kForward, 20), face);
-    GameObject& needle = AddUnlit(dash, "Needle", MeshBuilder().Tint(Rgb(0xff7a2a)).Panel(kUp * 0.018f, {0.004f, 0.05f}, -kForward)).Owner();
+    GameObject& needle =
+        AddUnlit(dash, "Needle",
+                 MeshBuilder().Tint(Rgb(0xff7a2a)).Panel(kUp * 0.018f, {0.004f, 0.05f}, -kForward))
+            .Owner();
     needle.SetLocalPosition({x, 0, -0.003f});
     return CarEngine::Needle{needle, {120, -120}};
   };

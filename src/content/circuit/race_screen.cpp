@@ -24,7 +24,10 @@ class StartLightsCurtain : public Component {
 void BuildPauseMenu(GameObject& root) {
   const Ui ui = Ui::Root(root, theme::kBarLayer);
   auto& menu = root.Add<MainMenu>();
-  const auto toggle = ui.Add<Button>("PauseToggle", Vec2(64)).Tint(kWhite).Pin(edge::kTopRight, -52, -52).Keys({Key::Escape});
+  const auto toggle = ui.Add<Button>("PauseToggle", Vec2(64))
+                          .Tint(kWhite)
+                          .Pin(edge::kTopRight, -52, -52)
+                          .Keys({Key::Escape});
   toggle->texture = Texture::Painted(128, 128, [](Canvas& c) {
     c.Circle({64, 64}, 62, theme::kPanel);
     for (float x : {44.f, 70.f}) c.Rect(x, 40, 14, 48, theme::kText, 4);
@@ -40,15 +43,18 @@ void BuildPauseMenu(GameObject& root) {
 }
 
 /// A card such as "LAP 2 / 3"; gives the figure.
-Ref<Label> Counter(const Ui& ui, const char* name, const char* caption, float x, int first, int of) {
-  const auto card = ui.Box("counter", {130, 88}, theme::kPanel, theme::kRadius).Pin(edge::kTopLeft, x, -64);
+Ref<Label> Counter(const Ui& ui, const char* name, const char* caption, float x, int first,
+                   int of) {
+  const auto card =
+      ui.Box("counter", {130, 88}, theme::kPanel, theme::kRadius).Pin(edge::kTopLeft, x, -64);
   card.Text(caption, 110, theme::kCaption).At(0, 26);
   card.Value("of", 50, theme::kHeading, "/ " + std::to_string(of)).Tint(theme::kMuted).At(26, -16);
   return card.Value(name, 50, {46, Weight::Black}, std::to_string(first)).At(-22, -10);
 }
 
 void BuildSpeedometer(const Ui& ui, UiManager& race) {
-  const auto card = ui.Box("speedometer", {250, 124}, theme::kPanel, theme::kRadius).Pin(edge::kBottomRight, -145, 82);
+  const auto card = ui.Box("speedometer", {250, 124}, theme::kPanel, theme::kRadius)
+                        .Pin(edge::kBottomRight, -145, 82);
   race.speedometer = card;
   race.txtSpeed = card.Value("txtSpeed", 140, theme::kHuge, "000").At(-40, 20);
   race.txtKm = card.Value("txtKm", 120, theme::kCaption, "Km/h").At(-40, -18);
@@ -66,13 +72,19 @@ void BuildStartLights(const Ui& ui, UiManager& race) {
   const auto board = ui.Box("startLights", {290, 104}, theme::kPanel, 52).Pin(edge::kTop, 0, -72);
   const Color colors[] = {theme::kDanger, theme::kDanger, theme::kAmber};
   for (int i = 0; i < 3; ++i) {
-    const auto socket = board.Box("socket", Vec2(76), theme::kRaised, 38).At(static_cast<float>(i - 1) * 92, 0);
+    const auto socket =
+        board.Box("socket", Vec2(76), theme::kRaised, 38).At(static_cast<float>(i - 1) * 92, 0);
     const auto light = socket.Box("startLight" + std::to_string(i), Vec2(76), colors[i], 38).Pops();
     light.Value("count", 60, theme::kTitle, std::to_string(3 - i));
     race.startLights[i] = light;
   }
   board.Object().Add<StartLightsCurtain>().go =
-      ui.Text("GO", 400, {96, Weight::Black, theme::kCash}).Named("go").Shadowed().At(0, 140).Pops().Hidden();
+      ui.Text("GO", 400, {96, Weight::Black, theme::kCash})
+          .Named("go")
+          .Shadowed()
+          .At(0, 140)
+          .Pops()
+          .Hidden();
 }
 
 }  // namespace
@@ -84,10 +96,15 @@ void BuildRaceScreen(UiManager& race, TexturePtr map) {
   race.txtLap = Counter(ui, "txtLap", "LAP", 227, 1, race.totalLaps);
   BuildSpeedometer(ui, race);
   BuildStartLights(ui, race);
-  ui.Box("map", Vec2(176), theme::kNight, theme::kRadius).Pin(edge::kBottomLeft, 108, 108).Picture("picture", std::move(map), Vec2(160));
+  ui.Box("map", Vec2(176), theme::kNight, theme::kRadius)
+      .Pin(edge::kBottomLeft, 108, 108)
+      .Picture("picture", std::move(map), Vec2(160));
 
   const auto change = ui.Tile("NextCamera", {210, 56}, [&race] { race.NextCamera(); })
-                          .Tint(theme::kPanel).Pin(edge::kTopRight, -204, -52).Keys({Key::C}).Hidden();
+                          .Tint(theme::kPanel)
+                          .Pin(edge::kTopRight, -204, -52)
+                          .Keys({Key::C})
+                          .Hidden();
   race.btoCams = change;
   race.txtCamName = change.Value("txtCamName", 190).WithIcon("videocam");
 

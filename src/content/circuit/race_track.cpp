@@ -21,17 +21,21 @@ constexpr Color kKerbRed = Rgb(0xd8322a);
 const PhysicsMaterial kBarrierSteel{"Barrier", 0.05f, 0.1f, true};
 
 /// A flat strip beside the centre line, over a share of the way from one point to the next.
-void Ribbon(MeshBuilder& b, const RaceTrack& track, int i, float left, float right, float y, Vec2 share = {0, 1}) {
+void Ribbon(MeshBuilder& b, const RaceTrack& track, int i, float left, float right, float y,
+            Vec2 share = {0, 1}) {
   if (left > right) std::swap(left, right);
-  const auto at = [&](float t, float x) { return Lerp(track.At(i, x, y), track.At(i + 1, x, y), t); };
+  const auto at = [&](float t, float x) {
+    return Lerp(track.At(i, x, y), track.At(i + 1, x, y), t);
+  };
   b.Quad(at(share.x, left), at(share.y, left), at(share.y, right), at(share.x, right));
 }
 
 void PaintHoardings(Canvas& c) {
-  const std::tuple<const char*, uint32_t, uint32_t> boards[] = {{"COACHLINE", 0x14233f, 0xffb81f},
-                                                                {"SUN COAST", 0xf4f1e8, 0xd8322a},
-                                                                {"GRAND TOUR", 0x1270c4, 0xffffff},
-                                                                {"FRESH MARKET", 0x1d8a52, 0xffffff}};
+  const std::tuple<const char*, uint32_t, uint32_t> boards[] = {
+      {"COACHLINE", 0x14233f, 0xffb81f},
+      {"SUN COAST", 0xf4f1e8, 0xd8322a},
+      {"GRAND TOUR", 0x1270c4, 0xffffff},
+      {"FRESH MARKET", 0x1d8a52, 0xffffff}};
   float y = 0;
   for (const auto& [text, ground, ink] : boards) {
     c.Rect(0, y, 384, 64, Rgb(ground));
@@ -60,18 +64,23 @@ void DrawMarkings(const RaceTrack& track, StaticBatch& batch, const BatchStyle& 
 }
 
 void BuildBarriers(const RaceTrack& track, StaticBatch& batch, GameObject& parent) {
-  const BatchStyle boards{Material::Make(Shader::Lit, kWhite, Texture::Painted(384, 256, PaintHoardings)), false};
+  const BatchStyle boards{
+      Material::Make(Shader::Lit, kWhite, Texture::Painted(384, 256, PaintHoardings)), false};
   for (int i = 0; i < track.Count(); ++i) {
     for (float side : {-1.f, 1.f}) {
       // From left to right as a driver sees it.
-      Vec3 from = track.At(i, side * RaceTrack::kBarrier), to = track.At(i + 1, side * RaceTrack::kBarrier);
+      Vec3 from = track.At(i, side * RaceTrack::kBarrier),
+           to = track.At(i + 1, side * RaceTrack::kBarrier);
       if (side > 0) std::swap(from, to);
       const Vec3 up = kUp * 1.15f;
       const float row = static_cast<float>(i / 5 % 4) / 4;
-      batch.At(from, boards).Uv({{0, row + 0.01f}, {1, row + 0.24f}}).Quad(from, from + up, to + up, to);
+      batch.At(from, boards)
+          .Uv({{0, row + 0.01f}, {1, row + 0.24f}})
+          .Quad(from, from + up, to + up, to);
       batch.At(from, {nullptr, false}).Tint(Rgb(0xb9bcc0)).Quad(to, to + up, from + up, from);
       GameObject& wall = parent.AddChild("Barrier", (from + to) / 2.f, LookRotation(to - from));
-      wall.Add<BoxCollider>(Vec3(2, 6, Distance(from, to) + 0.3f), Vec3(-1, 2, 0)).SetMaterial(&kBarrierSteel);
+      wall.Add<BoxCollider>(Vec3(2, 6, Distance(from, to) + 0.3f), Vec3(-1, 2, 0))
+          .SetMaterial(&kBarrierSteel);
     }
   }
 }
@@ -82,12 +91,16 @@ RaceTrack::RaceTrack() {
   const JsonNode file = JsonNode::LoadAsset("circuit.json");
   laps = file["laps"].Int();
   std::vector<Vec3> bends;
-  for (const JsonNode& bend : file["bends"].Items()) bends.emplace_back(bend.Vector2().x, 0, bend.Vector2().y);
+  for (const JsonNode& bend : file["bends"].Items())
+    bends.emplace_back(bend.Vector2().x, 0, bend.Vector2().y);
   if (bends.size() < 4) file["bends"].Fail("expected four or more");
   for (std::size_t i = 0; i < bends.size(); ++i) {
-    const auto bend = [&](std::size_t k) { return bends[(i + bends.size() + k - 1) % bends.size()]; };
+    const auto bend = [&](std::size_t k) {
+      return bends[(i + bends.size() + k - 1) % bends.size()];
+    };
     for (float step = 0; step < kPointsPerBend; ++step) {
-      points.push_back(WaypointManager::CatmullRom(bend(0), bend(1), bend(2), bend(3), step / kPointsPerBend));
+      points.push_back(
+          WaypointManager::CatmullRom(bend(0), bend(1), bend(2), bend(3), step / kPointsPerBend));
     }
   }
   float length = Distance(points.back(), points.front());
@@ -97,7 +110,8 @@ RaceTrack::RaceTrack() {
 
 Vec3 RaceTrack::At(int index, float right, float up) const {
   const auto point = [&](int i) { return points[(i + Count()) % Count()]; };
-  return point(index) + Cross(kUp, Normalized(point(index + 1) - point(index - 1))) * right + kUp * up;
+  return point(index) + Cross(kUp, Normalized(point(index + 1) - point(index - 1))) * right +
+         kUp * up;
 }
 
 float RaceTrack::Bend(int index) const {
@@ -134,7 +148,9 @@ void BuildRoadway(const RaceTrack& track, GameObject& parent) {
   batch.Build(parent);
 
   line.Tint(kKerbRed).Panel(kUp, {34, 9}, kUp);
-  AddMeshChild(parent, "MapLine", line.Build(), Material::Make(Shader::Unlit)).Owner().SetLayer(layers::kMinimap);
+  AddMeshChild(parent, "MapLine", line.Build(), Material::Make(Shader::Unlit))
+      .Owner()
+      .SetLayer(layers::kMinimap);
   parent.Find("MapLine")->Get<MeshRenderer>()->castShadows = false;
 }
 

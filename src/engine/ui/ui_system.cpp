@@ -101,7 +101,8 @@ Touchable* UiSystem::HitTest(Vec2 point) {
   for (auto at = shown.rbegin(); at != shown.rend(); ++at) {
     auto* touchable = dynamic_cast<Touchable*>(at->widget);
     if (touchable && at->clip.Contains(point) &&
-        touchable->LocalRect().Contains(touchable->ToLocal(point)) && (!touchable->acceptsTouch || touchable->acceptsTouch(point))) {
+        touchable->LocalRect().Contains(touchable->ToLocal(point)) &&
+        (!touchable->acceptsTouch || touchable->acceptsTouch(point))) {
       return touchable;
     }
   }

@@ -232,8 +232,8 @@ void BuildBus(GameObject& root, const BusDesign& bus) {
   root.Add<CarCollision>();
   AddAnchors(bus, root, chassis);
   AddBoardingPoints(bus, root, chassis);
-  
-    AddPlates(plan, chassis, root.Add<LogoandCorpSystem>());
+
+  AddPlates(plan, chassis, root.Add<LogoandCorpSystem>());
 
   auto& hiss = chassis.AddChild("DoorSound", {0, 1, bus.doors.x})
                    .Add<AudioSource>(LoadClip("Audios/Vehicle/Door"));
