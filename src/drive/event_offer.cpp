@@ -28,8 +28,9 @@ void EventOffer::ActivateEventTriggerParent(bool startedMissions) {
   for (const auto& [type, title] : kTitles) {
     if (type == event.eventType) eventTitleLabel->text = title;
   }
+  // An offer left open would now start the station's descriptor, with no route chosen.
+  Menu().eventTriggerParent->SetActive(!event.IsRoute());
   if (event.IsRoute()) return Topic<RouteMission>().OfferRoutes();
-  Menu().eventTriggerParent->SetActive(true);
   TheManager::AlphaTweener(Menu().eventTriggerParent);
 }
 
