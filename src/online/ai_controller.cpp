@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/navigation/spline_path.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/wheeled/computer_driver.h"
 #include "online/bus_table.h"
@@ -22,6 +23,25 @@ constexpr float kReach = 30;         // m that the cart runs ahead
 constexpr float kPathSearch = 2000;  // m
 // The cart's speeds, m/s.
 constexpr float kRoamPace = 40, kDriftPace = 60, kDragPace = 90;
+
+constexpr float kNearestAim = 9;     // m
+constexpr float kAimPerKmh = 0.17f;  // m
+constexpr float kSteerGain = 1.7f;
+constexpr int kBotLayer = 11;
+
+// The km/h from which a bus can still brake for every bend in sight.
+float BendSpeed(const SplinePath& path, float along) {
+  constexpr float kChord = 12, kSight = 110;        // m
+  constexpr float kCornering = 5, kBraking = 4.5f;  // m/s²
+  float speed = 1000;
+  for (float ahead = 0; ahead < kSight; ahead += kChord / 2) {
+    const float turn =
+        Angle(path.DirectionAt(along + ahead), path.DirectionAt(along + ahead + kChord));
+    const float radius = kChord / std::max(turn * kDegToRad, 1e-4f);
+    speed = std::min(speed, std::sqrt(kCornering * radius + 2 * kBraking * ahead) * 3.6f);
+  }
+  return speed;
+}
 
 }  // namespace
 
@@ -69,7 +89,8 @@ void AIController::WaitStart() {
   _pathCart->SetCartPosition(0);
   // A bot pays no toll and has no career: barriers let it through as they do traffic.
   for (const auto& collider : Owner().GetAllInChildren<Collider>())
-    collider->Owner().SetLayer(kTrafficLayer);
+    collider->Owner().SetLayer(kBotLayer);
+  physics::IgnoreLayerCollision(kBotLayer, kBarrierLayer);
   controller->Body().SetKinematic(false);
   if (_GameEvents == GameEvents::Drag) {
     controller->maxspeed = static_cast<float>(Random().Range(400, 700));
@@ -102,11 +123,19 @@ void AIController::SetPace(bool withinReach) {
 }
 
 void AIController::Steer() const {
-  const GameObject& cart = _pathCart->Owner();
+  // Aiming at the cart itself would cut a street corner through its houses, so the aim is a nearer
+  // point of the way to it.
+  const SplinePath& path = *_pathCart->m_Path;
+  const float cart = _pathCart->m_Position;
+  const float own = path.Line().ClosestTo(Owner().Position(), cart - 2 * kReach, cart).along;
+  const float ahead = std::min(own + kNearestAim + controller->speed * kAimPerKmh, cart);
   const bool roams = _GameEvents == GameEvents::FreeRoam;
-  const Vec3 aim = cart.Position() + cart.Right() * (roams ? 0 : temp_Range);
+  const Vec3 aim =
+      path.PositionAt(ahead) + path.OrientationAt(ahead) * kRight * (roams ? 0 : temp_Range);
+  driver->bendSpeed = BendSpeed(path, own);
   float steer = Clamp(
-      SignedAngleBetween(Owner().Forward(), aim - Owner().Position(), kUp) * kDegToRad, -1, 1);
+      SignedAngleBetween(Owner().Forward(), aim - Owner().Position(), kUp) * kDegToRad * kSteerGain,
+      -1, 1);
   if (!roams && driver->raycasting) steer = driver->rayInput;
   // Past the end of its path it rolls straight on.
   if (complete) steer = 0;

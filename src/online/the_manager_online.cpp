@@ -7,6 +7,7 @@
 #include "engine/render/text_3d.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
+#include "garage/logo_plates.h"
 #include "online/bus_table.h"
 #include "online/network.h"
 #include "online/online_car_manager.h"
@@ -56,6 +57,11 @@ void TheManagerOnline::Start() {
   const StockCarProperties& record = *bus.Get<StockCarProperties>();
   ShowAll({record.leftCamera, record.rightCamera, record.highInterior}, false);
   ShowIfPresent(record.lowInterior, true);
+  // The plates would carry this player's company.
+  if (const auto plates = bus.GetInChildren<LogoandCorpSystem>()) {
+    ShowAll(plates->logoPosition, false);
+    ShowAll(plates->NamePosition, false);
+  }
 }
 
 void TheManagerOnline::Tell(const char* call, const WireTable& argument) const {

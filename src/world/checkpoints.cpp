@@ -21,11 +21,12 @@ void CheckPointKeeper::Awake() {
   onlineCourse = this;
   GamePlayManager::Instance->carStartPositionOnline = SpawnOnline;
 
-  std::vector<Vec3> waypoints;
-  for (const auto& checkpoint : checkpoints) {
-    waypoints.push_back(checkpoint->Position());
+  // A course on the roads brings its own line through the checkpoints, which cuts no corners.
+  if (_path->Line().Empty()) {
+    std::vector<Vec3> waypoints;
+    for (const auto& checkpoint : checkpoints) waypoints.push_back(checkpoint->Position());
+    _path->SetWaypoints(waypoints, false);
   }
-  _path->SetWaypoints(waypoints, false);
 
   EventRecord& online = *MenuController::Instance->eventPropertiesOnline;
   EventRecord copy = *course;

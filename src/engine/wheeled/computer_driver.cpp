@@ -31,7 +31,8 @@ void ComputerDriver::FixedUpdate() {
   WheeledVehicle& car = *vehicle;
   const float blocked = LookAhead();
   const float turning = std::max({std::abs(car.steerInput), blocked, kStraightSteer});
-  const float safeSpeed = turning > kStraightSteer ? kCornerSpeed / turning : car.maxspeed * 2;
+  const float safeSpeed =
+      turning > kStraightSteer ? std::min(kCornerSpeed / turning, bendSpeed) : bendSpeed;
   float gas = Clamp01((safeSpeed - car.speed) / 5);
   float brake = Clamp01((car.speed - safeSpeed) / 15);
   if (limitSpeed && car.direction == 1) {

@@ -15,6 +15,9 @@ class ComputerDriver : public Component {
   bool limitSpeed = false;
   float maximumSpeed = 100;  // km/h
 
+  /// The km/h that the bends ahead allow, from whoever knows the route.
+  float bendSpeed = 1000;
+
   bool raycasting = false;  // something is in the way
   float rayInput = 0;       // the steering that avoids it
 

@@ -20,8 +20,11 @@ constexpr float kButtonWidth = 230;
 void BuildBill(const Ui& screen, MenuController& menu) {
   auto& results = menu.Topic<ResultPanels>();
   auto& comfort = menu.Topic<PassengerComfort>();
-  const auto bill =
-      screen.Sheet("finishedParentforBus", theme::kGapSmall).At(0, 22).Fades().Pops().Hidden();
+  const auto bill = screen.Sheet("finishedParentforBus", theme::kGapSmall)
+                        .Pin(edge::kLeft, 270, 22)
+                        .Fades()
+                        .Pops()
+                        .Hidden();
   results.finishedParentforBus = bill;
   bill.Text("ROUTE COMPLETED", kWidth, theme::kTitle);
   const auto ends = bill.Row(theme::kGapSmall);
