@@ -99,6 +99,8 @@ bool DriversManager::SendToWork(const Driver& driver, const std::string& unitId)
   return true;
 }
 
+void DriversManager::ReturningToWork(const Driver& driver) { SetWorkingMyDrivers(driver.avatar); }
+
 void DriversManager::CheckReturnDriver() {
   for (const Driver& driver : _drivers) {
     const bool listed = std::ranges::count(returned, driver.avatar, [](const Return& each) {

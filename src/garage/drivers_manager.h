@@ -40,6 +40,8 @@ class DriversManager : public GarageTopic {
   void Dismiss(const Driver& driver);
   /// Sends a driver in a fleet unit on the selected route; false if there is none.
   bool SendToWork(const Driver& driver, const std::string& unitId);
+  /// Puts a driver back on a trip, without a new departure time.
+  void ReturningToWork(const Driver& driver);
   /// Lists the drivers whose trips are over, and frees their buses.
   void CheckReturnDriver();
   /// Pays for every listed return.

@@ -2,6 +2,7 @@
 
 #include "core/save_keys.h"
 #include "core/scene_flow.h"
+#include "core/widget_tweens.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -28,6 +29,12 @@ constexpr keys::KeyFamily<IntKey> kBestScore{"Map", "BestScore"};
 constexpr keys::KeyFamily<FloatKey> kTotalDrift{"Map", "TotalDrift"};
 
 }  // namespace
+
+void ShopMapInfoButton::OnClick() const {
+  infoParent->SetActive(true);
+  TheManager::AlphaTweener(infoPivot);
+  TheManager::ScaleTweener(infoPivot);
+}
 
 Sequence DrivingMaps::Open() {
   Manager().currentMenu = Menu::Maps;

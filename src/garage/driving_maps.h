@@ -20,6 +20,14 @@ class MapKeeper : public Component {
   Ref<Label> titleLabel, bestScoreLabel, totalDriftLabel, costLabel;
 };
 
+/// A button that pops open a note about a place on the map.
+class ShopMapInfoButton : public Component {
+ public:
+  Ref<GameObject> infoParent, infoPivot;
+
+  void OnClick() const;
+};
+
 /// The carousel of driving maps: the tile in the middle can be unlocked, or started.
 class DrivingMaps : public GarageTopic {
  public:

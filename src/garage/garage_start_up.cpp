@@ -89,6 +89,7 @@ void GarageStartUp::ShowCareer() {
 Sequence GarageStartUp::PlayLoop() {
   constexpr float kJoinOverlapSeconds = 0.02f;
   co_await GameSeconds(0.1f);
+  backgroundMusicSource->volume = keys::AudioVolume.Get();
   backgroundMusicSource->clip = LoadClip("Audios/Garage/Intro");
   backgroundMusicSource->Play();
   co_await GameSeconds(backgroundMusicSource->clip->Length() - kJoinOverlapSeconds);

@@ -3,9 +3,11 @@
 #include "core/progression.h"
 #include "core/save_keys.h"
 #include "core/the_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
+#include "garage/garage_view.h"
 #include "garage/paint_applier.h"
 #include "garage/paint_shop.h"
 #include "garage/workshop.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int kVinylPrice = 2000;
 constexpr int kFirstTab = 2;
+constexpr float kListViewYaw = -130;
 constexpr const char* kItemNames[] = {"PLAIN VINYLS", "COLORFUL VINYLS", "CAMOUFLAGE VINYLS"};
 
 std::string FolderOf(int tab) { return std::string("Vinyls/") + VinylShop::kTypes[tab]; }
@@ -26,6 +29,18 @@ void VinylShop::OpenVinyls() {
     return;
   FadeIn(tabBar);
   SelectVinylOnTab(kFirstTab);
+}
+
+void VinylShop::OpenVinylList(int newTab) {
+  OpenVinyls();
+  SelectVinylOnTab(newTab);
+  Topic<GarageView>().TweenCamera(kListViewYaw);
+  Show(Topic<PaintShop>().colorPanel);
+}
+
+void VinylShop::SelectorArrow(int direction) {
+  PlaySound("Audios/Garage/Selector");
+  SelectVinyl(currentArrayNumber + direction);
 }
 
 void VinylShop::SelectVinylOnTab(int newTab) {
@@ -48,8 +63,9 @@ void VinylShop::SelectVinyl(int index) {
   currentArrayNumber = lists[tab].Choose(index);
   // A blank entry is worth paying for only to take a vinyl off.
   const bool blankAlready = currentArrayNumber == 0 && currentVinylID == names.front();
-  Topic<Workshop>().ShowInstall(!blankAlready &&
-                                currentArrayNumber != currentArrayNumberToRemember);
+  const bool worn = blankAlready || currentArrayNumber == currentArrayNumberToRemember;
+  Topic<Workshop>().ShowInstall(!worn);
+  installedSprite->SetActive(worn);
   for (const MaterialPtr& paint : {carMainMaterial, primaryMat, hoodMat, roofMat}) {
     paint->shader = Shader::PaintOverlay;
     paint->overlay = Resources::Require<Texture>(FolderOf(tab) + "/" + names[currentArrayNumber]);

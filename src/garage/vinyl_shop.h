@@ -16,12 +16,16 @@ class VinylShop : public GarageTopic {
   std::array<PictureList, 3> lists;
   std::array<Ref<Button>, 3> tabs;
   Color vinylActiveTabColor, vinylPassiveTabColor;
-  Ref<GameObject> tabBar;
+  Ref<GameObject> tabBar, installedSprite;
 
   void OpenVinyls();
   void SelectVinylOnTab(int newTab);
   /// Previews an entry of the open tab.
   void SelectVinyl(int index);
+  /// Opens one family directly, with the colour picker; no button leads here.
+  void OpenVinylList(int newTab);
+  /// A selector arrow, +1 or -1, for layouts that have those in place of a list.
+  void SelectorArrow(int direction);
   void VinylUpButton() { SelectVinyl(currentArrayNumber - 1); }
   void VinylDownButton() { SelectVinyl(currentArrayNumber + 1); }
 

@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kStuckSeconds = 180;
 constexpr size_t kRememberedMoves = 25;
+constexpr int kMostRedraws = 6;
 constexpr float kDragReach = 300;
 constexpr const char* kQuitButtons[] = {"ExitGame", "QuitGameButton"};
 constexpr const char* kTexts[] = {"",      " ",          "Sea, Sun & Co",           "バス",
@@ -68,12 +69,23 @@ class Monkey {
       Note("drag:" + target.name);
       fingers.Drag(player, target.at, rng.InsideUnitCircle() * kDragReach);
     } else {
-      const Target& target = rng.Pick(targets);
+      const Target& target = PickFresh(targets);
       Note(target.name);
       fingers.Tap(player, target.at);
     }
     // Often no pause at all, to catch what is pressed while a screen is still changing.
     player.Wait(rng.Chance(0.3f) ? 0 : rng.Range(0.1f, 0.8f));
+  }
+
+  /// Favours what it has tried least, or it would spend its time on the screens with most buttons.
+  const Target& PickFresh(const std::vector<Target>& targets) {
+    const Target* best = &rng.Pick(targets);
+    for (int i = rng.Range(0, kMostRedraws); i > 0; --i) {
+      const Target& other = rng.Pick(targets);
+      if (taps[other.name] < taps[best->name]) best = &other;
+    }
+    ++taps[best->name];
+    return *best;
   }
 
   static std::vector<Target> Targets() {
@@ -130,6 +142,7 @@ class Monkey {
   Player& player;
   Fingers& fingers = GetSystem<Fingers>();
   Rng rng{player.options.game.seed * 7919 + static_cast<uint64_t>(Time::TickCount())};
+  std::map<std::string, int> taps;
   std::deque<std::string> moves;
   std::vector<std::string> screen;
   double screenSince = Time::RealNow();

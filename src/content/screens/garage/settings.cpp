@@ -4,6 +4,7 @@
 #include "garage/company.h"
 #include "garage/garage_menus.h"
 #include "garage/garage_settings.h"
+#include "garage/garage_start_up.h"
 
 namespace coachline {
 namespace {
@@ -143,6 +144,7 @@ void BuildGarageSettings(const Ui& ui, MainGarageManager& garage) {
   auto driving = card.Group("drivingSettings").At(0, -38).Hidden();
   auto& shared = driving.Object().Add<SettingsPauseManager>();
   BuildSettingsPage(driving, shared);
+  shared.musicAudioSource = garage.Topic<GarageStartUp>().backgroundMusicSource;
 
   // Both pages offer the unit and the controller, so each catches up with the other as it opens.
   const auto show = [=, &settings, &shared](bool first) {

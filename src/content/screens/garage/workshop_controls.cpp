@@ -138,6 +138,12 @@ void AddVinylControls(const Ui& screen, MainGarageManager& garage) {
   auto& vinyls = garage.Topic<VinylShop>();
   auto bar = AddControl(screen, workshop, "vinylTabs", 72);
   vinyls.tabBar = bar;
+  auto installed = screen.Card("installedSprite", {216, 72})
+                       .Pin(edge::kBottomRight, -kSideListWidth - 124, 52)
+                       .Hidden();
+  installed.Text("INSTALLED", 196, theme::kStrong).WithIcon("check_circle", theme::kCash);
+  vinyls.installedSprite = installed;
+  workshop.controls.push_back(installed);
   vinyls.vinylActiveTabColor = theme::kSelected;
   vinyls.vinylPassiveTabColor = theme::kRaised;
   auto tabs = bar.Row(theme::kGapSmall);
