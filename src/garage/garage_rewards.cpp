@@ -101,6 +101,8 @@ void GarageRewards::ShowDailyRewardsButtons(bool shown) {
 }
 
 void GarageRewards::OpenDailyRewards() {
+  // The server may answer while an offer's showroom stands in for the garage.
+  if (!Topic<GarageMenus>().uiRootObject->Active()) return;
   Topic<GarageMenus>().TranslateDelay([this] { OpenDailyRewardsDelay(); });
 }
 

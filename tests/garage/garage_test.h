@@ -18,6 +18,8 @@ class GarageTest : public GameTest {
                                keys::CompletedTutorialGarage, keys::CompletedTutorialGamePlay}) {
       done.Set(1);
     }
+    keys::DayReward(0).Set(1);
+    keys::FirstOpened.Set(2);
     game.Boot();
     RunUntil([] { return Scenes::Current() == "MainGarage"; });
   }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "play/output.h"
 #include "play/script.h"
 
@@ -99,8 +100,10 @@ std::string Obstacle(const Widget& widget) {
   const Ref<Touchable> own = widget.Owner().GetInParent<Touchable>();
   if (hit != own.Get() && !hit->Owner().IsWithin(widget.Owner()))
     return "it is covered by " + hit->Owner().name;
-  const bool disabled =
-      !hit->interactable || (own && &own->Owner() == &widget.Owner() && !own->interactable);
+  // A list scrolls even under a disabled card.
+  const bool list = dynamic_cast<const ScrollView*>(own.Get()) && &own->Owner() == &widget.Owner();
+  const bool disabled = (!list && !hit->interactable) ||
+                        (own && &own->Owner() == &widget.Owner() && !own->interactable);
   return disabled ? "it is disabled" : "";
 }
 
