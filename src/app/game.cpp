@@ -1,5 +1,9 @@
 #include "app/game.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "content/content.h"
 #include "engine/base/log.h"
 #include "engine/device/device.h"
@@ -14,6 +18,13 @@ namespace coachline {
 namespace {
 
 constexpr double kSaveRetrySeconds = 2;
+
+/// Building a scene leaves tens of megabytes of scratch space, which the allocator would keep.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -57,7 +68,9 @@ Game::~Game() {
 void Game::Boot() { Scenes::Load("Boot"); }
 
 void Game::Tick() {
+  const std::string scene = Scenes::Current();
   engine.Tick();
+  if (Scenes::Current() != scene) ReturnFreedMemory();
   if (!retrySaveAt || Time::RealNow() >= *retrySaveAt) Save();
 }
 

@@ -81,6 +81,7 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
   const auto wanted = [&](const ColliderProxy& collider) { return OnLayers(collider, layerMask); };
   ray.Walk(world.solids.m_root, wanted);
   ray.Walk(world.triggers.m_root, wanted);
+  ray.Walk(world.carriedTriggers.m_root, wanted);
   return ray.nearest;
 }
 
@@ -102,7 +103,7 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, std::uint32_t la
   const btSphereShape sphere(radius);
   const btTransform pose(btQuaternion::getIdentity(), ToBullet(center));
   std::vector<const ColliderProxy*> found;
-  for (const btDbvt* tree : {&world.solids, &world.triggers}) {
+  for (const btDbvt* tree : {&world.solids, &world.triggers, &world.carriedTriggers}) {
     ForEachNear(tree->m_root, btDbvtVolume::FromCR(pose.getOrigin(), radius),
                 [&](const ColliderProxy& collider) {
                   if (OnLayers(collider, layerMask) &&

@@ -42,7 +42,9 @@ class PhysicsWorld : public System {
   int Order() const override { return 10; }
 
   btDbvt solids;
-  btDbvt triggers;
+  btDbvt triggers;         // static ones
+  btDbvt carriedTriggers;  // those on bodies
+  std::uint64_t triggerChanges = 1;  // counts the changes to the leaves of `triggers`
   std::vector<BodyProxy*> bodies;  // oldest first
   std::vector<Joint*> joints;
   std::array<std::uint32_t, 32> ignoredLayers{};
@@ -55,6 +57,7 @@ class PhysicsWorld : public System {
   void SyncCollider(ColliderProxy& collider);
   void Detach(ColliderProxy& collider);
   void Place(ColliderProxy& collider, const btTransform& pose);
+  void Unfile(ColliderProxy& collider);
   void PlaceColliders(BodyProxy& body);
   void TakePoseFromObject(BodyProxy& body);
   void RebuildNow(BodyProxy& body);
@@ -66,6 +69,7 @@ class PhysicsWorld : public System {
   TriggerTracker triggerTracker;
   std::vector<ColliderProxy*> queuedColliders;
   std::uint64_t nextId = 1;
+  int leavesSinceBalancing = 0;
   bool bodiesChanged = false;
   bool overlapsStale = false;
   bool sceneryRemoved = false;

@@ -45,6 +45,10 @@ struct ColliderProxy {
   btDbvtNode* leaf = nullptr;
   BodyProxy* body = nullptr;
   btTransform inBody = btTransform::getIdentity();  // relative to the body's object
+  // The static triggers within `searched`, as of `searchedAt`; see `TriggerTracker`.
+  std::vector<ColliderProxy*> nearTriggers;
+  btDbvtVolume searched;
+  std::uint64_t searchedAt = 0;
   bool queued = false;
   bool needsRebuild = true;
 };

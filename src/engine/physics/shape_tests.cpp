@@ -10,8 +10,56 @@
 namespace coachline {
 namespace {
 
+bool IsBox(const btCollisionShape& shape) { return shape.getShapeType() == BOX_SHAPE_PROXYTYPE; }
+bool IsBall(const btCollisionShape& shape) { return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE; }
+
+/// The tightest box round a shape in its own axes.
+struct OwnBox {
+  OwnBox(const btCollisionShape& shape, const btTransform& shapePose) : pose(shapePose) {
+    btVector3 low, high;
+    shape.getAabb(btTransform::getIdentity(), low, high);
+    half = (high - low) / 2;
+    pose.setOrigin(shapePose(low + half));
+  }
+
+  float DistanceTo(const btVector3& point) const {
+    btVector3 outside = pose.invXform(point).absolute() - half;
+    outside.setMax({0, 0, 0});
+    return outside.length();
+  }
+
+  /// Whether one of its faces has all of the other box in front of it.
+  bool Faces(const OwnBox& other) const {
+    const btTransform within = pose.inverseTimes(other.pose);
+    const btVector3 gap = within.getOrigin().absolute() - half - within.getBasis().absolute() * other.half;
+    return gap[gap.maxAxis()] > 0;
+  }
+
+  btTransform pose;
+  btVector3 half;
+};
+
+btVector3 SomePointOf(const btConvexShape& shape, const btTransform& pose) {
+  return pose(shape.localGetSupportingVertexWithoutMargin({0, 1, 0}));
+}
+
 bool ConvexShapesTouch(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
                        const btTransform& poseB) {
+  // The boxes round the shapes settle nearly every pair, far quicker than the general test.
+  if (IsBall(a) && IsBall(b)) {
+    return poseA.getOrigin().distance(poseB.getOrigin()) <= a.getMargin() + b.getMargin();
+  }
+  if (IsBall(a)) return ConvexShapesTouch(b, poseB, a, poseA);
+  const OwnBox boxA(a, poseA);
+  if (IsBall(b)) {
+    const bool reaches = boxA.DistanceTo(poseB.getOrigin()) <= b.getMargin();
+    if (!reaches || IsBox(a)) return reaches;
+  } else if (const OwnBox boxB(b, poseB); boxA.Faces(boxB) || boxB.Faces(boxA)) {
+    return false;
+  } else if ((IsBox(a) && boxA.DistanceTo(SomePointOf(b, poseB)) == 0) ||
+             (IsBox(b) && boxB.DistanceTo(SomePointOf(a, poseA)) == 0)) {
+    return true;
+  }
   // The distance is measured between the shapes' cores, which their margins pad out.
   btGjkEpaSolver2::sResults result;
   return !btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, {1, 0, 0}, result) ||
@@ -41,8 +89,7 @@ bool TouchesTriangles(const btConvexShape& convex, const btTransform& inSurface,
 // Wheels stand on boxes, and Bullet's general convex ray is too rough for them.
 std::optional<RayHit> RayEntersBox(ColliderProxy& collider, const btVector3& origin,
                                    const btVector3& direction, float length) {
-  const btVector3 half =
-      static_cast<const btBoxShape&>(collider.Geometry()).getHalfExtentsWithMargin();
+  const btVector3 half = static_cast<const btBoxShape&>(collider.Geometry()).getHalfExtentsWithMargin();
   const btVector3 from = collider.Pose().invXform(origin);
   const btVector3 along = direction * collider.Pose().getBasis();
   float enter = -physics::kUnlimited;
@@ -82,7 +129,7 @@ bool ShapesTouch(const btCollisionShape& a, const btTransform& poseA, const btCo
 std::optional<RayHit> RayEnters(ColliderProxy& collider, const btVector3& origin,
                                 const btVector3& direction, float length) {
   const btCollisionShape& shape = collider.Geometry();
-  if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+  if (IsBox(shape)) {
     return RayEntersBox(collider, origin, direction, length);
   }
   const btTransform from(btQuaternion::getIdentity(), origin);

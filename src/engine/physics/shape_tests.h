@@ -9,16 +9,15 @@
 
 namespace coachline {
 
-/// Calls `visit` for each collider of a tree whose box meets `box`.
+/// Calls `visit` for each collider of a tree whose leaf, a little larger than itself, meets `box`.
 template <class Visit>
 void ForEachNear(const btDbvtNode* node, const btDbvtVolume& box, Visit&& visit) {
   if (!node || !Intersect(node->volume, box)) return;
   if (node->isinternal()) {
     ForEachNear(node->childs[0], box, visit);
     ForEachNear(node->childs[1], box, visit);
-  } else if (auto& collider = *static_cast<ColliderProxy*>(node->data);
-             Intersect(collider.box, box)) {
-    visit(collider);
+  } else {
+    visit(*static_cast<ColliderProxy*>(node->data));
   }
 }
 

@@ -9,6 +9,20 @@
 
 namespace coachline {
 namespace {
+constexpr float kSearchMargin = 4;  // m
+
+/// The tree is searched with a margin, and again only once the collider has used that up.
+const std::vector<ColliderProxy*>& StaticTriggersNear(ColliderProxy& visitor, const PhysicsWorld& world) {
+  if (visitor.searchedAt != world.triggerChanges || !visitor.searched.Contain(visitor.box)) {
+    visitor.searchedAt = world.triggerChanges;
+    visitor.searched = visitor.box;
+    visitor.searched.Expand({kSearchMargin, kSearchMargin, kSearchMargin});
+    visitor.nearTriggers.clear();
+    ForEachNear(world.triggers.m_root, visitor.searched,
+                [&](ColliderProxy& trigger) { visitor.nearTriggers.push_back(&trigger); });
+  }
+  return visitor.nearTriggers;
+}
 
 void TellBoth(Collider& a, Collider& b, void (ContactListener::*event)(Collider&)) {
   NotifyListeners(a, [&](ContactListener& listener) { (listener.*event)(b); });
@@ -35,8 +49,8 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
   for (const BodyProxy* body : world.bodies) {
     for (ColliderProxy* visitor : body->colliders) {
       const int layer = visitor->collider.Owner().Layer();
-      ForEachNear(world.triggers.m_root, visitor->box, [&](ColliderProxy& trigger) {
-        if (trigger.body == body || !world.LayersMeet(layer, trigger.collider.Owner().Layer()) ||
+      const auto test = [&](ColliderProxy& trigger) {
+        if (!Intersect(trigger.box, visitor->box) || trigger.body == body || !world.LayersMeet(layer, trigger.collider.Owner().Layer()) ||
             !ShapesTouch(visitor->Geometry(), visitor->Pose(), trigger.Geometry(),
                          trigger.Pose())) {
           return;
@@ -45,7 +59,9 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
             KeyOf(trigger, *visitor), Visit{&trigger.collider, &visitor->collider});
         visit->second.lastSeen = round;
         if (isNew) entered.push_back(visit->first);
-      });
+      };
+      for (ColliderProxy* trigger : StaticTriggersNear(*visitor, world)) test(*trigger);
+      ForEachNear(world.carriedTriggers.m_root, visitor->box, test);
     }
   }
 

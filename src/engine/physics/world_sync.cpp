@@ -9,9 +9,11 @@
 namespace coachline {
 namespace {
 constexpr float kTolerance = 1e-4f;
-constexpr float kTreeSlack = 1;     // m that a body's collider may move before its leaf is refiled
+constexpr float kTreeSlack = 1;     // m that a collider may move before its leaf is refiled
 constexpr float kLongestGlide = 2;  // m; a kinematic body moved further has been teleported
 constexpr float kSleepSpeed = 0.08f;  // m/s and rad/s
+constexpr int kLeavesToRebalance = 1500;
+constexpr int kLeafCluster = 8;
 
 constexpr int kSceneryGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kSceneryMask = btBroadphaseProxy::AllFilter ^ kSceneryGroup;
@@ -62,7 +64,7 @@ void PhysicsWorld::Add(ColliderProxy& collider) {
 void PhysicsWorld::Remove(ColliderProxy& collider) {
   if (collider.queued) std::erase(queuedColliders, &collider);
   Detach(collider);
-  if (collider.leaf) collider.tree->remove(collider.leaf);
+  Unfile(collider);
   overlapsStale = true;
 }
 
@@ -126,6 +128,10 @@ void PhysicsWorld::Sync() {
     }
   }
   overlapsStale = true;
+  // A scene's colliders arrive in order along its roads, which grows lopsided trees.
+  if (leavesSinceBalancing < kLeavesToRebalance) return;
+  leavesSinceBalancing = 0;
+  for (btDbvt* tree : {&solids, &triggers}) tree->optimizeTopDown(kLeafCluster);
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
@@ -186,12 +192,22 @@ void PhysicsWorld::Place(ColliderProxy& collider, const btTransform& pose) {
   collider.Geometry().getAabb(pose, low, high);
   collider.box = btDbvtVolume::FromMM(low, high);
   btDbvtVolume filed = collider.box;
-  if (collider.leaf) {
-    collider.tree->update(collider.leaf, filed, collider.body ? kTreeSlack : 0);
+  btDbvt* tree = !collider.collider.IsTrigger() ? &solids : collider.body ? &carriedTriggers : &triggers;
+  if (collider.tree == tree) {
+    if (!tree->update(collider.leaf, filed, kTreeSlack)) return;
   } else {
-    collider.tree = collider.collider.IsTrigger() ? &triggers : &solids;
-    collider.leaf = collider.tree->insert(filed, &collider);
+    Unfile(collider);
+    collider.tree = tree;
+    collider.leaf = tree->insert(filed, &collider);
+    ++leavesSinceBalancing;
   }
+  triggerChanges += tree == &triggers;
+}
+
+void PhysicsWorld::Unfile(ColliderProxy& collider) {
+  if (!collider.tree) return;
+  triggerChanges += collider.tree == &triggers;
+  std::exchange(collider.tree, nullptr)->remove(collider.leaf);
 }
 
 void PhysicsWorld::PlaceColliders(BodyProxy& body) {

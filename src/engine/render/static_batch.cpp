@@ -46,6 +46,8 @@ void StaticBatch::Build(GameObject& parent) {
   for (auto& [key, builder] : chunks) {
     if (builder.Empty()) continue;
     const BatchStyle& style = styles[std::get<0>(key)];
+    builder.vertices.shrink_to_fit();
+    builder.indices.shrink_to_fit();
     auto mesh = std::make_shared<Mesh>(std::move(builder.vertices), std::move(builder.indices));
     MeshRenderer& renderer = AddMeshChild(parent, "Chunk", std::move(mesh), style.material);
     renderer.castShadows = style.castShadows;

@@ -75,7 +75,7 @@ const TexturePtr& Texture::SoftDot() {
 }
 
 const Image& Texture::Pixels() {
-  if (make) image = std::exchange(make, {})();
+  if (make && image.pixels.empty()) image = make();
   if (image.pixels.empty()) image = Image(width, height);
   return image;
 }
@@ -84,6 +84,7 @@ Image& Texture::Edit() { return EditRows(0, height); }
 
 Image& Texture::EditRows(int top, int count) {
   Pixels();
+  make = {};  // it can no longer be painted again
   staleTop = staleTop < staleBottom ? std::min(staleTop, top) : top;
   staleBottom = std::max(staleBottom, top + count);
   return image;

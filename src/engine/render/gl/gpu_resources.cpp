@@ -87,6 +87,8 @@ GLuint GpuResources::Upload(Texture& texture) {
   }
   if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   texture.staleTop = texture.staleBottom = 0;
+  // What can be painted again need not be kept twice.
+  if (texture.make) texture.image = {};
   return name;
 }
 

@@ -1,0 +1,58 @@
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
+#include "support/engine_test.h"
+
+namespace coachline {
+namespace {
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+/// A red panel up left, a green one down right, and one that faces away, on blue.
+class FrameTest : public EngineTest {
+ protected:
+  FrameTest() {
+    renderer.screenSize = {128, 128};
+    camera.background = Camera::Background::Color;
+    camera.backgroundColor = kBlue;
+    MeshBuilder panels;
+    panels.Tint(kRed).Panel({-3, 3, 10}, Vec2(3), -kForward);
+    panels.Tint(kGreen).Panel({3, -3, 10}, Vec2(3), -kForward).Panel({3, 3, 10}, Vec2(3), kForward);
+    AddMesh(GameObject::Create("panels"), panels.Build(), Material::Make(Shader::Unlit));
+  }
+
+  /// Top left, top right, bottom left, bottom right.
+  static std::vector<Color> Corners(const Image& image) {
+    return {image.Pixel(32, 32), image.Pixel(96, 32), image.Pixel(32, 96), image.Pixel(96, 96)};
+  }
+
+  RenderSystem& renderer = GetSystem<RenderSystem>();
+  Camera& camera = GameObject::Create("camera").Add<Camera>();
+};
+
+TEST_F(FrameTest, TheScreenAndATextureShowThingsWhereTheyAre) {
+  const std::vector expected{kRed, kBlue, kBlue, kGreen};
+  EXPECT_EQ(Corners(renderer.Capture()), expected);
+
+  camera.target = Texture::RenderTarget(128, 128);
+  renderer.Capture();
+  EXPECT_EQ(Corners(renderer.ReadBack(*camera.target)), expected);
+
+  camera.mirrored = true;
+  renderer.Capture();
+  EXPECT_EQ(Corners(renderer.ReadBack(*camera.target)), (std::vector{kBlue, kRed, kGreen, kBlue}));
+}
+
+TEST_F(FrameTest, LayerMaskAndFarClipHideThings) {
+  camera.layerMask = MaskOf(5);
+  EXPECT_EQ(Corners(renderer.Capture()), std::vector(4, kBlue));
+  camera.layerMask = kAllLayers;
+  camera.farClip = 9;
+  EXPECT_EQ(Corners(renderer.Capture()), std::vector(4, kBlue));
+}
+
+}  // namespace
+}  // namespace coachline
