@@ -16,6 +16,8 @@ boot
 until scene MainGarage
 set int CurrentGraphicsLevel $level
 set int startPoint 0
+# The garage applies the level as it opens.
+load MainGarage
 load Freeroam
 wait 8
 bench $seconds

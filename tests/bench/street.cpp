@@ -21,12 +21,14 @@ int main() {
   eye.SetPose({0, 6, 0}, Euler(10, 0, 0));
   eye.Add<Camera>();
 
-  AddMesh(GameObject::Create("road"), MeshBuilder().Tint(Rgb(0x55585e)).Panel({0, 0, 150}, {200, 320}, kUp).Build());
+  AddMesh(GameObject::Create("road"),
+          MeshBuilder().Tint(Rgb(0x55585e)).Panel({0, 0, 150}, {200, 320}, kUp).Build());
   for (float z = 20; z < 320; z += 15) {
     MeshBuilder block;
     block.BothSides([&] {
       block.Tint(Rgb(0xd9b99b)).Box({18, 9, z}, {12, 18, 13});
-      for (float dz : {-4.f, 4.f}) block.Tint(Rgb(0x4f9a4a)).Ellipsoid({8, 4, z + dz}, Vec3(2), 19, 13);
+      for (float dz : {-4.f, 4.f})
+        block.Tint(Rgb(0x4f9a4a)).Ellipsoid({8, 4, z + dz}, Vec3(2), 19, 13);
     });
     AddMesh(GameObject::Create("block"), block.Build());
   }
@@ -43,5 +45,6 @@ int main() {
     renderer.Finish();
   }
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  fmt::print("{} triangles over all passes: {:.0f} frames/s\n", cost.triangles, kFrames / spent.count());
+  fmt::print("{} triangles over all passes: {:.0f} frames/s\n", cost.triangles,
+             kFrames / spent.count());
 }

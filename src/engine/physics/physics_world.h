@@ -42,10 +42,10 @@ class PhysicsWorld : public System {
   int Order() const override { return 10; }
 
   btDbvt solids;
-  btDbvt triggers;         // static ones
-  btDbvt carriedTriggers;  // those on bodies
+  btDbvt triggers;                   // static ones
+  btDbvt carriedTriggers;            // those on bodies
   std::uint64_t triggerChanges = 1;  // counts the changes to the leaves of `triggers`
-  std::vector<BodyProxy*> bodies;  // oldest first
+  std::vector<BodyProxy*> bodies;    // oldest first
   std::vector<Joint*> joints;
   std::array<std::uint32_t, 32> ignoredLayers{};
   std::vector<std::function<void(float)>> velocitySolvers;

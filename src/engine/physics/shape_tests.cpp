@@ -11,7 +11,9 @@ namespace coachline {
 namespace {
 
 bool IsBox(const btCollisionShape& shape) { return shape.getShapeType() == BOX_SHAPE_PROXYTYPE; }
-bool IsBall(const btCollisionShape& shape) { return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE; }
+bool IsBall(const btCollisionShape& shape) {
+  return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+}
 
 /// The tightest box round a shape in its own axes.
 struct OwnBox {
@@ -31,7 +33,8 @@ struct OwnBox {
   /// Whether one of its faces has all of the other box in front of it.
   bool Faces(const OwnBox& other) const {
     const btTransform within = pose.inverseTimes(other.pose);
-    const btVector3 gap = within.getOrigin().absolute() - half - within.getBasis().absolute() * other.half;
+    const btVector3 gap =
+        within.getOrigin().absolute() - half - within.getBasis().absolute() * other.half;
     return gap[gap.maxAxis()] > 0;
   }
 
@@ -89,7 +92,8 @@ bool TouchesTriangles(const btConvexShape& convex, const btTransform& inSurface,
 // Wheels stand on boxes, and Bullet's general convex ray is too rough for them.
 std::optional<RayHit> RayEntersBox(ColliderProxy& collider, const btVector3& origin,
                                    const btVector3& direction, float length) {
-  const btVector3 half = static_cast<const btBoxShape&>(collider.Geometry()).getHalfExtentsWithMargin();
+  const btVector3 half =
+      static_cast<const btBoxShape&>(collider.Geometry()).getHalfExtentsWithMargin();
   const btVector3 from = collider.Pose().invXform(origin);
   const btVector3 along = direction * collider.Pose().getBasis();
   float enter = -physics::kUnlimited;

@@ -12,7 +12,8 @@ namespace {
 constexpr float kSearchMargin = 4;  // m
 
 /// The tree is searched with a margin, and again only once the collider has used that up.
-const std::vector<ColliderProxy*>& StaticTriggersNear(ColliderProxy& visitor, const PhysicsWorld& world) {
+const std::vector<ColliderProxy*>& StaticTriggersNear(ColliderProxy& visitor,
+                                                      const PhysicsWorld& world) {
   if (visitor.searchedAt != world.triggerChanges || !visitor.searched.Contain(visitor.box)) {
     visitor.searchedAt = world.triggerChanges;
     visitor.searched = visitor.box;
@@ -50,7 +51,8 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
     for (ColliderProxy* visitor : body->colliders) {
       const int layer = visitor->collider.Owner().Layer();
       const auto test = [&](ColliderProxy& trigger) {
-        if (!Intersect(trigger.box, visitor->box) || trigger.body == body || !world.LayersMeet(layer, trigger.collider.Owner().Layer()) ||
+        if (!Intersect(trigger.box, visitor->box) || trigger.body == body ||
+            !world.LayersMeet(layer, trigger.collider.Owner().Layer()) ||
             !ShapesTouch(visitor->Geometry(), visitor->Pose(), trigger.Geometry(),
                          trigger.Pose())) {
           return;

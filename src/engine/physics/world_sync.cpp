@@ -9,8 +9,8 @@
 namespace coachline {
 namespace {
 constexpr float kTolerance = 1e-4f;
-constexpr float kTreeSlack = 1;     // m that a collider may move before its leaf is refiled
-constexpr float kLongestGlide = 2;  // m; a kinematic body moved further has been teleported
+constexpr float kTreeSlack = 1;       // m that a collider may move before its leaf is refiled
+constexpr float kLongestGlide = 2;    // m; a kinematic body moved further has been teleported
 constexpr float kSleepSpeed = 0.08f;  // m/s and rad/s
 constexpr int kLeavesToRebalance = 1500;
 constexpr int kLeafCluster = 8;
@@ -192,7 +192,9 @@ void PhysicsWorld::Place(ColliderProxy& collider, const btTransform& pose) {
   collider.Geometry().getAabb(pose, low, high);
   collider.box = btDbvtVolume::FromMM(low, high);
   btDbvtVolume filed = collider.box;
-  btDbvt* tree = !collider.collider.IsTrigger() ? &solids : collider.body ? &carriedTriggers : &triggers;
+  btDbvt* tree = !collider.collider.IsTrigger() ? &solids
+                 : collider.body                ? &carriedTriggers
+                                                : &triggers;
   if (collider.tree == tree) {
     if (!tree->update(collider.leaf, filed, kTreeSlack)) return;
   } else {
