@@ -39,7 +39,8 @@ int HomePageAt(float x) {
 
 void GarageMenus::TranslateDelay(std::function<void()> operation) {
   Show(translationParent);
-  TranslationManager::Instance->ActivatePanels();
+  // Not by its instance, which a curtain that has never been on screen has not registered.
+  translationParent->Get<TranslationManager>()->ActivatePanels();
   Invoke(kCurtainClosedSeconds, std::move(operation));
 }
 

@@ -14,8 +14,9 @@ namespace coachline {
 class GarageTest : public GameTest {
  protected:
   GarageTest() {
-    for (const IntKey& done : {keys::PrivacyPolicyAccept, keys::CompanyCreate, keys::CreateAvatar,
-                               keys::CompletedTutorialGarage, keys::CompletedTutorialGamePlay}) {
+    for (const IntKey& done :
+         {keys::PrivacyPolicyAccept, keys::CompanyCreate, keys::CreateAvatar,
+          keys::CompletedTutorialGarage, keys::CompletedTutorialGamePlay, keys::DayReward(0)}) {
       done.Set(1);
     }
     keys::DayReward(0).Set(1);
