@@ -3,5 +3,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/prepare.sh"
-cmake --build "$root/build" --target coachline
+cmake --build "$root/build" --target coachline coachline-server
 exec "$root/build/bin/coachline" "$@"

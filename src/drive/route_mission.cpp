@@ -70,8 +70,8 @@ void RouteMission::ShowViewAfter(int view) const {
   auto& views = Topic<CameraViews>();
   views.currentCameraModeNumber = view;
   views.ChangeCamera(false);
-  // From the front on the platform's side, where the doors are.
-  views.rotationYAxis = TheManager::carObject->EulerAngles().y - 45;
+  // From the side with the doors, but not so far round that the shelters come between.
+  views.rotationYAxis = TheManager::carObject->EulerAngles().y - 24;
 }
 
 Sequence RouteMission::Board() {

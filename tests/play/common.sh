@@ -37,3 +37,11 @@ close_window() {
   kill -TERM "$game"
   wait "$game" || fail "the game did not end cleanly"
 }
+
+# start_server HOST:PORT: runs a separate server, and gives its $address and process id $server.
+start_server() {
+  "$bin/coachline-server" --listen "$1" --data "$work/server" >"$work/listening" &
+  server=$!
+  until [[ -s $work/listening ]]; do sleep 0.05; done
+  address=$(sed 's/listening on //' "$work/listening")
+}

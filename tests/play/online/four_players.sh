@@ -9,11 +9,13 @@ players=()
 for i in 0 1 2 3; do
   cat >"$work/$i.play" <<SCRIPT
 include $here/../settled.play
+set int RaceLevel 1
+set int RaceLevelInherit 1
 ads unloadable
 boot
 include $here/../parts/online_modes.play
 set string 010CurrentBodyColor "${paints[i]}"
-tap OnlineDragRaceButton
+tap OnlineRaceButton
 until scene Freeroam within 60
 print saves
 until label starterWaitLabel "GO!" within 90

@@ -1,12 +1,6 @@
 # Two profiles and one separate server: a link is shared, opened, recorded and paid.
 source "$(dirname "$0")/../common.sh"
 
-start_server() {
-  "$bin/coachline-server" --listen "$1" --data "$work/server" >"$work/listening" &
-  server=$!
-  until [[ -s $work/listening ]]; do sleep 0.05; done
-  address=$(sed 's/listening on //' "$work/listening")
-}
 stop_server() {
   kill -TERM "$server"
   wait "$server" || fail "the server did not stop cleanly"
