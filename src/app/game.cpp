@@ -18,8 +18,10 @@ namespace coachline {
 namespace {
 
 constexpr double kSaveRetrySeconds = 2;
+constexpr long kTicksBetweenTrims = 300;
 
-/// Building a scene leaves tens of megabytes of scratch space, which the allocator would keep.
+/// Building a scene and painting its pictures leave tens of megabytes of scratch space, which the
+/// allocator would keep.
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
   malloc_trim(0);
@@ -68,9 +70,8 @@ Game::~Game() {
 void Game::Boot() { Scenes::Load("Boot"); }
 
 void Game::Tick() {
-  const std::string scene = Scenes::Current();
   engine.Tick();
-  if (Scenes::Current() != scene) ReturnFreedMemory();
+  if (Time::TickCount() % kTicksBetweenTrims == 0) ReturnFreedMemory();
   if (!retrySaveAt || Time::RealNow() >= *retrySaveAt) Save();
 }
 
