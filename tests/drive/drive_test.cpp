@@ -2,9 +2,12 @@
 
 #include "core/save_keys.h"
 #include "core/the_manager.h"
+#include "drive/bus_condition.h"
 #include "drive/cabin_controls.h"
+#include "drive/camera_views.h"
 #include "drive/driving_controls.h"
 #include "drive/gear_controls.h"
+#include "drive/passing_events.h"
 #include "drive/pedals.h"
 #include "drive/road_services.h"
 #include "engine/physics/collider.h"
@@ -79,6 +82,33 @@ TEST_F(DriveTest, OverlappingBoostPadsLeaveNoBoosterBehind) {
   RunFor(0.1f);
   EXPECT_FALSE(FindObject("SpeedBooster(Clone)"));
   EXPECT_EQ(TheManager::vehicle_camera->TPSMinimumFOV, MenuController::defMinFOV);
+}
+
+TEST_F(DriveTest, BurstTyresAndEngineSmokeAreMendedByTheirPickups) {
+  StartDrive();
+  auto& condition = Drive<BusCondition>();
+  MenuController::Instance->CallByName("BurnedTires");
+  MenuController::Instance->CallByName("CrashedCarFinished");
+  RunFor(0.5f);
+  EXPECT_FALSE(TheManager::tires.at(3)->ActiveSelf());
+  condition.TireTrigger(GameObject::Create("tyres"));
+  condition.RepairCarTrigger(GameObject::Create("spanner"));
+  RunFor(0.5f);
+  EXPECT_TRUE(TheManager::tires.at(3)->ActiveSelf());
+  EXPECT_FALSE(Bus().FindDescendant("BareRim(Clone)"));
+  EXPECT_FALSE(Bus().FindDescendant("EngineCrashedSmoke(Clone)"));
+}
+
+TEST_F(DriveTest, TheViewComesBackAfterASpeedCamera) {
+  StartDrive();
+  auto& views = Drive<CameraViews>();
+  for (int press = 0; press < 2; ++press) views.ChangeCamera(false);
+  GameObject& camera = *FindObject("South Ring");
+  Car().speed = 70;
+  Drive<PassingEvents>().SpeedCamera(camera);
+  EXPECT_EQ(views.currentCameraMode, "TPS");
+  Drive<PassingEvents>().DisableCapturedSpeed();
+  EXPECT_EQ(views.currentCameraMode, "Inside");
 }
 
 TEST_F(DriveTest, OnlyThePlayersOwnBusIsRestarted) {
