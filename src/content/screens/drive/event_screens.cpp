@@ -67,12 +67,15 @@ void BuildWaysOut(const Ui& screen, MenuController& menu) {
     leave();
   });
   const Ref<GameObject> asked = question;
-  start.leaveEventButton =
-      screen
-          .IconButton(
-              "leaveEventButton", "exit_to_app", [asked] { asked->SetActive(true); }, 52)
-          .Pin(edge::kLeft, 42, 120)
-          .Hidden();
+  const auto addButton = [asked](const Ui& parent) {
+    return parent
+        .IconButton(
+            "leaveEventButton", "exit_to_app", [asked] { asked->SetActive(true); }, 52)
+        .Pin(edge::kLeft, 42, 120);
+  };
+  start.leaveEventButton = addButton(Ui(*menu.gamePlayParent)).Hidden();
+  // The HUD is hidden while passengers board.
+  addButton(Ui(*menu.Topic<RouteMission>().SkipPanel));
 
   auto& pause = menu.Topic<PauseMenu>();
   const Ui row(*pause.eventButtons);
