@@ -63,6 +63,11 @@ void Workshop::GoTo(CustomizationMenu menu) {
     for (const auto& button : row->GetAllInChildren<Button>()) button->interactable = owner == menu;
   }
   if (!rows.contains(menu)) return;
+  // The top bar closes the gap while one row makes way for the next.
+  Topic<GarageMenus>().SetUpBarTarget(1);
+  barReturn.Cancel();
+  barReturn = Invoke(kSlideSeconds,
+                     [this] { Topic<GarageMenus>().SetUpBarTarget(GarageMenus::kBarBesideList); });
   for (const auto& [owner, row] : rows) {
     if (owner == menu) {
       Show(row);
@@ -128,6 +133,8 @@ void Workshop::LeaveCustomizationSubmenu() {
   if (open == Rims || open == TuningStance) Topic<WheelShop>().RestoreSaved();
   if (open != Main) return GoTo(open == Paint ? PaintMain : open == Metal ? MetalMain : Main);
 
+  barReturn.Cancel();
+  Topic<GarageMenus>().SetUpBarTarget(GarageMenus::kBarBesideList);
   Topic<GarageMenus>().ChangeTitle("GARAGE");
   Manager().currentMenu = Menu::Garage;
   Hide(visualParent);

@@ -44,6 +44,7 @@ class Workshop : public GarageTopic {
   void GoTo(CustomizationMenu menu);
 
   std::function<void()> saveItem;
+  CallHandle barReturn;
 };
 
 }  // namespace coachline

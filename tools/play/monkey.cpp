@@ -18,7 +18,9 @@
 namespace coachline::play {
 namespace {
 
-constexpr double kStuckSeconds = 180;
+/// Away from the home page and the wheel for this long, it starts pressing Esc; then it gives up.
+constexpr double kHomesickSeconds = 90;
+constexpr double kStuckSeconds = 400;
 constexpr size_t kRememberedMoves = 25;
 constexpr int kMostRedraws = 6;
 constexpr float kDragReach = 300;
@@ -34,7 +36,11 @@ struct Target {
   Vec2 at;
 };
 
-/// Makes random moves, and fails on a debt or on a screen that no move leaves.
+bool Offers(const std::vector<Target>& targets, const char* name) {
+  return std::ranges::count(targets, name, &Target::name) > 0;
+}
+
+/// Makes random moves. It fails on a debt, or when it can't get back to the home page or the wheel.
 class Monkey {
  public:
   explicit Monkey(Player& player) : player(player) {}
@@ -56,7 +62,10 @@ class Monkey {
     if (targets.empty()) return player.Wait(0.5f);
     if (GetSystem<Input>().WantsText()) GetSystem<Input>().TypeText(rng.Pick(kTexts));
     const float luck = rng.Value();
-    if (luck < 0.3f && std::ranges::count(targets, "gas", &Target::name) > 0) {
+    if (Time::RealNow() - lastAtHome > kHomesickSeconds && luck < 0.6f) {
+      Note("Esc");
+      Hold({Key::Escape}, 0.1f);
+    } else if (luck < 0.3f && Offers(targets, "gas")) {
       Drive();
     } else if (luck > 0.95f) {
       const Key key = rng.Pick(kKeys);
@@ -101,11 +110,8 @@ class Monkey {
 
   void Check(const std::vector<Target>& targets) {
     if (keys::Cash.Get() < 0 || keys::Diamond.Get() < 0) throw Failure("a balance is negative");
-    std::vector<std::string> names;
-    for (const Target& target : targets) names.push_back(target.name);
-    std::ranges::sort(names);
-    if (std::exchange(screen, names) != names) screenSince = Time::RealNow();
-    if (Time::RealNow() - screenSince > kStuckSeconds) throw Failure("this screen has no way out");
+    if (Offers(targets, "HomeDriveBtn") || Offers(targets, "gas")) lastAtHome = Time::RealNow();
+    if (Time::RealNow() - lastAtHome > kStuckSeconds) throw Failure("it found no way out of here");
   }
 
   void Drive() {
@@ -144,8 +150,7 @@ class Monkey {
   Rng rng{player.options.game.seed * 7919 + static_cast<uint64_t>(Time::TickCount())};
   std::map<std::string, int> taps;
   std::deque<std::string> moves;
-  std::vector<std::string> screen;
-  double screenSince = Time::RealNow();
+  double lastAtHome = Time::RealNow();
 };
 
 const Command kMonkey("monkey", [](Words& words) -> Step {

@@ -78,11 +78,11 @@ void AddFloor(MeshBuilder& floor) {
   AddRing(floor, kStandRadius - 0.12f, kStandRadius, 0, Rgb(0xffd77a), kAmber);
   AddRing(floor, kStandRadius, kStandRadius + 0.9f, 0, Rgb(0x8f7d62), Rgb(0x5a6782));
   AddRing(floor, kStandRadius + 0.9f, 15, 0, Rgb(0x5a6782), Rgb(0x3d4a66));
-  AddRing(floor, 15, 15.18f, 0, Rgb(0xc9a64a), Rgb(0xc9a64a));
-  AddRing(floor, 15.18f, kWallDistance + 2, 0, Rgb(0x39455f), Rgb(0x1f2940));
+  AddRing(floor, 15, 15.45f, 0, Rgb(0xc9a64a), Rgb(0xc9a64a));
+  AddRing(floor, 15.45f, kWallDistance + 2, 0, Rgb(0x39455f), Rgb(0x1f2940));
   for (int i = 0; i < 2 * kWalls; ++i) {
     floor.Push(kZero, {0, kSignYaw + 15.0f * static_cast<float>(i), 0});
-    floor.Tint(Rgb(0x36425c)).Panel({0, 0.01f, 11.7f}, {0.04f, 6.5f}, kUp).Pop();
+    floor.Tint(Rgb(0x414e6a)).Panel({0, 0.01f, 11.7f}, {0.11f, 6.5f}, kUp).Pop();
   }
 }
 
@@ -119,8 +119,8 @@ void AddSignWall(Hall& hall) {
     hall.solid.Tint(Rgb(i % 2 ? 0xb98650 : 0xa8743f))
         .Box({static_cast<float>(i) * 0.44f, 2.9f, -0.1f}, {0.3f, 5.8f, 0.16f});
   }
-  hall.glow.Tint(kAmber).Panel({0, 7.5f, -0.2f}, {10.2f, 2.8f}, kInwards, 0.5f);
-  hall.glow.Tint(Rgb(0x0d1730)).Panel({0, 7.5f, -0.25f}, {10.04f, 2.64f}, kInwards, 0.44f);
+  hall.glow.Tint(kAmber).Panel({0, 7.5f, -0.2f}, {9.8f, 2.8f}, kInwards, 0.5f);
+  hall.glow.Tint(Rgb(0x0d1730)).Panel({0, 7.5f, -0.25f}, {9.64f, 2.64f}, kInwards, 0.44f);
   for (float x : {-4.2f, 4.2f}) AddPlant(hall.solid, {x, 0, -1.3f});
 }
 
@@ -191,11 +191,11 @@ void AddGroundAndLight(GameObject& room) {
 Text3D& AddSign(GameObject& hall, float yaw, const MaterialPtr& logo) {
   GameObject& sign =
       hall.AddChild("sign", Around(yaw, kWallDistance - 0.35f, 7.5f), Euler(0, yaw, 0));
-  AddMeshChild(sign, "firmLogo", MeshBuilder().Panel({-3.7f, 0, 0}, Vec2(2), kInwards).Build(),
+  AddMeshChild(sign, "firmLogo", MeshBuilder().Panel({-3.5f, 0, 0}, Vec2(2), kInwards).Build(),
                logo);
   auto& name = sign.AddChild("firmName", {1.1f, 0, 0}).Add<Text3D>();
   name.height = 1.15f;
-  name.maxWidth = 6.9f;
+  name.maxWidth = 6.6f;
   return name;
 }
 

@@ -61,10 +61,14 @@ Touchable* Pointers::TargetOf(Key key, bool freshPress) {
     auto* target = dynamic_cast<Touchable*>(at->widget);
     if (!target || !target->interactable || std::ranges::count(target->keys, key) == 0) continue;
     if (!freshPress && (target->onClick || !target->onPress)) continue;
-    Touchable* hit = ui.HitTest(Vec2(target->Owner().Position()));
-    if (hit && (hit == target || hit->Owner().IsWithin(target->Owner()))) return target;
+    if (Reaches(Vec2(target->Owner().Position()), *target)) return target;
   }
   return nullptr;
+}
+
+bool Pointers::Reaches(Vec2 point, const Touchable& target) const {
+  const Touchable* hit = ui.HitTest(point);
+  return hit && hit->Owner().IsWithin(target.Owner());
 }
 
 void Pointers::DropLostTargets() {
@@ -108,7 +112,10 @@ void Pointers::LetGo(Pointer& pointer, bool click) {
   target->Guarded([&] {
     if (dragged) target->EndDrag();
     if (last && target) target->Press(false);
-    if (click && last && target && CanBeHeld(*target)) target->Click();
+    // Not if another finger has meanwhile brought up something over it.
+    if (click && last && target && CanBeHeld(*target) &&
+        (Reaches(pointer.position, *target) || Reaches(Vec2(target->Owner().Position()), *target)))
+      target->Click();
   });
 }
 

@@ -40,6 +40,7 @@ class Pointers {
   void Move(Pointer& pointer, Vec2 position);
   void LetGo(Pointer& pointer, bool click);
   Touchable* TargetOf(Key key, bool freshPress);
+  bool Reaches(Vec2 point, const Touchable& target) const;
 
   UiSystem& ui;
   std::map<int, Pointer> fingers;

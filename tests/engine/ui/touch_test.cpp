@@ -88,6 +88,16 @@ TEST_F(TouchTest, FingersAndKeysHoldControlsIndependently) {
   EXPECT_EQ(Settle(), "+gas");
 }
 
+TEST_F(TouchTest, TwoButtonsPressedTogetherDoNotBothOpenTheirScreens) {
+  Logged(root, "a", {-300, 0}).onClick = [this] { Make<Touchable>(root, {0, 0}, Vec2(2000)); };
+  Logged(root, "b", {300, 0});
+  input.FingerDown(1, ui.ToPixels({-300, 0}));
+  input.FingerDown(2, ui.ToPixels({300, 0}));
+  input.FingerUp(1);
+  input.FingerUp(2);
+  EXPECT_EQ(Settle(), "+a+b-a-b");
+}
+
 TEST_F(TouchTest, DraggingAnItemScrollsItsListAndSpringsBackFromTheEnd) {
   auto& view = Make<ScrollView>(root, {0, 0}, {100, 200});
   auto& grid = Make<Grid>(view.Content(), {0, 0}, {0, 0});
