@@ -35,8 +35,8 @@ class FacadePainter {
     const float gleam = rng.Value();
     const auto glass = [&](float x, float y, float w, float h, Color tone = Rgb(0x4f7896)) {
       const Color top =
-          lit && night ? Rgb(0xfff6d0) : Matt(Lerp(tone, Rgb(0xbfe0f0), 0.2f + gleam * 0.3f));
-      const Color bottom = lit && night ? Rgb(0xffe2a0) : Matt(tone.Shaded(0.75f));
+          lit && night ? Rgb(0xdcc592) : Matt(Lerp(tone, Rgb(0xbfe0f0), 0.2f + gleam * 0.3f));
+      const Color bottom = lit && night ? Rgb(0xc4a068) : Matt(tone.Shaded(0.75f));
       canvas.Rect(x, y, w, h, Brush::Linear({x, y}, top, {x, y + h}, bottom));
     };
     switch (facade) {
@@ -74,7 +74,7 @@ class FacadePainter {
     for (float x = 12; x < width - 20; x += 39) {
       const bool door = x == 129;
       canvas.Rect(x, 24, 36, door ? 40 : 33,
-                  night ? Brush::Linear({0, 24}, Rgb(0xffe8b0), {0, 60}, Rgb(0xe0a860))
+                  night ? Brush::Linear({0, 24}, Rgb(0xcfa56a), {0, 60}, Rgb(0xa87c4a))
                         : Brush::Linear({0, 24}, Rgb(0x2c4254), {0, 60}, Rgb(0x7ba3b8)));
       if (!door) Wall(x + 6, 46, 9, 11, 0xe8a04c), Wall(x + 19, 42, 10, 15, color);
     }

@@ -2,6 +2,7 @@
 
 #include "content/map/scenery/buildings.h"
 #include "content/map/scenery/props.h"
+#include "content/map/scenery/station_looks.h"
 #include "content/map/scenery/surfaces.h"
 #include "traffic/traffic_layers.h"
 
@@ -9,7 +10,6 @@ namespace coachline {
 namespace {
 
 constexpr Color kNavy = Rgb(0x1d3557);
-constexpr Color kAmber = Rgb(0xf5a623);
 constexpr Color kFuelRed = Rgb(0xd8463a);
 constexpr Color kPost = Rgb(0xdfe3e6);
 
@@ -77,14 +77,15 @@ void PlaceBoard(Scenery& scenery, const MapPose& foot, Vec2 size, float height, 
 }
 
 /// Shelters along the back of a platform, which leave its front clear for passengers.
-void FurnishPlatform(Scenery& scenery, const Plot& platform, const char* title) {
+void FurnishPlatform(Scenery& scenery, const Plot& platform, const StationLook& look,
+                     const char* title) {
   for (const float along : {-11.0f, 0.0f, 11.0f}) {
     const MapPose shelter = platform.centre.Moved(platform.size.x / 2 + 0.4f, along, -90);
-    scenery.Draw(Group::Permanent, shelter, surfaces::Plain(), [](MeshBuilder& b) {
-      b.Tint(kAmber).Push({0, 3.1f, 0.6f}, {-6, 0, 0}).Box(kZero, {8.4f, 0.18f, 3.4f}).Pop();
+    scenery.Draw(Group::Permanent, shelter, surfaces::Plain(), [&](MeshBuilder& b) {
+      b.Tint(look.canopies).Push({0, 3.1f, 0.6f}, {-6, 0, 0}).Box(kZero, {8.4f, 0.18f, 3.4f}).Pop();
       b.Tint(Rgb(0xa9d3e0)).Box({0, 1.6f, -0.9f}, {7.6f, 2.2f, 0.06f});
       for (const float x : {-3.8f, 0.0f, 3.8f})
-        b.Tint(kNavy).Box({x, 1.5f, -0.9f}, {0.18f, 3, 0.18f});
+        b.Tint(look.boards).Box({x, 1.5f, -0.9f}, {0.18f, 3, 0.18f});
     });
     PlaceBench(scenery, Group::Permanent, shelter.Moved(-1.9f, -0.3f));
     PlaceBench(scenery, Group::Permanent, shelter.Moved(1.9f, -0.3f));
@@ -92,35 +93,23 @@ void FurnishPlatform(Scenery& scenery, const Plot& platform, const char* title) 
     PlaceLightPool(scenery, shelter.Moved(0, 4), 16);
   }
   PlaceBoard(scenery, platform.centre.Moved(-0.5f, platform.size.y / 2 + 1), {4.4f, 0.9f}, 3.6f,
-             kNavy, title);
+             look.boards, title);
   scenery.Draw(Group::Permanent, platform.centre, surfaces::Markings(), [&](MeshBuilder& b) {
     b.Tint(kYellowPaint)
         .Panel({0.3f - platform.size.x / 2, 0.01f, 0}, {0.5f, platform.size.y}, kUp);
   });
 }
 
-void PlaceGarden(Scenery& scenery, const MapPose& middle, float radius) {
+void PlaceGarden(Scenery& scenery, const MapPose& middle, float radius, Plant plant) {
   MeshBuilder island;
   island.Push(middle.position).Tint(kPost).Lathe({{radius, 0}, {radius - 0.3f, 0.2f}}, 20);
   island.Tint(Rgb(0x86b852)).Lathe({{radius - 0.3f, 0.2f}, {0, 0.7f}}, 20).Pop();
   scenery.Pave(island.BoxMap(8), surfaces::Earth());
   scenery.AddWalkable(island, kPedestrianArea);
   for (int i = 0; i < 9; ++i) {
-    PlacePlant(scenery, Group::Permanent, Plant::Bush,
+    PlacePlant(scenery, Group::Permanent, plant,
                middle.Moved(0, 0, static_cast<float>(i) * 40).At(0, radius * 0.75f, 0.25f), true);
   }
-}
-
-void PlaceFountain(Scenery& scenery, const MapPose& middle) {
-  scenery.Draw(Group::Permanent, middle, surfaces::Plain(), [](MeshBuilder& b) {
-    b.Tint(Rgb(0xe6dfd0))
-        .Lathe({{4.2f, 0}, {4.2f, 1.3f}, {3.7f, 1.3f}, {3.7f, 1}}, 12, Shading::Flat);
-    b.Lathe({{0.5f, 1}, {0.4f, 2.4f}, {1.8f, 3}, {0, 2.9f}}, 8, Shading::Flat);
-    b.Tint(Rgb(0x6fd0e0))
-        .Disc(kUp * 1.1f, 3.8f, kUp)
-        .Lathe({{0.3f, 2.9f}, {0.5f, 4.2f}, {0, 4.8f}}, 6);
-  });
-  scenery.Solid(Group::Permanent, middle, {6.6f, 1.3f, 6.6f});
 }
 
 /// The bays of the other buses, across the middle of a station's yard.
@@ -130,21 +119,21 @@ void MarkBays(MeshBuilder& b) {
   b.Panel({-10, 0.01f, 49.6f}, {0.18f, 19.4f}, kUp);
 }
 
-void BuildTerminal(Scenery& scenery, const Yard& yard, const std::string& name) {
-  static constexpr Color kWalls[] = {Rgb(0xf6e3c2), Rgb(0xb9d0e8), Rgb(0xf2b896), Rgb(0xf7d67e)};
-  static constexpr Facade kHalls[] = {Facade::BlueGlass, Facade::Offices, Facade::GreenGlass};
-  const Color wall = scenery.rng.Pick(kWalls);
+void BuildTerminal(Scenery& scenery, const Yard& yard, const StationLook& look,
+                   const std::string& name) {
   MapPose front = yard.gate.Moved(0, yard.length + 9, 180);
   front.position.y += kKerbHeight;
   PlaceBuilding(scenery, Group::Permanent, {front.Moved(0, -8), {26, 16}},
-                {3, scenery.rng.Pick(kHalls), kWhite, Roof::Flat});
+                {3, look.hall, look.walls, Roof::Flat});
   for (const float side : {-1.0f, 1.0f}) {
     PlaceBuilding(scenery, Group::Permanent, {front.Moved(side * 21, -9), {16, 13}},
-                  {2, Facade::Flats, wall, Roof::Hipped, Rgb(0xc8623c), true});
+                  {look.wingStoreys, look.wings, look.walls, Roof::Hipped, look.roofs, true});
   }
-  scenery.Draw(Group::Permanent, front, surfaces::Plain(), [](MeshBuilder& b) {
-    b.Tint(kNavy).Box({0, 12.4f, -0.4f}, {27, 3.4f, 0.8f});
-    b.Tint(kAmber).Box({0, 10.5f, -0.3f}, {27.4f, 0.4f, 1.2f}).Box({0, 4.2f, 2.4f}, {28, 0.3f, 5});
+  scenery.Draw(Group::Permanent, front, surfaces::Plain(), [&](MeshBuilder& b) {
+    b.Tint(look.boards).Box({0, 12.4f, -0.4f}, {27, 3.4f, 0.8f});
+    b.Tint(look.canopies)
+        .Box({0, 10.5f, -0.3f}, {27.4f, 0.4f, 1.2f})
+        .Box({0, 4.2f, 2.4f}, {28, 0.3f, 5});
     for (const float x : {-13.0f, -4.5f, 4.5f, 13.0f}) {
       b.Tint(kPost).Cylinder({x, 0, 4.3f}, {x, 4.1f, 4.3f}, 0.18f, 0.18f, 6, false);
     }
@@ -152,16 +141,17 @@ void BuildTerminal(Scenery& scenery, const Yard& yard, const std::string& name) 
   scenery.Sign(Group::Permanent, {front.At(0, 0.1f, 12.4f), yard.gate.yaw}, name, {25, 2.4f});
 }
 
-void BuildStation(Scenery& scenery, const Station& station) {
+void BuildStation(Scenery& scenery, const Station& station, const StationLook& look) {
   const Yard& yard = scenery.map.yards[station.yard];
-  FurnishPlatform(scenery, station.platform, "DEPARTURES");
-  FurnishPlatform(scenery, station.arrivalPlatform, "ARRIVALS");
-  BuildTerminal(scenery, yard, station.name);
+  FurnishPlatform(scenery, station.platform, look, "DEPARTURES");
+  FurnishPlatform(scenery, station.arrivalPlatform, look, "ARRIVALS");
+  BuildTerminal(scenery, yard, look, station.name);
   const MapPose island = yard.gate.Moved(0, yard.length - yard.lane - 6);
-  PlaceGarden(scenery, island, 10);
-  PlaceFountain(scenery, island);
+  PlaceGarden(scenery, island, 10, look.garden);
+  scenery.Draw(Group::Permanent, island, surfaces::Plain(), look.monument);
+  scenery.Solid(Group::Permanent, island, {6.6f, 1.3f, 6.6f});
   scenery.Draw(Group::Permanent, yard.gate, surfaces::Markings(), MarkBays);
-  PlaceBoard(scenery, yard.gate.Moved(0, -3), {17, 1.7f}, 8.6f, kNavy, station.name);
+  PlaceBoard(scenery, yard.gate.Moved(0, -3), {17, 1.7f}, 8.6f, look.boards, station.name);
   for (const MapPose& bay : {station.stopZone, station.parking}) {
     scenery.Draw(Group::Permanent, bay, surfaces::Markings(), [](MeshBuilder& b) {
       b.Tint(Rgb(0x8a5a4e)).Panel({0.1f, 0.005f, 0}, {4.4f, 30}, kUp);
@@ -213,7 +203,7 @@ void BuildForecourt(Scenery& scenery, const FuelStation& station) {
   shop.position.y += kKerbHeight;
   PlaceBuilding(scenery, Group::Permanent, {shop, {26, 12}},
                 {1, Facade::Offices, kFuelRed, Roof::Flat, Rgb(0x8c8a88), true});
-  PlaceGarden(scenery, yard.gate.Moved(0, yard.length - yard.lane - 6), 5.5f);
+  PlaceGarden(scenery, yard.gate.Moved(0, yard.length - yard.lane - 6), 5.5f, Plant::Bush);
   PlaceBoard(scenery, yard.gate.Moved(yard.halfWidth, -2, 90), {4, 2.4f}, 8, kFuelRed, "FUEL");
 }
 
@@ -235,7 +225,8 @@ void BuildTollPlaza(Scenery& scenery, const Toll& toll) {
 
 void BuildYards(Scenery& scenery) {
   for (const Yard& yard : scenery.map.yards) PaveYard(scenery, yard);
-  for (const Station& station : scenery.map.stations) BuildStation(scenery, station);
+  for (size_t number = 0; number < scenery.map.stations.size(); ++number)
+    BuildStation(scenery, scenery.map.stations[number], LookOfStation(number));
   for (const FuelStation& station : scenery.map.fuelStations) BuildForecourt(scenery, station);
   for (const Toll& toll : scenery.map.tolls) BuildTollPlaza(scenery, toll);
 }
