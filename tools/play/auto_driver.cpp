@@ -66,7 +66,12 @@ void AutoDriver::Drive() {
   const float wanted = reversing ? 2.5f : std::min(BendSpeed(), SpeedToStopIn(ClearRun()));
   stuckSeconds =
       !reversing && wanted > 1 && Bus().speed < 1 ? stuckSeconds + Time::kTickSeconds : 0;
-  if (stuckSeconds > 6) reverseSeconds = 4;
+  if (Bus().speed > 25) failedTries = 0;
+  if (stuckSeconds > 6) {
+    // Each try backs off by another distance, so that it does not end in the same place.
+    reverseSeconds = 4 + 2.5f * static_cast<float>(failedTries++ % 4);
+    overtakingMetres = 0;
+  }
   SelectDirection(reversing);
   Steer(reversing);
   WorkPedals(Bus().ForwardSpeed() * (reversing ? -1 : 1) < -2 ? 0 : wanted);
@@ -82,7 +87,10 @@ void AutoDriver::SelectDirection(bool reverse) {
 
 void AutoDriver::Steer(bool reversing) {
   const VehicleController& bus = Bus();
-  const float reach = 5.5f + bus.speed / kKmhPerMps * 0.55f;
+  // Stuck off the road, it makes for the nearest piece of it: a slant may lead through a house.
+  const bool astray =
+      failedTries > 0 && Distance(line.PositionAt(progress), bus.Owner().Position()) > 9;
+  const float reach = astray ? -3 : 5.5f + bus.speed / kKmhPerMps * 0.55f;
   const float along = progress + reach;
   const Vec3 direction = line.DirectionAt(along);
   Vec3 aim = line.PositionAt(along) + direction * std::max(along - line.Length(), 0.0f);

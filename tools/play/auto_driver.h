@@ -54,6 +54,7 @@ class AutoDriver {
   RefList<TrafficLightRayCeck> stopLines;
   float stuckSeconds = 0;
   float reverseSeconds = 0;
+  int failedTries = 0;
   float leverSeconds = 0;
   float queuedSeconds = 0;
   float overtakingMetres = 0;
