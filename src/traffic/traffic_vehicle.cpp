@@ -11,6 +11,7 @@
 #include "traffic/traffic_controller.h"
 #include "traffic/traffic_light.h"
 #include "vehicle/vehicle_controller.h"
+#include "world/passenger.h"
 
 namespace coachline {
 namespace {
@@ -49,6 +50,8 @@ void TrafficVehicle::OnEnable() {
   stop = false;
   carAraundSoundCounter = hitCounter = 0;
   if (const Ref<AudioSource> source = Owner().Get<AudioSource>()) source->SetEnabled(true);
+  // Left half started, it would stand in its lane for good.
+  if (restarting) changeKinemathic(true);
 }
 
 PathDirection& TrafficVehicle::Lane() const {
@@ -117,14 +120,14 @@ const TrafficVehicle& TrafficVehicle::HeadOfQueue() const {
 
 void TrafficVehicle::ObeyStopLine(const GameObject& marker) {
   const Ref<TrafficLight> light = marker.Get<TrafficLightRayCeck>()->light;
+  if (!light || marker.Get<Passenger>()) applyBreakForce(0);
   if (light && light->_LightState == TrafficLight::TrafficLightState::green) {
     fAdd(pace.maxFollowSpeed * 70 / 100);
     getDistance();
     rotate(getAngle());
-    return;
+  } else {
+    setCartSpeed(0);
   }
-  setCartSpeed(0);
-  if (!light) applyBreakForce(0);
 }
 
 void TrafficVehicle::FollowOverGround() {
@@ -260,7 +263,14 @@ Sequence TrafficVehicle::pooling() {
 void TrafficVehicle::changeKinemathic(bool changePoolSatate) {
   Owner().SetPosition(followTarget->Owner().Position());
   AdvanceCart(5);
-  if (changePoolSatate) StartSequence(lookToFollowTarget());
+  if (!changePoolSatate) return;
+  restarting = true;
+  if (Running()) StartSequence(Restart());
+}
+
+Sequence TrafficVehicle::Restart() {
+  co_await lookToFollowTarget();
+  restarting = false;
 }
 
 void TrafficVehicle::RaiseClearOfGround(float rayLength) const {

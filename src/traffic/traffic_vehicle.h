@@ -108,12 +108,14 @@ class TrafficVehicle : public Component, public ContactListener {
   void YieldFor(int seconds);
   Sequence changeCarState(Ref<TrafficCar> other);
   void checkDistanceToPlayer();
+  Sequence Restart();
   void PlayOneOf(const std::vector<std::shared_ptr<AudioClip>>& clips, float silenceFactor);
   Sequence activeAudioSource(float seconds);
 
   Pace streetPace;
   Ref<TrafficVehicle> blocker;  // the vehicle that it waits for
   double squeezingUntil = 0;    // game time
+  bool restarting = false;      // put on its cart, and not driving yet
   float rbV = 0;
   int carAraundSoundCounter = 0;
   int hitCounter = 0;

@@ -93,6 +93,19 @@ TEST_F(TrafficTest, CarsThatBlockEachOtherFreeThemselves) {
       [&] { return oneWay.Owner().Position().x > wrongWay.Owner().Position().x + 15; }, 15));
 }
 
+TEST_F(TrafficTest, ACarThatIsHiddenWhileItStartsDrivesOffWhenShownAgain) {
+  ASSERT_TRUE(Fill());
+  RunFor(1);
+  KeepCars(1);
+  const Vec3 place = map.JunctionNamed("city-c3").position - kRight * 110.0f;
+  const GameObject& car = PutOnLane(0, 18, place).Owner();
+  RunFor(0.2f);
+  Traffic().TraffiCarsPoolContainer->SetActive(false);
+  RunFor(1);
+  Traffic().TraffiCarsPoolContainer->SetActive(true);
+  EXPECT_TRUE(RunUntil([&] { return SpeedOf(car) > 3; }, 5));
+}
+
 TEST_F(TrafficTest, ItFollowsTheBusAcrossTheMap) {
   ASSERT_TRUE(Fill());
   PlaceBus(map.stations[2].parking);
