@@ -1,5 +1,6 @@
 #include "content/screens/services/service_screens.h"
 #include "engine/base/format.h"
+#include "garage/bus_lists.h"
 #include "garage/garage_menus.h"
 #include "garage/garage_rewards.h"
 #include "services/free_money.h"
@@ -111,6 +112,19 @@ void AddHomeButtons(GarageMenus& menus, GarageRewards& rewards) {
   AddCooldown(*menus.homeScreenPivot->FindDescendant("ShowRewardedVideoHome")->Get<Touchable>());
 }
 
+/// The cash advertisement, above the figures of the bus on the stand.
+void AddBusListOffer(BusLists& lists, GarageRewards& rewards) {
+  const auto offer =
+      Ui(*lists.selectCarParent)
+          .Secondary(
+              "ShowRewardedVideoCarsSelect", "+1,000",
+              [&rewards] { rewards.ShowRewardedVideoCarsSelect(); }, "ondemand_video")
+          .Size(170, 50)
+          .Pin(edge::kBottomLeft, 101, 173);
+  AddCooldown(*offer);
+  rewards.watchAdsPanel.push_back(offer);
+}
+
 }  // namespace
 
 void BuildGarageServices(const Ui& ui, MainGarageManager& garage) {
@@ -118,6 +132,7 @@ void BuildGarageServices(const Ui& ui, MainGarageManager& garage) {
   garage.Owner().Add<NotificationTest>();
   GarageRewards& rewards = garage.Topic<GarageRewards>();
   AddHomeButtons(garage.Topic<GarageMenus>(), rewards);
+  AddBusListOffer(garage.Topic<BusLists>(), rewards);
   BuildPrompts(ui, garage);
   BuildDailyRewards(ui, garage);
   BuildFreeMoney(ui, rewards);
