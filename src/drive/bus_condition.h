@@ -9,6 +9,7 @@ class BusCondition : public DriveTopic {
  public:
   Ref<GameObject> tireCollectedEffect, repairedEffect, doubleScoreEffect;
   bool crashedCar = false;
+  float carLife = 0;
 
   void CrashedCar(float intensity) const;
   void BurnedTires();
@@ -17,6 +18,7 @@ class BusCondition : public DriveTopic {
   void RepairCarTrigger(GameObject& trigger);
   void DoubleScoreTrigger(GameObject& trigger) const;
   void DisableEffects() const;
+  void SetCarLife(int life) { carLife += static_cast<float>(life); }
 
   void Awake() override;
   void OnStartCall() override;

@@ -74,7 +74,8 @@ Pose ChallengeSetup::MarkerPose() const {
 Sequence ChallengeSetup::Open(const ChallengeBoard* dashboard, bool clearTraffic) {
   MenuController& menu = Menu();
   auto& start = Topic<EventStart>();
-  ShowIfPresent(menu.eventTriggerParent, false);
+  // On a retry the last attempt's boost and checkpoint are still there, and must count for nothing.
+  ShowAll({menu.eventTriggerParent, dashboard->boostButton, menu.checkpointCollider}, false);
   // The fade lifts at once, so the bus would be seen to jump if it were let drive on.
   TheManager::vehicle_controller->canControl = false;
   co_await RealSeconds(1);
@@ -93,7 +94,6 @@ Sequence ChallengeSetup::Open(const ChallengeBoard* dashboard, bool clearTraffic
     Topic<FrozenFrame>().DisableBlur();
   }
   board->root->SetActive(true);
-  ShowIfPresent(board->boostButton, false);
   start.currentTimerLabel = board->timer;
   if (board->timer) board->timer->text = ClockText(Event().time);
 }

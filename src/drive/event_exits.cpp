@@ -53,7 +53,8 @@ void EventExits::HandBackControl() const {
   menu.EnableCarSounds(true);
   menu.SetActiveAllButtons(true);
   Destroy(menu.checkpointCollider);
-  ShowAll({menu.topBarParent, start.starterWaitParent}, false);
+  // An offer met while the result was up is about to lose its descriptor.
+  ShowAll({menu.topBarParent, start.starterWaitParent, menu.eventTriggerParent}, false);
   ShowAll({menu.gamePlayParent, TheManager::currentEventParent, start.freeroamParent,
            menu.CargoStationParent},
           true);

@@ -141,7 +141,7 @@ void EventStart::StartOnlineEvent() {
   } else {
     StartCourse(*event, true, false);
   }
-  leaveEventButton->SetActive(true);
+  ShowEventButtons(true);
 }
 
 void EventStart::StartCourse(const EventRecord& event, bool online, bool retry) {

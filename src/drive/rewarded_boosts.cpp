@@ -3,6 +3,7 @@
 #include "core/save_keys.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
+#include "drive/dashboard.h"
 #include "drive/drive_market.h"
 #include "drive/event_exits.h"
 #include "drive/event_start.h"
@@ -213,6 +214,7 @@ void RewardedBoosts::GiveNosAdSuccess() const {
   Menu().vehicleController->useNOS = true;
   TheManager::maxNosTank = kGiftedNitroTank;
   TheManager::RefillNOSTank();
+  Topic<Dashboard>().ShowNitroTanks();
 }
 
 void RewardedBoosts::ShowAdEvent(EventProperties& event) {
@@ -226,7 +228,7 @@ void RewardedBoosts::ShowAdEventOkey() {
   if (!adEventTemp) return;
   adEventTemp->Owner().Parent()->SetActive(false);
   // A hidden marker reports no exit, so nothing else would let go of it.
-  if (Menu().eventProperties == adEventTemp) Menu().eventProperties = {};
+  if (Menu().eventProperties == adEventTemp) Topic<EventStart>().RestoreDescriptor();
   const std::string& kind = adEventTemp->eventNo;
   if (kind != "0" && kind != "1") return;
   Request("menuControllerShowAdEventOkey",

@@ -32,7 +32,12 @@ Sequence SceneExits::FadeTo(std::string scene) {
   sceneLoadFade->SetActive(true);
   TheManager::AlphaTweener(sceneLoadFade);
   co_await RealSeconds(kFadeSeconds);
-  SceneLoaderManager::GoTo(scene);
+  // The room would stay open behind the next scene, and take the next drive for its own.
+  if (TheManager::onlineMode) {
+    OnlineManager::Get().CancelMultiplayer();
+  } else {
+    SceneLoaderManager::GoTo(scene);
+  }
 }
 
 void SceneExits::changeFaderTime(float seconds) {

@@ -11,7 +11,9 @@
 #include "drive/pedals.h"
 #include "drive/stunt_meter.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "vehicle/vehicle_controller.h"
 #include "world/event_properties.h"
@@ -67,6 +69,7 @@ Sequence StuntEvents::StartDriftExtreme(bool) {
   auto& meter = Topic<StuntMeter>();
   auto& course = Topic<CheckpointCourse>();
   meter.driftEventMode = meter.activateWrongWay = false;
+  EndDoubleDrift();
   co_await setup.Open(&drift, true);
   setup.LoadCourse("DriftExtremes");
   const bool timed = !setup.Event().driftCheckpointMode;
@@ -81,7 +84,6 @@ Sequence StuntEvents::StartDriftExtreme(bool) {
   co_await setup.CountDown(timed);
   meter.driftEventMode = true;
   meter.activateWrongWay = !timed;
-  EndDoubleDrift();
   SetDriftStyle(true);
 }
 
@@ -100,6 +102,7 @@ void StuntEvents::DoubleDrift() {
   Topic<StuntMeter>().driftMultiplier = 2;
   drift.boostButton->SetActive(false);
   doubleDriftParent->SetActive(true);
+  doubleDriftSliderDecrease->Refill(kDoubleDriftSeconds);
   doubleDriftCo = Invoke(kDoubleDriftSeconds, &StuntEvents::EndDoubleDrift);
 }
 
@@ -153,6 +156,11 @@ void StuntEvents::CleanUpAfterFinish(const std::string& eventType) {
   ResetWrongWay();
   EndDoubleDrift();
   SetDriftStyle(false);
+}
+
+void SliderDecreaseValueOverTime::Update() {
+  left -= Time::Delta();
+  Owner().Get<ProgressBar>()->SetValue(left / time);
 }
 
 void SpeedBooster::FixedUpdate() {

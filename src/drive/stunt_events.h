@@ -6,12 +6,23 @@ namespace coachline {
 
 class RigidBody;
 
+/// Drains the bar on its object.
+class SliderDecreaseValueOverTime : public Component {
+ public:
+  void Refill(float seconds) { left = time = seconds; }
+  void Update() override;
+
+ private:
+  float time = 1, left = 0;  // s
+};
+
 /// The challenges that are won on points: box smashing and drifting; and the online drag race.
 class StuntEvents : public DriveTopic {
  public:
   ChallengeBoard streetShow, drift, drag;
   Ref<GameObject> smashPointParent, doubleDriftParent;
   Ref<Label> smashPointLabel;
+  Ref<SliderDecreaseValueOverTime> doubleDriftSliderDecrease;
 
   int smashPoints = 0;
   float currentDriftPoints = 0;

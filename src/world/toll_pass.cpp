@@ -25,10 +25,13 @@ bool IsPlayersBus(const Collider& collider) {
 void TollPass::Start() { startRotate = TargetBarrier->LocalEulerAngles(); }
 
 void TollPass::OpenToll(bool open, bool reverse, bool isTrafficCar) {
+  paidFor = false;
   if (!open || _TollState == TollState::close) toll(open, reverse, isTrafficCar);
+  paidFor = open;
 }
 
 void TollPass::toll(bool open, bool isReverse, bool trafficCar) {
+  if (paidFor) return;
   float angle = startRotate.z;
   turnSolid.Cancel();
   if (open && _TollState == TollState::close) {
@@ -55,6 +58,8 @@ void TollPassTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void TollPassTrigger::MeetPlayer() {
+  // The closing left over from an earlier visit would take the panel away from a waiting bus.
+  closing.Cancel();
   auto& services = Drive<RoadServices>();
   if (WallClock::Now().SecondsSince(services.clickDate) < kPaidGraceSeconds) return;
   services.TrollPassCost = ParentPass->Price;
@@ -71,8 +76,9 @@ void TollPassTrigger::MeetPlayer() {
 
 void TollPassTrigger::OnTriggerExit(Collider& other) {
   if (!IsPlayersBus(other) || other.IsTrigger()) return;
+  ParentPass->paidFor = false;
   if (!TriggerToOpen && !isStationToll)
-    Invoke(kStaysOpenSeconds, &TollPassTrigger::PassInvokeClose);
+    closing = Invoke(kStaysOpenSeconds, &TollPassTrigger::PassInvokeClose);
   ShowIfPresent(Drive<RoadServices>().PickupPassengerUi, false);
 }
 

@@ -20,6 +20,8 @@ class TollPass : public Component {
 
   Ref<GameObject> TargetBarrier;
   TollState _TollState = TollState::close;
+  /// The bus has paid and is not through yet: nothing lowers the arm in front of it.
+  bool paidFor = false;
   bool PayWithGold = false;
   int GoldPrice = 0;
   int Price = 0;
@@ -46,6 +48,8 @@ class TollPassTrigger : public Component, public ContactListener {
 
  private:
   void MeetPlayer();
+
+  CallHandle closing;
 };
 
 /// A fuel station's pumps: offers fuel while the player's bus stands at them.

@@ -1,3 +1,4 @@
+#include "drive/challenge_setup.h"
 #include "drive/event_finish.h"
 #include "drive/event_start.h"
 #include "drive/passenger_comfort.h"
@@ -82,6 +83,24 @@ TEST_F(Riding, PayingAtARaisedBarrierLeavesItUp) {
   gate.OpenToll(true, false, false);
   RunFor(2);
   EXPECT_TRUE(gate.TargetBarrier->Get<BoxCollider>()->IsTrigger());
+}
+
+TEST_F(Riding, APaidBarrierStaysUpUntilTheBusIsThrough) {
+  StartDrive();
+  TollPass& gate = *FindObject(map.tolls[0].name)->Get<TollPass>();
+  const Pose approach = gate.Owner().GetInChildren<TollPassTrigger>()->Owner().WorldPose();
+  const Pose away = Bus().WorldPose();
+  const auto goTo = [this](Pose pose) {
+    TeleportBus({pose.position + kUp * 0.4f, pose.rotation});
+    RunFor(0.5f);
+  };
+  goTo(approach);
+  gate.OpenToll(true, false, false);
+  gate.toll(true, false, true);  // a car comes up behind
+  EXPECT_EQ(gate._TollState, TollPass::TollState::open);
+  goTo(away);
+  gate.toll(true, false, true);
+  EXPECT_EQ(gate._TollState, TollPass::TollState::close);
 }
 
 TEST_F(Riding, APedestrianWhoIsHitFallsAndIsReplaced) {

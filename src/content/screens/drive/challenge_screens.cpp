@@ -125,12 +125,15 @@ void BuildDashboards(const Ui& hud, MenuController& menu) {
   BoardBuilder(hud, stunts.drag, "dragDashboardParent", "DRAG-RACE")
       .Checkpoints("dragCurrentCheckpointLabel", "dragTotalCheckpointsLabel");
 
-  stunts.doubleDriftParent = hud.Value("doubleDriftParent", 150, theme::kHuge, "x2")
-                                 .Tint(theme::kAmber)
-                                 .Shadowed()
-                                 .Pin(edge::kRight, -93, 100)
-                                 .Pulses()
-                                 .Hidden();
+  const auto doubled = hud.Group("doubleDriftParent").Pin(edge::kRight, -93, 100).Hidden();
+  stunts.doubleDriftParent = doubled;
+  doubled.Value("doubleDriftLabel", 150, theme::kHuge, "x2")
+      .Tint(theme::kAmber)
+      .Shadowed()
+      .At(0, 10)
+      .Pulses();
+  stunts.doubleDriftSliderDecrease =
+      doubled.Bar("doubleDriftSlider", 130).At(0, -30).Object().Add<SliderDecreaseValueOverTime>();
   const auto smash = Plate(hud, "smashPointParent").At(0, 160).Pops().Hidden();
   stunts.smashPointParent = smash;
   stunts.smashPointLabel = smash.Value("smashPointLabel", 240, kShout);
