@@ -6,6 +6,7 @@
 #include "drive/camera_views.h"
 #include "drive/checkpoint_course.h"
 #include "drive/hud_tools.h"
+#include "drive/road_services.h"
 #include "drive/scene_exits.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/widget_tween.h"
@@ -104,6 +105,7 @@ Sequence BusRecovery::RestartZoneCar() {
   // The short drop ends in a landing, which is what clears the restart flags.
   TeleportBus({point.position + kUp * 0.6f, point.rotation});
 
+  Topic<RoadServices>().EndFuelGuidance();
   PathFinder& finder = *PathFinder::Instance;
   if (menu.eventProperties && menu.eventCargaParkOBJ && !finder.IsInEventTriggerArea) {
     finder.StopNavigate();

@@ -43,6 +43,7 @@ constexpr int kTopLeague = 10;
 void EventFinish::RestoreFreeDrive() const {
   const MenuController& menu = Menu();
   keys::StartWithMission.Set(0);
+  Topic<RoadServices>().EndFuelGuidance();
   NavController::Instance->setNav(false);
   Topic<WorldNotices>().CloseNavTriggers();
   PathFinder::Instance->StopNavigate();

@@ -49,6 +49,12 @@ void RoadServices::RefuelCash() {
   ResumeGuidance();
 }
 
+void RoadServices::EndFuelGuidance() {
+  if (!std::exchange(NavController::Instance->NavForOilStation, false)) return;
+  ShowIfPresent(navigateToOilStationButton, true);
+  ResumeGuidance();
+}
+
 Sequence RoadServices::enableRefuelTrigger() {
   const Ref<GameObject> trigger = refuelTrigger;
   trigger->SetActive(false);
@@ -73,13 +79,14 @@ void RoadServices::ResumeGuidance() {
     ShowAll(NavForceTargetTrigger, false);
     nav.setNav(false);
     finder.StopNavigate();
-  } else if (Distance(TheManager::carObject->Position(), goal->Position()) <
-             CityOilStationNearLimit) {
-    nav.setNav(true, goal);
-  } else {
-    nav.setNav(true, finder.startToNavCityPoint);
-    finder.RestartNavigation(*goal, nullptr, finder.startToNavCityPoint);
+    return;
   }
+  // Outside a station's yard, the gate on record is that of the yard that the bus left long ago.
+  const Ref<GameObject> gate = finder.ForceToTarget ? finder.startToNavCityPoint : nullptr;
+  const bool near =
+      Distance(TheManager::carObject->Position(), goal->Position()) < CityOilStationNearLimit;
+  nav.setNav(near || gate, near ? goal : gate);
+  finder.RestartNavigation(*goal, nullptr, gate);
 }
 
 void RoadServices::HideRefuelPanel() {

@@ -31,6 +31,8 @@ class RoadServices : public DriveTopic {
   void RefuelButton() { RefuelCash(); }
   void RefuelCash();
   void HideRefuelPanel();
+  /// If guidance leads to a fuel station, hands it back to the route or switches it off.
+  void EndFuelGuidance();
   void TollPass();
   void DisablefuelLowPanel();
   void DisableDamagedPanel();

@@ -123,6 +123,7 @@ void RouteMission::MoveToDeparture() {
 void RouteMission::SetOff() {
   MenuController& menu = Menu();
   AllowReset(true);
+  Topic<RoadServices>().EndFuelGuidance();
   PathFinder& finder = *PathFinder::Instance;
   if (finder.ForceToTarget) {
     finder.RestartNavigation(*menu.eventCargaParkOBJ, menu.NavForceTarget,

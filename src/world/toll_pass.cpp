@@ -105,6 +105,7 @@ void RefuelTrigger::OnTriggerEnter(Collider& other) {
 void RefuelTrigger::OnTriggerExit(Collider& other) {
   if (!IsPlayersBus(other) || other.IsTrigger()) return;
   Drive<RoadServices>().refuelGasPanel->SetActive(false);
+  Drive<RoadServices>().EndFuelGuidance();
   MenuController::Instance->gamePlayParent->SetActive(true);
   const Ref<BoxCollider> box = Owner().Get<BoxCollider>();
   box->SetEnabled(false);

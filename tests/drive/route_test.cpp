@@ -2,9 +2,12 @@
 #include "drive/event_finish.h"
 #include "drive/event_start.h"
 #include "drive/passenger_comfort.h"
+#include "drive/road_services.h"
 #include "drive/route_mission.h"
 #include "engine/physics/collider.h"
 #include "support/freeroam_test.h"
+#include "traffic/guidance/nav_controller.h"
+#include "traffic/guidance/path_finder.h"
 #include "world/bus_stations.h"
 #include "world/event_properties.h"
 #include "world/figure.h"
@@ -101,6 +104,29 @@ TEST_F(Riding, APaidBarrierStaysUpUntilTheBusIsThrough) {
   goTo(away);
   gate.toll(true, false, true);
   EXPECT_EQ(gate._TollState, TollPass::TollState::close);
+}
+
+TEST_F(Riding, TheWayToFuelOutlastsTheYardAndGivesWayToTheRoute) {
+  StartDrive();
+  NavController& nav = *NavController::Instance;
+  PathFinder& finder = *PathFinder::Instance;
+  auto& services = Drive<RoadServices>();
+  RunFor(1.5f);
+  PlaceBus(map.stations[0].stopZone);
+  nav.setTargetToOilStation();
+  RunFor(1);
+  ASSERT_TRUE(finder.ForceToTarget);
+  PlaceBus(map.yards[map.stations[0].yard].gate.Moved(0, -30));
+  EXPECT_TRUE(RunUntil([&] { return !finder.ForceToTarget && finder.IsNavigationRendered(); }));
+  EXPECT_LT(Distance(finder.Target().Position(), nav.targetCityEnterPoint->Position()), 10);
+
+  MenuController& menu = *MenuController::Instance;
+  menu.eventProperties = GameObject::Create("route").Add<EventProperties>();
+  menu.eventCargaParkOBJ = GameObject::Create("goal");
+  menu.eventCargaParkOBJ->SetPosition(Bus().Position() + kForward * 1000.f);
+  services.EndFuelGuidance();
+  EXPECT_FALSE(nav.ActiveNav) << "no line leads back to the yard";
+  EXPECT_TRUE(services.navigateToOilStationButton->ActiveSelf());
 }
 
 TEST_F(Riding, APedestrianWhoIsHitFallsAndIsReplaced) {

@@ -52,14 +52,21 @@ void NavForceToTargetTrigger::OnTriggerEnter(Collider& other) {
   if (!IsFollower(other)) return;
   PathFinder& finder = *PathFinder::Instance;
   if (!SetForced(true) || !finder.startToNavCityPoint) return;
+  if (NavController::Instance->NavForOilStation) return;
   finder.RestartNavigation(finder.Target(), MenuController::Instance->NavForceTarget,
                            finder.startToNavCityPoint);
   NavController::Instance->setNav(true, finder.startToNavCityPoint);
 }
 
 void NavForceToTargetTrigger::OnTriggerExit(Collider& other) {
-  if (!IsFollower(other) || !CanDisable || !SetForced(false)) return;
+  if (!IsFollower(other) || !CanDisable) return;
+  const bool onRoute = SetForced(false);
   PathFinder& finder = *PathFinder::Instance;
+  if (const NavController& nav = *NavController::Instance; nav.NavForOilStation) {
+    // From here the mesh line shows only the last stretch to the pumps.
+    return finder.RestartNavigation(*nav.targetCityEnterPoint, {}, {});
+  }
+  if (!onRoute) return;
   if (!finder.IsNavigationRendered()) {
     finder.StopNavigate();
     finder.StartNavigate(*MenuController::Instance->eventCargaParkOBJ);

@@ -84,7 +84,7 @@ void NavController::setTargetToOilStation() {
   }
   NavForOilStation = true;
   ShowIfPresent(services.navigateToOilStationButton, false);
-  if (!finder.IsInEventTriggerArea) finder.RestartNavigation(*targetCityEnterPoint, {}, {});
+  if (!finder.ForceToTarget) finder.RestartNavigation(*targetCityEnterPoint, {}, {});
 }
 
 }  // namespace coachline

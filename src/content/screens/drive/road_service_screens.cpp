@@ -2,9 +2,11 @@
 
 #include "content/screens/drive/event_screens.h"
 #include "content/screens/kit/ui.h"
+#include "core/the_manager.h"
 #include "drive/road_services.h"
 #include "engine/base/format.h"
 #include "engine/ui/widget_tween.h"
+#include "traffic/guidance/nav_controller.h"
 
 namespace coachline {
 namespace {
@@ -44,6 +46,13 @@ void BuildRoadServiceScreens(const Ui& hud, MenuController& menu) {
                     "RefuelButton", [&services] { services.RefuelButton(); });
   services.refuelGasPanel = fuel.sheet;
   fuel.price->text = FormatNumber(services.RefuelCost, "n0");
+
+  if (!TheManager::onlineMode) {
+    const auto lead = [] { NavController::Instance->setTargetToOilStation(); };
+    services.navigateToOilStationButton =
+        hud.IconButton("setTargetToOilStation", "local_gas_station", lead, 52)
+            .Pin(edge::kLeft, 42, 58);
+  }
 
   const auto hint = hud.Sheet("PickupPassengerUi").At(0, 165).Fades().Hidden();
   hint.Text("Pick up your passengers first", 400, theme::kHeading)
