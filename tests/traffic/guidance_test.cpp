@@ -48,6 +48,16 @@ class GuidanceTest : public FreeroamTest {
   }
 };
 
+// At such a crossing the line would jump ahead under the bus, and ask for a turn too late.
+bool CrossesItself(const Polyline& line) {
+  constexpr float kShortestLoop = 120;  // m
+  for (float along = 0; along + kShortestLoop < line.Length(); along += 4) {
+    if (line.ClosestTo(line.PositionAt(along), along + kShortestLoop, line.Length()).gap < 3)
+      return true;
+  }
+  return false;
+}
+
 TEST_F(GuidanceTest, TheFinderJoinsTheEndsOfEveryRouteByANearlyShortestWay) {
   for (const std::vector<Route>& level : GetRoutes().levels) {
     for (const Route& route : level) {
@@ -60,6 +70,7 @@ TEST_F(GuidanceTest, TheFinderJoinsTheEndsOfEveryRouteByANearlyShortestWay) {
           triggers.GetInChildren<TriggerCityNav>()->cityExitLevelOpenPoints[0]);
       ASSERT_TRUE(LineReaches(parking));
       EXPECT_LT(Line().Length(), route.path.Length() * 1.35f);
+      EXPECT_FALSE(CrossesItself(Line()));
     }
   }
 }
