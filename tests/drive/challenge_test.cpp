@@ -1,13 +1,16 @@
 #include <fmt/core.h>
 
+#include "content/challenges/challenge_book.h"
 #include "drive/bus_recovery.h"
 #include "drive/checkpoint_course.h"
 #include "drive/event_exits.h"
 #include "drive/event_start.h"
 #include "drive/stunt_events.h"
+#include "engine/input/input.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/widget_tween.h"
 #include "support/freeroam_test.h"
+#include "vehicle/vehicle_controller.h"
 #include "world/checkpoints.h"
 #include "world/event_properties.h"
 #include "world/game_play_manager.h"
@@ -53,6 +56,48 @@ TEST_F(ChallengeTest, EveryCourseHasCheckpointsFarEnoughApart) {
       }
     }
     EXPECT_EQ(count, root == std::string("Events") ? 24u : 27u);
+  }
+}
+
+/// Drives along a line by the keys alone, until `done`; returns the seconds that it took.
+float DriveAlong(Game& game, const Polyline& line, float kmh, const std::function<bool()>& done) {
+  const VehicleController& bus = *TheManager::vehicle_controller;
+  const auto hold = [&input = GetSystem<Input>()](Key key, bool down) {
+    if (down != input.Held(key)) down ? input.KeyDown(key) : input.KeyUp(key);
+  };
+  float along = 0;
+  int ticks = 0;
+  for (; !done() && ticks < 240 * 60; ++ticks) {
+    along = line.ClosestTo(bus.Owner().Position(), along, along + 10).along;
+    const Vec3 aim = line.PositionAt(along + 6 + bus.speed / 6) - bus.Owner().Position();
+    const float wanted = Clamp(SignedAngle(bus.Owner().Forward(), Flat(aim), kUp) / 25, -1, 1);
+    hold(Key::D, wanted > 0.02f && bus.steerInput < wanted);
+    hold(Key::A, wanted < -0.02f && bus.steerInput > wanted);
+    hold(Key::W, bus.speed < kmh);
+    game.Tick();
+  }
+  for (const Key key : {Key::A, Key::D, Key::W}) hold(key, false);
+  return static_cast<float>(ticks) / 60;
+}
+
+TEST_F(ChallengeTest, AStockBusCanWinEverySmashAndParkourLevel) {
+  keys::CompletedTutorialGamePlay.Set(1);
+  for (const Challenge& challenge : GetChallengeBook().challenges) {
+    const EventRecord& event = challenge.record;
+    const bool smash = event.eventType == "StreetShow";
+    if (!smash && event.eventType != "Parkour") continue;
+    const IntKey level = keys::EventLevel(event.eventType, event.eventNo);
+    level.Set(challenge.level);
+    StartDrive();
+    Begin(event.eventType, event.eventNo);
+
+    Polyline line({challenge.start.position});
+    for (const Vec3& next : smash ? challenge.boxes : challenge.points) line.Append(next);
+    const float seconds =
+        DriveAlong(game, line, smash ? 50 : 22, [] { return Drive<EventStart>().eventFinished; });
+    EXPECT_EQ(level.Get(), challenge.level + 1)
+        << challenge.name << ": " << Drive<StuntEvents>().smashPoints;
+    RecordProperty(fmt::format("{} {}", challenge.name, challenge.level), RoundToInt(seconds));
   }
 }
 

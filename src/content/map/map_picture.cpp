@@ -9,7 +9,7 @@
 namespace coachline {
 namespace {
 
-constexpr int kPixels = 2048;
+constexpr int kPixels = 1536;
 constexpr Color kSea = Rgb(0x3d9cc6);
 constexpr Color kBeach = Rgb(0xe6d2a0);
 

@@ -16,6 +16,13 @@ constexpr float kLongestMove = 0.6f;  // m per substep; keeps fast bodies out of
 constexpr int kMostSubsteps = 4;
 constexpr float kFastestSpin = 12;  // rad/s
 
+/// Bullet's default pools take megabytes; when these run out it simply allocates.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 768;
+  return info;
+}
+
 /// A body meets others on the layer of its first solid collider.
 int LayerOf(const btCollisionObject& object) {
   const btCollisionShape* shape = object.getCollisionShape();
@@ -83,7 +90,7 @@ void UndoTunnelling(BodyProxy& proxy) {
 struct PhysicsWorld::Machinery {
   explicit Machinery(const PhysicsWorld& owner) : dispatcher(configuration, owner) {}
 
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   LayerDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
