@@ -83,6 +83,7 @@ void BuildStartUpGates(RefList<GameObject> lockedOut, std::function<void()> onGr
   const Ui ui = Ui::Root("StartUpGates", theme::kHintLayer + theme::kDialogLayer);
   auto& policy = ui.Object().Add<PolicyAccept>();
   const auto prompt = ui.Dialog("policyPanel", "WELCOME", "directions_bus");
+  prompt.Tint(theme::kNight);  // the tutorial's first dialog is open behind it
   policy.policyPanel = prompt;
   prompt.Message("Please accept the privacy policy to play.");
   prompt.Secondary("OpenPolicy", "Privacy policy", [&policy] { policy.OpenPolicy(); }).Keys({});
