@@ -64,7 +64,7 @@ void BusBuying::NotEnoughCash() {
 void BusBuying::BuyCar() {
   GameAnalytics::Clicked("CarsSelectBuyCar");
   const StockCarProperties& bus = *Manager().scp;
-  if (std::ranges::count(kFreeBuses, bus.carID) == 0) {
+  if (!Fleet::IsFree(bus.carID)) {
     Purse(bus.diamondPrice).Get() < bus.price ? NotEnoughCash() : CarBuy();
   }
   Topic<GarageTutorial>().TutorialPanelController(TutCounter::confirm);

@@ -3,6 +3,7 @@
 #include "core/save_keys.h"
 #include "core/the_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -44,6 +45,8 @@ void BusLists::UpdateShowingCar(int carNumber) {
 
   const bool owned = Fleet::Owns(bus.carID);
   buyBtn->SetActive(!InFleet() || !owned);
+  // Every player has the free buses already, and a press would do nothing.
+  buyBtn->Get<Button>()->interactable = !Fleet::IsFree(bus.carID);
   driveBtn->SetActive(InFleet() && owned);
   carDashboardParent->SetActive(owned);
   openMapsButton->interactable = owned;

@@ -15,6 +15,10 @@ constexpr float kNewSoftness = 0.97f;
 
 bool Fleet::Owns(const std::string& unitId) { return keys::Owned(unitId).Get() == 1; }
 
+bool Fleet::IsFree(const std::string& modelId) {
+  return std::ranges::count(kFreeBuses, modelId) > 0;
+}
+
 std::string Fleet::CopyId(const std::string& modelId, int copy) {
   return modelId + "x" + std::to_string(copy);
 }

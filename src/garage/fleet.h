@@ -26,6 +26,8 @@ class Fleet : public GarageTopic {
   int valTemp = 0;  ///< The drivers' choice among the free buses.
 
   static bool Owns(const std::string& unitId);
+  /// One of the models that every player owns.
+  static bool IsFree(const std::string& modelId);
   static std::string CopyId(const std::string& modelId, int copy);
   static bool WorkedCars(const FleetUnit& unit);
 

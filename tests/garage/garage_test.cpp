@@ -8,9 +8,11 @@
 #include "garage/company.h"
 #include "garage/fleet.h"
 #include "garage/garage_exits.h"
+#include "garage/garage_menus.h"
 #include "garage/garage_notices.h"
 #include "garage/garage_settings.h"
 #include "garage/garage_start_up.h"
+#include "garage/garage_view.h"
 
 namespace coachline {
 namespace {
@@ -43,6 +45,32 @@ TEST_F(GarageTest, TheFleetListsFirstUnitsThenCopiesAndShowsOneBusAtATime) {
   const auto shown = [](const Ref<GameObject>& bus) { return bus->Active(); };
   EXPECT_EQ(std::ranges::count_if(Garage<BusStand>().cars, shown), 1);
   EXPECT_EQ(TheManager::currentCarID, "100");
+}
+
+TEST_F(GarageTest, TheFirstMenuTakesTheShownBusAndLeadsBackToTheLists) {
+  Garage<BusLists>().ShowGalleryDelay();
+  BusStand& stand = Garage<BusStand>();
+  Garage<BusLists>().UpdateShowingCar(stand.carNameToID("100"));
+  EXPECT_FALSE(FindObject("BuyCar")->Get<Button>()->interactable) << "every player has this bus";
+  Garage<BusLists>().SelectCarButton();
+  RunFor(0.5f);
+  GarageView& view = Garage<GarageView>();
+  EXPECT_EQ(keys::CurrentCarID.Get(), "100");
+  EXPECT_TRUE(view.firstMenuParent->Active());
+  EXPECT_FALSE(Garage<BusLists>().carsMenuParent->Active());
+  EXPECT_EQ(TheManager::carObject.Get(), stand.cars[stand.carNameToID("100")].Get());
+  const auto shown = [](const Ref<GameObject>& bus) { return bus->Active(); };
+  EXPECT_EQ(std::ranges::count_if(stand.cars, shown), 1);
+
+  Press("LookButton");
+  EXPECT_EQ(MainGarageManager::Instance->currentMenu, Menu::LookCar);
+  EXPECT_FALSE(Garage<GarageMenus>().settingsButton->interactable);
+  Back();
+  EXPECT_TRUE(Garage<GarageMenus>().settingsButton->interactable);
+  Press("OpenCars");
+  EXPECT_TRUE(Garage<BusLists>().carsMenuParent->Active());
+  EXPECT_FALSE(view.firstMenuParent->Active());
+  EXPECT_EQ(MainGarageManager::Instance->currentMenu, Menu::Garage);
 }
 
 TEST_F(GarageTest, APurchaseWithNoCopyNumberLeftIsFree) {
