@@ -114,7 +114,6 @@ void GarageBack::LeaveMarket() {
     case Menu::Upgrade:
       return stayIn("Upgrade", true);
     case Menu::Visual:
-
       return stayIn("Visual", true);
     case Menu::Home:
       menus.SlideHomeIn();

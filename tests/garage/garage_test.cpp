@@ -13,6 +13,8 @@
 #include "garage/garage_settings.h"
 #include "garage/garage_start_up.h"
 #include "garage/garage_view.h"
+#include "vehicle/part_keeper_simple.h"
+#include "vehicle/stock_car_properties.h"
 
 namespace coachline {
 namespace {
@@ -71,6 +73,20 @@ TEST_F(GarageTest, TheFirstMenuTakesTheShownBusAndLeadsBackToTheLists) {
   EXPECT_TRUE(Garage<BusLists>().carsMenuParent->Active());
   EXPECT_FALSE(view.firstMenuParent->Active());
   EXPECT_EQ(MainGarageManager::Instance->currentMenu, Menu::Garage);
+}
+
+TEST_F(GarageTest, TheSingleBusStandBuildsTheCurrentBusAlone) {
+  keys::CurrentCarID.Set("230");
+  BusStand& stand = Garage<BusStand>();
+  stand.InstantiateCurrentCar();
+  RunFor(0.2f);
+  ASSERT_TRUE(stand.firstCarObject);
+  EXPECT_EQ(TheManager::carObject.Get(), stand.firstCarObject.Get());
+  EXPECT_EQ(stand.firstCarObject->Get<StockCarProperties>()->carID, "230");
+  EXPECT_TRUE(stand.firstCarObject->Active());
+  EXPECT_TRUE(std::ranges::none_of(stand.cars, [](const auto& bus) { return bus->Active(); }));
+  const StockCarProperties& record = *stand.firstCarObject->Get<StockCarProperties>();
+  EXPECT_EQ(record.rimsFirst.size(), stand.currentPartKeeper->wheelPositions.size());
 }
 
 TEST_F(GarageTest, APurchaseWithNoCopyNumberLeftIsFree) {
