@@ -56,14 +56,19 @@ void BuildBoot() {
   GameObject::Create("FirstSceneLoader").Add<FirstSceneLoader>();
 }
 
-void BuildLoadingScene() {
-  const Ui ui = Ui::Root("SceneLoader");
-  ui.Object().Add<SceneLoaderManager>();
-  ui.Backdrop("backdrop", theme::kNight);
+/// The painted coast under the game's name, as on the loading screen.
+void AddCoastAndName(const Ui& ui) {
   const TexturePtr coast = Resources::Shared<Texture>(
       "Art/Loading", [] { return Texture::FromSvgAsset("art/loading.svg", 1280, 400); });
   ui.Picture("coast", coast, {1728, 540}).At(0, 90);
   ui.Value("title", 700, {72, Weight::Black}, "COACHLINE").Shadowed().At(0, 250);
+}
+
+void BuildLoadingScene() {
+  const Ui ui = Ui::Root("SceneLoader");
+  ui.Object().Add<SceneLoaderManager>();
+  ui.Backdrop("backdrop", theme::kNight);
+  AddCoastAndName(ui);
 
   const auto loading = ui.Text("LOADING", 220, theme::kHeading).At(0, -222);
   ui.Object().Add<ZorvLocalizer>().LocalizeString = {{kLoadingRecord, loading}};
@@ -84,6 +89,11 @@ void BuildStartUpGates(RefList<GameObject> lockedOut, std::function<void()> onGr
   auto& policy = ui.Object().Add<PolicyAccept>();
   const auto prompt = ui.Dialog("policyPanel", "WELCOME", "directions_bus");
   prompt.Tint(theme::kNight);  // the tutorial's first dialog is open behind it
+  // A new player's first sight of the game: its coast and name behind the question.
+  const auto scenery = Ui(prompt.Object()).Group("scenery").At(0, 60);
+  scenery.Object().SetSiblingIndex(0);
+  AddCoastAndName(scenery);
+  prompt.pivot.At(0, -190);  // under the painted bus
   policy.policyPanel = prompt;
   prompt.Message("Please accept the privacy policy to play.");
   prompt.Secondary("OpenPolicy", "Privacy policy", [&policy] { policy.OpenPolicy(); }).Keys({});

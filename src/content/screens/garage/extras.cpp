@@ -18,14 +18,17 @@ ObjectiveManager::ObjectivePrefab AddObjectiveCard(const Ui& row, ObjectiveManag
                                                    int key) {
   constexpr const char* kIcons[] = {"business", "directions_bus", "explore", "groups",
                                     "sports_score"};
-  auto card = row.Card("objective", {345, 380}).Tint(theme::kDialog);
+  // Five cards side by side fit a wide screen; narrower ones scroll.
+  constexpr float kCardWidth = 232, kTextWidth = kCardWidth - 24;
+  auto card = row.Card("objective", {kCardWidth, 380}).Tint(theme::kDialog);
   card.Box("badge", Vec2(96), theme::kAmber.WithAlpha(0.14f), 48)
       .At(0, 116)
       .Icon(kIcons[key % std::ssize(kIcons)], 56, theme::kAmber);
-  return {.rewardLabel = card.Value("rewardLabel", 310, theme::kHeading).At(0, 40),
-          .rewardAmount = card.Price(Currency::Cash, "rewardAmount", 310, theme::kTitle).At(0, -70),
+  return {.rewardLabel = card.Value("rewardLabel", kTextWidth, theme::kHeading).At(0, 40),
+          .rewardAmount =
+              card.Price(Currency::Cash, "rewardAmount", kTextWidth, theme::kTitle).At(0, -70),
           .conditionLabel = card.Value("conditionLabel", 0, theme::kBody)
-                                .Size(300, 54)
+                                .Size(kTextWidth, 76)
                                 .Tint(theme::kMuted)
                                 .At(0, -10),
           .getRewardButton = card.Primary("GetRewardButton", "COLLECT",

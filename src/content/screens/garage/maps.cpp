@@ -14,8 +14,9 @@ namespace coachline {
 namespace {
 
 constexpr int kPinCount = 7;
-/// Interface units to one unit of a route's map points.
-constexpr float kZoom = 2.4f;
+/// Interface units to one unit of a route's map points: enough for the map to cover a 21:9
+/// screen, which is 1707 units wide.
+constexpr float kZoom = 3.0f;
 constexpr float kUnitsPerMetre = kMissionsMapScale * kZoom;
 constexpr Vec2 kInfoCard{300, 84};
 
