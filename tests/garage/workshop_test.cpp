@@ -167,6 +167,30 @@ TEST_F(GarageTest, ALockedMapIsBoughtWithCashEvenAfterADiamondPrice) {
   EXPECT_FALSE(maps.mapsMenuParent->Active());
 }
 
+TEST_F(GarageTest, TheMapsOpenOnTheMapLastDrivenAndAMapStartsItsOwnScene) {
+  Resources::RegisterTemplate(
+      "MapObjects/020", [](GameObject& root) { root.Add<MapKeeper>().mapSceneName = "Freeroam"; });
+  Resources::Register<Texture>("MapTextures/020", [] { return Texture::SoftDot(); });
+  keys::Map("020").Set(1);
+  keys::LastMap.Set("020");
+  OpenMyFirstBus();
+  DrivingMaps& maps = Garage<DrivingMaps>();
+  maps.OpenMaps();
+  RunFor(1.5f);
+  EXPECT_EQ(maps.currentMapArrayNo, 1);
+  EXPECT_FALSE(maps.mapScroll->momentum) << "the carousel snaps from tile to tile";
+  const GameObject& tile = maps.mapsMenuParent->GetAllInChildren<MapKeeper>().back()->Owner();
+  EXPECT_NEAR(tile.Position().x, 0, 0.01f);
+  EXPECT_TRUE(maps.nextMapButton->interactable);
+
+  maps.ClickedMapArrow(-1);
+  RunFor(1);
+  EXPECT_EQ(maps.currentMapArrayNo, 0);
+  maps.SelectMap();
+  EXPECT_EQ(keys::LastMap.Get(), "010");
+  ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "Freeroam"; }));
+}
+
 TEST_F(GarageTest, TheShowroomLeavesTheGaragesLookAlone) {
   CarOffer& offers = Garage<CarOffer>();
   offers.ShowOffer("010");
