@@ -2,8 +2,10 @@
 
 #include "core/the_manager.h"
 #include "engine/device/device.h"
+#include "engine/render/material.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/input_field.h"
+#include "engine/wheeled/wheel_collider.h"
 #include "garage/bus_stand.h"
 #include "garage/company.h"
 #include "garage/fleet.h"
@@ -11,6 +13,8 @@
 #include "garage/garage_notices.h"
 #include "garage/garage_settings.h"
 #include "garage/garage_start_up.h"
+#include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_wheel.h"
 
 namespace coachline {
 namespace {
@@ -43,6 +47,23 @@ TEST_F(GarageTest, TheFleetListsFirstUnitsThenCopiesAndShowsOneBusAtATime) {
   const auto shown = [](const Ref<GameObject>& bus) { return bus->Active(); };
   EXPECT_EQ(std::ranges::count_if(Garage<BusStand>().cars, shown), 1);
   EXPECT_EQ(TheManager::currentCarID, "100");
+}
+
+TEST_F(GarageTest, TheSingleBusStandShowsTheCurrentBusInItsSavedLook) {
+  keys::Owned("100").Set(1);
+  keys::CurrentCarID.Set("100");
+  keys::BodyColor("100").Set(kBlack);
+  keys::CamberValue("100").Set(6);
+  BusStand& stand = Garage<BusStand>();
+  stand.InstantiateCurrentCar();
+  ASSERT_TRUE(stand.firstCarObject);
+  EXPECT_EQ(TheManager::carObject.Get(), stand.firstCarObject.Get());
+  EXPECT_EQ(MainGarageManager::Instance->currentCarID, "100");
+  EXPECT_EQ(TheManager::carMainMaterial->color, kBlack);
+  EXPECT_EQ(TheManager::vehicle_controller->FrontLeftWheelCollider->camber, 6);
+  const auto shown = [](const Ref<GameObject>& bus) { return bus->Active(); };
+  EXPECT_EQ(std::ranges::count_if(stand.cars, shown), 0);
+  RunFor(1);
 }
 
 TEST_F(GarageTest, APurchaseWithNoCopyNumberLeftIsFree) {

@@ -7,6 +7,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/widget_tween.h"
 #include "engine/wheeled/wheel_collider.h"
 #include "garage/car_offer.h"
 #include "garage/driving_maps.h"
@@ -128,6 +129,33 @@ TEST_F(GarageTest, EveryLookIsPreviewedUndoneByBackPaidForExactlyAndWornOnTheRoa
   for (const Purchase& purchase : kPurchases) EXPECT_TRUE(purchase.worn()) << purchase.menus.back();
 }
 
+TEST_F(GarageTest, AVinylFamilyOpenedWithThePickerIsSteppedByArrowsAndSoldInItsColour) {
+  OpenMyFirstBus();
+  Press("OpenVisual");
+  VinylShop& vinyls = Garage<VinylShop>();
+  vinyls.OpenVinylList(0);
+  EXPECT_EQ(MainGarageManager::Instance->currentCustomizationMenu, CustomizationMenu::VinylsMain);
+  EXPECT_TRUE(Garage<PaintShop>().colorPanel->Active());
+  const auto names = Resources::List<Texture>("Vinyls/Plain");
+  ASSERT_GE(names.size(), 2u);
+  vinyls.SelectorArrow(-1);
+  vinyls.SelectorArrow(1);
+  EXPECT_EQ(carMainMaterial->overlay, Resources::Load<Texture>("Vinyls/Plain/" + names[1]));
+  for (size_t step = 0; step < names.size(); ++step) vinyls.SelectorArrow(1);
+  EXPECT_EQ(carMainMaterial->overlay, Resources::Load<Texture>("Vinyls/Plain/" + names.back()));
+  vinyls.SelectorArrow(-1);
+  PaintRed();
+  EXPECT_TRUE(IsRed(carMainMaterial) == false &&
+              carMainMaterial->overlayColor.WithAlpha(1) == kRed);
+  keys::Cash.Set(2000);
+  Press("ConfirmationAskCustomization");
+  Press("ConfirmYes");
+  EXPECT_EQ(keys::Cash.Get(), 0);
+  EXPECT_EQ(keys::VinylType("010").Get(), "Plain");
+  EXPECT_EQ(keys::VinylName("010").Get(), names[names.size() - 2]);
+  EXPECT_EQ(keys::VinylColor("010").Get().WithAlpha(1), kRed);
+}
+
 TEST_F(GarageTest, TwentyEngineLevelsCostExactlyTheirSum) {
   Garage<Upgrades>().OpenUpgrade();
   EXPECT_EQ(MainGarageManager::Instance->currentMenu, Menu::Home) << "the bus is not owned yet";
@@ -189,6 +217,21 @@ TEST_F(GarageTest, TheMapsOpenOnTheMapLastDrivenAndAMapStartsItsOwnScene) {
   maps.SelectMap();
   EXPECT_EQ(keys::LastMap.Get(), "010");
   ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "Freeroam"; }));
+}
+
+TEST_F(GarageTest, AMapInfoButtonPopsItsNoteOpen) {
+  ShopMapInfoButton& button = GameObject::Create("info").Add<ShopMapInfoButton>();
+  button.infoParent = button.Owner().AddChild("infoParent");
+  button.infoPivot = button.infoParent->AddChild("infoPivot");
+  ScaleTween& grow = button.infoPivot->Add<ScaleTween>();
+  grow.from = Vec3(0.1f);
+  button.infoPivot->Add<AlphaTween>();
+  button.infoParent->SetActive(false);
+  button.OnClick();
+  EXPECT_TRUE(button.infoParent->Active());
+  EXPECT_EQ(button.infoPivot->LocalScale(), Vec3(0.1f));
+  RunFor(1);
+  EXPECT_EQ(button.infoPivot->LocalScale(), Vec3(1));
 }
 
 TEST_F(GarageTest, TheShowroomLeavesTheGaragesLookAlone) {
