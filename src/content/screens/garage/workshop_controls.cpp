@@ -119,6 +119,13 @@ void AddPaintControls(const Ui& screen, MainGarageManager& garage) {
   paint.colorPanel = picker;
   AddPicker(picker, paint);
 
+  auto worn = screen.Card("paintedSprite", {216, 72})
+                  .Pin(edge::kBottomRight, -kSideListWidth - 124, 52)
+                  .Hidden();
+  worn.Text("ON YOUR BUS", 196, theme::kStrong).WithIcon("check_circle", theme::kCash);
+  paint.paintedSprite = worn;
+  workshop.controls.push_back(worn);
+
   auto plates = AddMenuRow(screen, workshop, CustomizationMenu::Metal).Column(theme::kGapSmall);
   for (const auto& each : kPlates) {
     auto tile = plates
