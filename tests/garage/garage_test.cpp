@@ -78,8 +78,8 @@ TEST_F(GarageTest, APurchaseWithNoCopyNumberLeftIsFree) {
 TEST_F(GarageTest, UntouchedNamesGetDefaultsAndOthersAreStoredAsTyped) {
   const struct {
     const char *typed, *company, *driver;
-  } cases[] = {{"I", "Zorv Studios", "Gamer"},
-               {" ", "Zorv Studios", "Gamer"},
+  } cases[] = {{"I", "Solmare Coaches", "Gamer"},
+               {" ", "Solmare Coaches", "Gamer"},
                {"", "", "Gamer"},
                {"海岸バス", "海岸バス", "海岸バス"}};
   Company& pages = Garage<Company>();
