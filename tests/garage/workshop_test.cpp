@@ -149,7 +149,8 @@ TEST_F(GarageTest, AVinylFamilyOpenedWithThePickerIsSteppedByArrowsAndSoldInItsC
               carMainMaterial->overlayColor.WithAlpha(1) == kRed);
   keys::Cash.Set(2000);
   Press("ConfirmationAskCustomization");
-  Press("ConfirmYes");
+  Garage<Workshop>().BuyCustomizationYes();
+  EXPECT_FALSE(Garage<BusBuying>().buyConfirmationParent->Active());
   EXPECT_EQ(keys::Cash.Get(), 0);
   EXPECT_EQ(keys::VinylType("010").Get(), "Plain");
   EXPECT_EQ(keys::VinylName("010").Get(), names[names.size() - 2]);
