@@ -181,7 +181,7 @@ void RouteMission::EndRoute() {
 
 void RouteMission::CancelRoute() {
   EndRoute();
-  BusTextAnim::Show("Zorv Studios", "Zorv Studios");
+  BusTextAnim::ShowIdle();
   Topic<PassengerComfort>().Reset();
   WaitEvenIconSpawner();
   passengerController::Instance->DestroyPassengers();

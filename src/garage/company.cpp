@@ -18,6 +18,9 @@
 namespace coachline {
 namespace {
 
+/// For a player who leaves the name as it came.
+constexpr char kDefaultCompanyName[] = "Solmare Coaches";
+
 const IntKey& LogoKey(Company::Who who) {
   return who == Company::kCompany ? keys::Logo : keys::AvatarLogo;
 }
@@ -115,7 +118,7 @@ void Company::CompanyCreateButton() {
 void Company::CompanyCreateButtonDelay() {
   GameAnalytics::Clicked("Create");
   const std::string& typed = company.nameInput->Text();
-  keys::CorpName.Set(IsUntouched(typed) ? "Zorv Studios" : typed);
+  keys::CorpName.Set(IsUntouched(typed) ? kDefaultCompanyName : typed);
   CheckCompanyInfo();
   Hide(company.panel);
   Show(avatar.panel);

@@ -201,6 +201,11 @@ void DriverPanels::ShowMapPanel() {
   Topic<GarageMenus>().TranslateDelay([this] { ShowMapPanelDelay(); });
 }
 
+void DriverPanels::CheckOnMap() {
+  HideRoutePanel();
+  ShowMapPanel();
+}
+
 void DriverPanels::ShowMapPanelDelay() {
   auto& menus = Topic<GarageMenus>();
   auto& map = Topic<StartPointMap>();

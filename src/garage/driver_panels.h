@@ -58,6 +58,8 @@ class DriverPanels : public GarageTopic {
   void CountDownReturn(const std::string& unitId, Label& label);
 
   void ShowMapPanel();
+  /// From the page of drivers on a route: leaves it for the map on which they are followed.
+  void CheckOnMap();
   void ShowMapPanelDelay();
   void DestroyDriversAvatar() { Clear(onMap); }
   /// Moves the drivers along their routes.

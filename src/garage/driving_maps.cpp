@@ -24,6 +24,7 @@ constexpr char kOpenMap[] = "010";
 constexpr float kTilePitch = 1.35f / kUiWorldPerUnit;
 constexpr float kFullSizeWithin = 1.25f;
 constexpr float kMostShrinking = 1.8f;
+constexpr float kCentringSeconds = 0.1f;
 
 constexpr keys::KeyFamily<IntKey> kBestScore{"Map", "BestScore"};
 constexpr keys::KeyFamily<FloatKey> kTotalDrift{"Map", "TotalDrift"};
@@ -76,10 +77,24 @@ void DrivingMaps::BuildTiles() {
     tile.costLabel->text = FormatNumber(tile.mapPrice, "n0");
     tile.mapTexture->texture = Resources::Require<Texture>("MapTextures/" + tile.mapID);
     ShowLock(tile);
-    if (tile.mapID == keys::LastMap.Get()) currentMapArrayNo = static_cast<int>(mapKeepers.size());
     mapKeepers.emplace_back(tile);
+    if (tile.mapID == keys::LastMap.Get()) {
+      currentMapArrayNo = static_cast<int>(mapKeepers.size()) - 1;
+      StartSequence(UiCenterMap());
+    }
   }
-  mapScroll->SetOffset({-kTilePitch * static_cast<float>(currentMapArrayNo), 0});
+}
+
+Sequence DrivingMaps::UiCenterMap() {
+  // Taken now, as the sizing of the tiles picks a current one from where they stand.
+  const Ref<GameObject> tile = mapKeepers.at(currentMapArrayNo)->Owner();
+  const bool coasts = mapScroll->momentum;
+  mapScroll->momentum = false;
+  mapScroll->SetOffset(mapScroll->Offset());
+  co_await NextTick();
+  mapScroll->SetOffset(mapScroll->OffsetCentring(*tile));
+  co_await RealSeconds(kCentringSeconds);
+  mapScroll->momentum = coasts;
 }
 
 void DrivingMaps::ShowLock(MapKeeper& tile) const {

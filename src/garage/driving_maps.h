@@ -46,6 +46,9 @@ class DrivingMaps : public GarageTopic {
   void ClickedTile(const MapKeeper& tile);
   void UnlockMapYes();
   void SelectMap();
+  /// Brings the tile of the map last driven to the middle, once the list is laid out. The list
+  /// must not coast meanwhile; it moves as before once the tile is there.
+  Sequence UiCenterMap();
 
   /// Sizes the tiles by their distance from the middle, and finds the current one.
   void Update() override;

@@ -82,6 +82,7 @@ void PaintShop::OpenPartMetal(Part part) {
                           [this, part] { SaveFinish(part); });
   // There is nothing to buy, and no price, until a plate is chosen.
   Topic<Workshop>().ShowInstall(false);
+  Show(paintedSprite);
 }
 
 void PaintShop::SelectPlate(const Plate& plate) {
@@ -89,6 +90,7 @@ void PaintShop::SelectPlate(const Plate& plate) {
   tcs->metallic = plate.metallic;
   tcs->ApplyColor();
   Show(softnessParent);
+  Hide(paintedSprite);
   Topic<Workshop>().SetPrice(TheManager::paintPrice(currentMetalPrice * plate.priceMultiplier));
   Topic<Workshop>().ShowInstall(true);
 }
@@ -147,9 +149,11 @@ void PaintShop::SaveFinish(Part part) {
 void PaintShop::PaintSelectColorButton(Color swatch) {
   ShowPicker(swatch);
   tcs->ApplyColor();
+  Hide(paintedSprite);
 }
 
 void PaintShop::UpdateSoftness() {
+  Hide(paintedSprite);
   tcs->softness = Lerp(kLeastSoftness, 1.0f, softnessSlider->Value());
   softnessPercent->text = PercentText(*softnessSlider);
   tcs->ApplyColor();

@@ -21,6 +21,8 @@ class PaintShop : public GarageTopic {
 
   Ref<TuningColorSetter> tcs;
   Ref<GameObject> colorPanel, softnessParent, tintParent;
+  /// Says that the finish on show is the one that the bus wears, until another is tried.
+  Ref<GameObject> paintedSprite;
   Ref<Slider> softnessSlider, tintSlider;
   Ref<Label> softnessPercent, tintPercent;
 

@@ -8,10 +8,18 @@
 
 namespace coachline {
 
-void BusTextAnim::Show(const std::string& a, const std::string& b) {
+Ref<BusTextAnim> BusTextAnim::Sign() {
   const auto own =
       TheManager::carObject ? TheManager::carObject->GetInChildren<BusTextAnim>() : nullptr;
-  if (const auto sign = own ? own : _instance) sign->setText(a, b);
+  return own ? own : _instance;
+}
+
+void BusTextAnim::Show(const std::string& a, const std::string& b) {
+  if (const auto sign = Sign()) sign->setText(a, b);
+}
+
+void BusTextAnim::ShowIdle() {
+  if (const auto sign = Sign()) sign->setText(sign->targetA, sign->targetB);
 }
 
 void BusTextAnim::Awake() {

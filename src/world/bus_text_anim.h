@@ -14,6 +14,8 @@ class BusTextAnim : public Component {
   static inline Ref<BusTextAnim> _instance;
   /// Writes on the sign of the player's bus, if there is one.
   static void Show(const std::string& a, const std::string& b);
+  /// Puts back on that sign what it reads before a route is chosen.
+  static void ShowIdle();
 
   void Awake() override;
   void Start() override { setText(targetA, targetB); }
@@ -26,6 +28,8 @@ class BusTextAnim : public Component {
   std::string targetA = "COACHLINE", targetB = "WELCOME";
 
  private:
+  static Ref<BusTextAnim> Sign();
+
   float time = 0;
 };
 

@@ -1,14 +1,17 @@
 #include "drive/challenge_setup.h"
+#include "drive/event_exits.h"
 #include "drive/event_finish.h"
 #include "drive/event_start.h"
 #include "drive/passenger_comfort.h"
 #include "drive/road_services.h"
 #include "drive/route_mission.h"
 #include "engine/physics/collider.h"
+#include "engine/render/text_3d.h"
 #include "support/freeroam_test.h"
 #include "traffic/guidance/nav_controller.h"
 #include "traffic/guidance/path_finder.h"
 #include "world/bus_stations.h"
+#include "world/bus_text_anim.h"
 #include "world/event_properties.h"
 #include "world/figure.h"
 #include "world/passenger_controller.h"
@@ -67,6 +70,19 @@ TEST_F(Riding, CrashesCostComfortAndFareAndALongTripCountsAllItsMinutes) {
   EXPECT_LT(keys::Cash.Get(), 3000);
   EXPECT_EQ(Drive<EventFinish>()._totalEventTime, 75);
   EXPECT_EQ(Drive<RouteMission>().busStation->StationID, kCoralSands);
+}
+
+TEST_F(Riding, ACancelledRouteTakesItsDestinationOffTheSign) {
+  keys::SelectedStation.Set("5,0,0");
+  keys::StartedMissions.Set(1);
+  StartDrive();
+  StopAt(kCoralSands);
+  ASSERT_TRUE(Drive<EventStart>().IsStarted());
+  const Text3D& sign = *Bus().GetInChildren<BusTextAnim>()->Owner().Get<Text3D>();
+  const std::string idle = "COACHLINE - WELCOME";
+  EXPECT_NE(sign.text, idle);
+  Drive<EventExits>().CancelEvent();
+  EXPECT_EQ(sign.text, idle);
 }
 
 TEST_F(Riding, AStationWithNothingToOfferLeavesNoPanelOpen) {

@@ -37,6 +37,14 @@ TEST_F(GarageTest, EachReturningDriverFreesTheBusThatTheyTook) {
   drivers.Collect();
   EXPECT_EQ(Garage<Fleet>().notWorkedCar.size(), 2u);
   EXPECT_EQ(keys::CareerPoint.Get(), 2);
+
+  // Back on the road without a new departure, the trip is already over.
+  drivers.ReturningToWork(drivers._drivers[0]);
+  EXPECT_TRUE(PrefManagerBus::GetWorkingDrivers(drivers._drivers[0].avatar));
+  EXPECT_EQ(drivers.CheckGetTime(drivers._drivers[0].avatar), 0);
+  drivers.CheckReturnDriver();
+  ASSERT_EQ(drivers.returned.size(), 1u);
+  EXPECT_EQ(drivers.returned[0].driver.avatar, drivers._drivers[0].avatar);
 }
 
 }  // namespace

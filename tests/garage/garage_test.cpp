@@ -2,8 +2,10 @@
 
 #include "core/the_manager.h"
 #include "engine/device/device.h"
+#include "engine/render/material.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/input_field.h"
+#include "engine/wheeled/wheel_collider.h"
 #include "garage/bus_stand.h"
 #include "garage/company.h"
 #include "garage/fleet.h"
@@ -15,6 +17,8 @@
 #include "garage/garage_view.h"
 #include "vehicle/part_keeper_simple.h"
 #include "vehicle/stock_car_properties.h"
+#include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_wheel.h"
 
 namespace coachline {
 namespace {
@@ -89,6 +93,23 @@ TEST_F(GarageTest, TheSingleBusStandBuildsTheCurrentBusAlone) {
   EXPECT_EQ(record.rimsFirst.size(), stand.currentPartKeeper->wheelPositions.size());
 }
 
+TEST_F(GarageTest, TheSingleBusStandShowsTheCurrentBusInItsSavedLook) {
+  keys::Owned("100").Set(1);
+  keys::CurrentCarID.Set("100");
+  keys::BodyColor("100").Set(kBlack);
+  keys::CamberValue("100").Set(6);
+  BusStand& stand = Garage<BusStand>();
+  stand.InstantiateCurrentCar();
+  ASSERT_TRUE(stand.firstCarObject);
+  EXPECT_EQ(TheManager::carObject.Get(), stand.firstCarObject.Get());
+  EXPECT_EQ(MainGarageManager::Instance->currentCarID, "100");
+  EXPECT_EQ(TheManager::carMainMaterial->color, kBlack);
+  EXPECT_EQ(TheManager::vehicle_controller->FrontLeftWheelCollider->camber, 6);
+  const auto shown = [](const Ref<GameObject>& bus) { return bus->Active(); };
+  EXPECT_EQ(std::ranges::count_if(stand.cars, shown), 0);
+  RunFor(1);
+}
+
 TEST_F(GarageTest, APurchaseWithNoCopyNumberLeftIsFree) {
   keys::Owned("010").Set(1);
   for (int copy = 1; copy <= 999; ++copy) keys::Owned(Fleet::CopyId("010", copy)).Set(1);
@@ -101,8 +122,8 @@ TEST_F(GarageTest, APurchaseWithNoCopyNumberLeftIsFree) {
 TEST_F(GarageTest, UntouchedNamesGetDefaultsAndOthersAreStoredAsTyped) {
   const struct {
     const char *typed, *company, *driver;
-  } cases[] = {{"I", "Zorv Studios", "Gamer"},
-               {" ", "Zorv Studios", "Gamer"},
+  } cases[] = {{"I", "Solmare Coaches", "Gamer"},
+               {" ", "Solmare Coaches", "Gamer"},
                {"", "", "Gamer"},
                {"海岸バス", "海岸バス", "海岸バス"}};
   Company& pages = Garage<Company>();

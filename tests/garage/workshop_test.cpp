@@ -7,6 +7,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/widget_tween.h"
 #include "engine/wheeled/wheel_collider.h"
 #include "garage/car_offer.h"
 #include "garage/driving_maps.h"
@@ -128,6 +129,34 @@ TEST_F(GarageTest, EveryLookIsPreviewedUndoneByBackPaidForExactlyAndWornOnTheRoa
   for (const Purchase& purchase : kPurchases) EXPECT_TRUE(purchase.worn()) << purchase.menus.back();
 }
 
+TEST_F(GarageTest, AVinylFamilyOpenedWithThePickerIsSteppedByArrowsAndSoldInItsColour) {
+  OpenMyFirstBus();
+  Press("OpenVisual");
+  VinylShop& vinyls = Garage<VinylShop>();
+  vinyls.OpenVinylList(0);
+  EXPECT_EQ(MainGarageManager::Instance->currentCustomizationMenu, CustomizationMenu::VinylsMain);
+  EXPECT_TRUE(Garage<PaintShop>().colorPanel->Active());
+  const auto names = Resources::List<Texture>("Vinyls/Plain");
+  ASSERT_GE(names.size(), 2u);
+  vinyls.SelectorArrow(-1);
+  vinyls.SelectorArrow(1);
+  EXPECT_EQ(carMainMaterial->overlay, Resources::Load<Texture>("Vinyls/Plain/" + names[1]));
+  for (size_t step = 0; step < names.size(); ++step) vinyls.SelectorArrow(1);
+  EXPECT_EQ(carMainMaterial->overlay, Resources::Load<Texture>("Vinyls/Plain/" + names.back()));
+  vinyls.SelectorArrow(-1);
+  PaintRed();
+  EXPECT_TRUE(IsRed(carMainMaterial) == false &&
+              carMainMaterial->overlayColor.WithAlpha(1) == kRed);
+  keys::Cash.Set(2000);
+  Press("ConfirmationAskCustomization");
+  Garage<Workshop>().BuyCustomizationYes();
+  EXPECT_FALSE(Garage<BusBuying>().buyConfirmationParent->Active());
+  EXPECT_EQ(keys::Cash.Get(), 0);
+  EXPECT_EQ(keys::VinylType("010").Get(), "Plain");
+  EXPECT_EQ(keys::VinylName("010").Get(), names[names.size() - 2]);
+  EXPECT_EQ(keys::VinylColor("010").Get().WithAlpha(1), kRed);
+}
+
 TEST_F(GarageTest, TwentyEngineLevelsCostExactlyTheirSum) {
   Garage<Upgrades>().OpenUpgrade();
   EXPECT_EQ(MainGarageManager::Instance->currentMenu, Menu::Home) << "the bus is not owned yet";
@@ -165,6 +194,45 @@ TEST_F(GarageTest, ALockedMapIsBoughtWithCashEvenAfterADiamondPrice) {
   Back();
   EXPECT_TRUE(carObject->Active());
   EXPECT_FALSE(maps.mapsMenuParent->Active());
+}
+
+TEST_F(GarageTest, TheMapsOpenOnTheMapLastDrivenAndAMapStartsItsOwnScene) {
+  Resources::RegisterTemplate(
+      "MapObjects/020", [](GameObject& root) { root.Add<MapKeeper>().mapSceneName = "Freeroam"; });
+  Resources::Register<Texture>("MapTextures/020", [] { return Texture::SoftDot(); });
+  keys::Map("020").Set(1);
+  keys::LastMap.Set("020");
+  OpenMyFirstBus();
+  DrivingMaps& maps = Garage<DrivingMaps>();
+  maps.OpenMaps();
+  RunFor(1.5f);
+  EXPECT_EQ(maps.currentMapArrayNo, 1);
+  EXPECT_FALSE(maps.mapScroll->momentum) << "the carousel snaps from tile to tile";
+  const GameObject& tile = maps.mapsMenuParent->GetAllInChildren<MapKeeper>().back()->Owner();
+  EXPECT_NEAR(tile.Position().x, 0, 0.01f);
+  EXPECT_TRUE(maps.nextMapButton->interactable);
+
+  maps.ClickedMapArrow(-1);
+  RunFor(1);
+  EXPECT_EQ(maps.currentMapArrayNo, 0);
+  maps.SelectMap();
+  EXPECT_EQ(keys::LastMap.Get(), "010");
+  ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "Freeroam"; }));
+}
+
+TEST_F(GarageTest, AMapInfoButtonPopsItsNoteOpen) {
+  ShopMapInfoButton& button = GameObject::Create("info").Add<ShopMapInfoButton>();
+  button.infoParent = button.Owner().AddChild("infoParent");
+  button.infoPivot = button.infoParent->AddChild("infoPivot");
+  ScaleTween& grow = button.infoPivot->Add<ScaleTween>();
+  grow.from = Vec3(0.1f);
+  button.infoPivot->Add<AlphaTween>();
+  button.infoParent->SetActive(false);
+  button.OnClick();
+  EXPECT_TRUE(button.infoParent->Active());
+  EXPECT_EQ(button.infoPivot->LocalScale(), Vec3(0.1f));
+  RunFor(1);
+  EXPECT_EQ(button.infoPivot->LocalScale(), Vec3(1));
 }
 
 TEST_F(GarageTest, TheShowroomLeavesTheGaragesLookAlone) {

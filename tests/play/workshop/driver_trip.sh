@@ -19,7 +19,10 @@ tap SelectEvent
 until tappable ShowRoutePanel
 tap ShowRoutePanel
 tap SendToWork
-tap HideRoutePanel
+tap CheckOnMap
+until visible returningTimeLbl
+until tappable BackButton
+tap BackButton
 until tappable HomeDriveBtn
 tap HomeDriveBtn
 until tappable ModeMissionsButton

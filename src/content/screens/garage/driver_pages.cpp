@@ -203,7 +203,16 @@ void AddRoutePages(const Ui& ui, MainGarageManager& garage) {
           .WithIcon("map", theme::kAmber)
           .At(0, -206)
           .Hidden();
-  addClose(atWork);
+  auto leave = atWork.Row(theme::kGapSmall).At(0, -280);
+  leave
+      .Secondary(
+          "HideRoutePanel", "HOME", [&] { panels.HideRoutePanel(); }, "home")
+      .Width(260)
+      .Keys({Key::Escape});
+  leave
+      .Primary(
+          "CheckOnMap", "SEE ON MAP", [&] { panels.CheckOnMap(); }, "map")
+      .Width(260);
 
   auto back = pages.Screen("routeRTParent");
   panels.routeRTParent = back;

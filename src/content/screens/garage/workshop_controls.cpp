@@ -39,6 +39,17 @@ Built<Touchable> AddControl(const Ui& screen, Workshop& workshop, std::string na
   return card;
 }
 
+/// In place of the install button: what is on show is what the bus wears.
+Ref<GameObject> AddWornMark(const Ui& screen, Workshop& workshop, std::string name,
+                            std::string caption) {
+  auto mark = screen.Card(std::move(name), {216, 72})
+                  .Pin(edge::kBottomRight, -kSideListWidth - 124, 52)
+                  .Hidden();
+  mark.Text(std::move(caption), 196, theme::kStrong).WithIcon("check_circle", theme::kCash);
+  workshop.controls.push_back(mark);
+  return mark;
+}
+
 Built<Slider> AddSliderLine(const Ui& card, std::string name, std::string caption, float y,
                             Ref<Label>& percent, Ui::Action onChange) {
   card.Text(std::move(caption), 104, theme::kCaption).Left().At(-165, y);
@@ -119,6 +130,8 @@ void AddPaintControls(const Ui& screen, MainGarageManager& garage) {
   paint.colorPanel = picker;
   AddPicker(picker, paint);
 
+  paint.paintedSprite = AddWornMark(screen, workshop, "paintedSprite", "ON YOUR BUS");
+
   auto plates = AddMenuRow(screen, workshop, CustomizationMenu::Metal).Column(theme::kGapSmall);
   for (const auto& each : kPlates) {
     auto tile = plates
@@ -138,12 +151,7 @@ void AddVinylControls(const Ui& screen, MainGarageManager& garage) {
   auto& vinyls = garage.Topic<VinylShop>();
   auto bar = AddControl(screen, workshop, "vinylTabs", 72);
   vinyls.tabBar = bar;
-  auto installed = screen.Card("installedSprite", {216, 72})
-                       .Pin(edge::kBottomRight, -kSideListWidth - 124, 52)
-                       .Hidden();
-  installed.Text("INSTALLED", 196, theme::kStrong).WithIcon("check_circle", theme::kCash);
-  vinyls.installedSprite = installed;
-  workshop.controls.push_back(installed);
+  vinyls.installedSprite = AddWornMark(screen, workshop, "installedSprite", "INSTALLED");
   vinyls.vinylActiveTabColor = theme::kSelected;
   vinyls.vinylPassiveTabColor = theme::kRaised;
   auto tabs = bar.Row(theme::kGapSmall);
