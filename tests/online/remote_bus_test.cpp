@@ -5,6 +5,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "online/network.h"
 #include "online/online_car_manager.h"
 #include "online/online_manager.h"
 #include "online/the_manager_online.h"
@@ -18,13 +20,16 @@ namespace {
 // A room of one with three bots; the bots are dressed from tables, as other players' buses are.
 class RemoteBus : public GameTest {
  protected:
+  bool OpenGarage() {
+    Scenes::Load("Boot");
+    return RunUntil([] { return Scenes::Current() == "MainGarage"; });
+  }
   bool StartRoom() {
     keys::CurrentCarID.Set("010");
     TheManager::currentCarID = "010";
     keys::NitroLevel("010").Set(8);
     keys::TransmissionLevel("010").Set(10);
-    Scenes::Load("Boot");
-    if (!RunUntil([] { return Scenes::Current() == "MainGarage"; })) return false;
+    if (!OpenGarage()) return false;
     TheManager::onlineMode = true;
     TheManager::eventTypeOnline = EventTypeOnline::FreeRoam;
     OnlineManager::Get().StartGame(EventTypeOnline::FreeRoam);
@@ -69,6 +74,23 @@ TEST_F(RemoteBus, ABotIsBuiltFromItsTable) {
   }
   for (const auto& rim : bus.Get<StockCarProperties>()->rimsFirst)
     EXPECT_EQ(rim->GetInChildren<MeshRenderer>()->maxDistance, 50);
+}
+
+// The server's answers to a cancelled search must not take the player into a room after all.
+TEST_F(RemoteBus, ACancelWhileRepliesAreOnTheirWayEndsTheSearch) {
+  ASSERT_TRUE(OpenGarage());
+  // Within a tick or two the room is found and the loading scene, which has no cancel, is shown.
+  for (const int ticksBeforeCancel : {0, 1}) {
+    TheManager::onlineMode = true;
+    OnlineManager::Get().StartGame(EventTypeOnline::Race);
+    RunFor(static_cast<float>(ticksBeforeCancel) * Time::kTickSeconds);
+    ASSERT_EQ(Scenes::Current(), "MainGarage") << ticksBeforeCancel;
+    OnlineManager::Instance->CancelMultiplayer();
+    RunFor(5);
+    EXPECT_EQ(Scenes::Current(), "MainGarage") << ticksBeforeCancel;
+    EXPECT_FALSE(TheManager::onlineMode) << ticksBeforeCancel;
+    EXPECT_FALSE(TheNetwork().client.InRoom()) << ticksBeforeCancel;
+  }
 }
 
 TEST_F(RemoteBus, TheControllerTypeIsKeptAsText) {
