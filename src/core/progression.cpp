@@ -50,8 +50,9 @@ int LevelPointTowardsNextLevel() {
 }
 float currentCarAttraction() { return keys::CarAttraction(currentCarID).Get(); }
 float currentCarPointMultiplier() { return keys::CarPointMultiplier(currentCarID).Get(); }
-float currentLevelPointMultiplier() {
-  return currentCarPointMultiplier() * (currentCarAttraction() + 100) / 100;
+float currentLevelPointMultiplier() { return LevelPointMultiplierOf(currentCarID); }
+float LevelPointMultiplierOf(const std::string& carID) {
+  return keys::CarPointMultiplier(carID).Get() * (keys::CarAttraction(carID).Get() + 100) / 100;
 }
 void AddLevelPoints(float levelPoint) {
   keys::LevelPoint.Add(RoundToInt(levelPoint * currentLevelPointMultiplier()));

@@ -3,6 +3,7 @@
 // Levels, leagues and prices. Each formula reads the save when it is called.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace coachline::TheManager {
@@ -21,6 +22,8 @@ int LevelPointTowardsNextLevel();
 float currentCarAttraction();
 float currentCarPointMultiplier();
 float currentLevelPointMultiplier();
+/// Level points earned per point with that model.
+float LevelPointMultiplierOf(const std::string& carID);
 void AddLevelPoints(float levelPoint);
 
 int currentCup();

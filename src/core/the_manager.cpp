@@ -24,6 +24,8 @@ void TheManager::SetControllerType(const std::string& controllerType) {
   keys::ControllerType.Set(controllerType);
 }
 
+std::string TheManager::GetControllerType() { return keys::ControllerType.Get(); }
+
 void TheManager::UpdateGameHour(float timeMinutes) {
   theGameHour += timeMinutes / 60;
   if (theGameHour >= 24) theGameHour -= 24;

@@ -112,6 +112,8 @@ int currentGraphicsLevel();
 int currentGearShiftingType();
 bool shouldRewardedVideoEnabled();
 void SetControllerType(const std::string& controllerType);
+/// What `SetControllerType` stored; the scheme in use is `keys::CurrentControllerType`.
+std::string GetControllerType();
 void UpdateGameHour(float timeMinutes);
 void EventParentInstantiate();
 

@@ -1,7 +1,11 @@
 #include "online/the_manager_online.h"
 
+#include "core/progression.h"
+#include "core/save_keys.h"
 #include "core/the_manager.h"
+#include "core/widget_tweens.h"
 #include "drive/hud_tools.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_3d.h"
@@ -23,10 +27,12 @@
 namespace coachline {
 namespace {
 
-constexpr float kBrakeTorque = 6000;  // N m
-constexpr float kNameHeight = 2;      // m; the label's template lifts it over the roof
-constexpr float kRimRange = 50;       // m
-constexpr float kTireRange = 100;     // m
+constexpr float kBrakeTorque = 6000;   // N m
+constexpr float kNameHeight = 2;       // m; the label's template lifts it over the roof
+constexpr float kRimRange = 50;        // m
+constexpr float kTireRange = 100;      // m
+constexpr float kRimPlaneOut = 0.09f;  // m outside the rim, so that it covers the tyre's hub
+constexpr float kHeadLightDip = 10;    // degrees
 
 void HideBeyond(const RefList<GameObject>& objects, float metres) {
   for (const auto& object : objects) {
@@ -94,8 +100,10 @@ void TheManagerOnline::SetCarProperties(const WireTable& table) {
   if (!OnlineCarManager::AddCar(bus.Get<NetworkView>()->ownerId, bus)) return;
   const BusDescription description(table, *bus.Get<StockCarProperties>());
   _userName = description.nickname;
+  _carID = bus.Get<StockCarProperties>()->carID;
+  levels = description.levels;
   InstantiateBodyParts(description);
-  SetCarPerformance(description);
+  SetCarPerformance();
   SetPartColors(description);
   bus.tag = "Untagged";
 }
@@ -118,6 +126,13 @@ void TheManagerOnline::InstantiateBodyParts(const BusDescription& description) {
     Instantiate(Resources::RequireTemplate("Misc/NosLightEffect"), lamp->Position(), bus.Rotation(),
                 nosLightEffectParent);
   }
+  // Dark until someone switches it on, like the player's.
+  const Ref<GameObject> lamp = lights.headlights->Child(0);
+  headLightsParent =
+      Instantiate(Resources::RequireTemplate("Misc/HeadLight"), lamp->Position(),
+                  controller.chassis->Rotation() * Euler(kHeadLightDip, 0, 0), controller.chassis);
+  headLightsParent->name = "HeadLight";
+  headLightsParent->SetLocalPosition(headLightsParent->LocalPosition() * Vec3(0, 1, 1));
   if (description.ledEnabled) {
     keeper.CreateLedProjector();
     Destroy(keeper.shadowProjector);
@@ -125,21 +140,85 @@ void TheManagerOnline::InstantiateBodyParts(const BusDescription& description) {
   HideBeyond(FitRims(parts.wheelPositions, description.rimID, description.tireSizeID), kRimRange);
   HideBeyond(FitTires(parts.wheelPositions, description.tireType, description.tireSizeID),
              kTireRange);
+  FitRimPlanes(description.rimID);
   SetStance(controller.Wheels(), controller.FrontRightWheelCollider->Owner().LocalPosition().x,
             controller.RearRightWheelCollider->Owner().LocalPosition().x, description.camber,
             description.suspensionHeight);
   keeper.CreateLensPivots(*parts.partsParentPosition);
 }
 
-void TheManagerOnline::SetCarPerformance(const BusDescription& description) const {
-  const GameObject& bus = Owner();
-  VehicleController& controller = *bus.Get<VehicleController>();
-  const BusPerformance performance(*bus.Get<StockCarProperties>(), description.levels);
-  performance.ApplyTo(controller, *bus.Get<CarKeeper>());
+// Far off, a flat picture of the rim stands in for its mesh.
+void TheManagerOnline::FitRimPlanes(const std::string& rimID) {
+  StockCarProperties& record = *Owner().Get<StockCarProperties>();
+  const RefList<GameObject>& positions = Owner().Get<PartKeeperSimple>()->wheelPositions;
+  const Template plane = Resources::RequireTemplate("Wheels/RimLodPlane");
+  MaterialPtr picture;
+  for (std::size_t wheel = 0; wheel < record.LodRims.size() && wheel < positions.size(); ++wheel) {
+    const bool right = wheel % 2 == 1;
+    GameObject& planeObject = Instantiate(plane, *positions[wheel]);
+    planeObject.SetLocalPose({right ? kRimPlaneOut : -kRimPlaneOut, 0, 0},
+                             Euler(0, right ? 180.f : 0.f, 90));
+    MeshRenderer& renderer = *planeObject.GetInChildren<MeshRenderer>();
+    if (!picture) {
+      picture = renderer.material->Copy();
+      picture->texture = Resources::Require<Texture>("Wheels/RimsTextureLod/" + rimID);
+    }
+    renderer.material = picture;
+    renderer.minDistance = kRimRange;
+    record.LodRims[wheel] = planeObject;
+  }
+}
+
+void TheManagerOnline::GetNormalizedPerformanceValues(bool /*getRealStockValues*/) {
+  performance.emplace(*Owner().Get<StockCarProperties>(), levels);
+  maxNosTank = performance->nosTank;
+}
+
+void TheManagerOnline::SetCarPerformance() {
+  GetNormalizedPerformanceValues();
+  VehicleController& controller = *Owner().Get<VehicleController>();
+  performance->ApplyTo(controller, *Owner().Get<CarKeeper>());
   controller.brakeTorque = kBrakeTorque;
-  controller.ownOffroadAbility = performance.offroadAbility;
+  controller.ownOffroadAbility = performance->offroadAbility;
   controller.engineRunning = true;
 }
+
+std::string TheManagerOnline::defaultDrivelineTransmission() const {
+  return DrivelineFor(levels.transmission);
+}
+
+void TheManagerOnline::RepairCarBody() const { Owner().Get<VehicleController>()->repairNow = true; }
+
+void TheManagerOnline::RefillNOSTank() const { Owner().Get<VehicleController>()->NoS = maxNosTank; }
+
+void TheManagerOnline::EnableCarSounds(bool enabledSources) const {
+  for (const auto& source : Owner().GetAllInChildren<AudioSource>())
+    source->SetEnabled(enabledSources);
+}
+
+float TheManagerOnline::currentCarPointMultiplier() const {
+  return keys::CarPointMultiplier(_carID).Get();
+}
+
+float TheManagerOnline::currentCarAttraction() const { return keys::CarAttraction(_carID).Get(); }
+
+float TheManagerOnline::currentLevelPointMultiplier() const {
+  return TheManager::LevelPointMultiplierOf(_carID);
+}
+
+void TheManagerOnline::SetControllerType(const std::string& controllerType) {
+  TheManager::SetControllerType(controllerType);
+}
+std::string TheManagerOnline::GetControllerType() { return TheManager::GetControllerType(); }
+void TheManagerOnline::AlphaTweener(Ref<GameObject> object) { TheManager::AlphaTweener(object); }
+void TheManagerOnline::PositionTweener(Ref<GameObject> object) {
+  TheManager::PositionTweener(object);
+}
+void TheManagerOnline::ScaleTweener(Ref<GameObject> object) { TheManager::ScaleTweener(object); }
+void TheManagerOnline::RotationTweener(Ref<GameObject> object) {
+  TheManager::RotationTweener(object);
+}
+void TheManagerOnline::ColorTweener(Ref<GameObject> object) { TheManager::ColorTweener(object); }
 
 void TheManagerOnline::SetPartColors(const BusDescription& description) {
   std::vector<MaterialPtr> copies;

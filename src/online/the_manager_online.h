@@ -3,6 +3,7 @@
 #include "engine/net/wire.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
+#include "vehicle/bus_performance.h"
 
 namespace coachline {
 
@@ -32,15 +33,40 @@ class TheManagerOnline : public Component {
   void SetBrakeMaterial(float emission) const;
   void SetActiveLensFlares(bool active) const;
 
-  Ref<GameObject> nosLightEffectParent;
+  // The hub's operations, for this bus rather than the player's.
+
+  /// Works out this bus's figures again from its stock ones and the levels it was sent.
+  void GetNormalizedPerformanceValues(bool getRealStockValues = true);
+  std::string defaultDrivelineTransmission() const;
+  void RepairCarBody() const;
+  void RefillNOSTank() const;
+  void EnableCarSounds(bool enabledSources) const;
+  float currentCarPointMultiplier() const;
+  float currentCarAttraction() const;
+  float currentLevelPointMultiplier() const;
+  static void SetControllerType(const std::string& controllerType);
+  static std::string GetControllerType();
+  static void AlphaTweener(Ref<GameObject> object);
+  static void PositionTweener(Ref<GameObject> object);
+  static void ScaleTweener(Ref<GameObject> object);
+  static void RotationTweener(Ref<GameObject> object);
+  static void ColorTweener(Ref<GameObject> object);
+
+  Ref<GameObject> nosLightEffectParent, headLightsParent;
+  /// What it drives with, once rebuilt.
+  std::optional<BusPerformance> performance;
+  /// Nitrous that a refill gives, by the nitro level it was sent.
+  float maxNosTank = 100;
 
  private:
   void Tell(const char* call, const WireTable& argument = {}) const;
   void InstantiateBodyParts(const BusDescription& description);
-  void SetCarPerformance(const BusDescription& description) const;
+  void FitRimPlanes(const std::string& rimID);
+  void SetCarPerformance();
   void SetPartColors(const BusDescription& description);
 
-  std::string _userName;
+  std::string _userName, _carID;
+  UpgradeLevels levels;
   MaterialPtr brakeMaterial;
   bool rebuilt = false;
   bool completed = false;

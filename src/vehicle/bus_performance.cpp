@@ -40,6 +40,10 @@ void BusPerformance::ApplyTo(VehicleController& controller, const CarKeeper& kee
   TuneEnginePitch(controller, keeper, levels.engine);
 }
 
+std::string DrivelineFor(int transmissionLevel) {
+  return transmissionLevel < 2 ? "FWD" : transmissionLevel > 9 ? "AWD" : "RWD";
+}
+
 void TuneEnginePitch(VehicleController& controller, const CarKeeper& keeper, int engineLevel) {
   if (!keeper.updateEnginePitch || keeper.enginePitch.empty()) return;
   const int last = static_cast<int>(keeper.enginePitch.size()) - 1;
@@ -85,9 +89,7 @@ void GetPerformanceValues() {
   extraNosToSet = figures.extraNos;
 }
 
-std::string defaultDrivelineTransmission() {
-  return currentTransmissionLevel < 2 ? "FWD" : currentTransmissionLevel > 9 ? "AWD" : "RWD";
-}
+std::string defaultDrivelineTransmission() { return DrivelineFor(currentTransmissionLevel); }
 
 void GetNormalizedPerformanceValues(bool) {
   GetPerformanceValues();

@@ -25,6 +25,10 @@ struct BusPerformance {
   float torque, maxSpeed, gearDelay, turbo, steerHelper, offroadAbility, extraNos, nosTank;
 };
 
+/// For show only: "FWD", "RWD" or "AWD" by the gearbox's level, though every bus drives all its
+/// wheels.
+std::string DrivelineFor(int transmissionLevel);
+
 /// Sets the engine sound's top pitch from the keeper's table, if the keeper asks for that.
 void TuneEnginePitch(VehicleController& controller, const CarKeeper& keeper, int engineLevel);
 
@@ -45,7 +49,7 @@ void GetCurrentPerformanceValues();
 void GetStockPerformanceValues();
 /// Loads the levels and sets the figures to the upgraded ones.
 void GetPerformanceValues();
-/// For show only: every bus drives all its wheels.
+/// The current bus's `DrivelineFor`.
 std::string defaultDrivelineTransmission();
 /// The same with the garage's bars and labels.
 void GetNormalizedPerformanceValues(bool getRealStockValues = true);

@@ -1,0 +1,103 @@
+#include "core/save_keys.h"
+#include "core/the_manager.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "online/network.h"
+#include "online/online_car_manager.h"
+#include "online/online_manager.h"
+#include "online/the_manager_online.h"
+#include "support/game_test.h"
+#include "vehicle/stock_car_properties.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace coachline {
+namespace {
+
+// A room of one with three bots; the bots are dressed from tables, as other players' buses are.
+class RemoteBus : public GameTest {
+ protected:
+  bool OpenGarage() {
+    Scenes::Load("Boot");
+    return RunUntil([] { return Scenes::Current() == "MainGarage"; });
+  }
+  bool StartRoom() {
+    keys::CurrentCarID.Set("010");
+    TheManager::currentCarID = "010";
+    keys::NitroLevel("010").Set(8);
+    keys::TransmissionLevel("010").Set(10);
+    if (!OpenGarage()) return false;
+    TheManager::onlineMode = true;
+    TheManager::eventTypeOnline = EventTypeOnline::FreeRoam;
+    OnlineManager::Get().StartGame(EventTypeOnline::FreeRoam);
+    return RunUntil([] { return OnlineCarManager::GetCarCount() == OnlineCarManager::kSeats; }, 60);
+  }
+};
+
+TEST_F(RemoteBus, ABotIsBuiltFromItsTable) {
+  ASSERT_TRUE(StartRoom());
+  const Cars& bot = OnlineCarManager::CarList()[1];
+  ASSERT_TRUE(bot.isBot);
+  GameObject& bus = *bot.carTransform;
+  TheManagerOnline& online = *bus.Get<TheManagerOnline>();
+
+  // The sent levels decide its figures, not the player's own ones.
+  EXPECT_EQ(online.maxNosTank, 200);
+  EXPECT_EQ(online.defaultDrivelineTransmission(), "AWD");
+  bus.Get<VehicleController>()->NoS = 0;
+  online.RefillNOSTank();
+  EXPECT_EQ(bus.Get<VehicleController>()->NoS, 200);
+
+  const std::string& model = bus.Get<StockCarProperties>()->carID;
+  keys::CarPointMultiplier(model).Set(2);
+  keys::CarAttraction(model).Set(50);
+  EXPECT_FLOAT_EQ(online.currentLevelPointMultiplier(), 3);
+
+  ASSERT_TRUE(online.headLightsParent);
+  EXPECT_FALSE(online.headLightsParent->ActiveSelf());
+  EXPECT_TRUE(online.headLightsParent->GetInChildren<Light>());
+  EXPECT_EQ(online.headLightsParent->LocalPosition().x, 0);
+
+  // Far off, each wheel shows a picture of the rim in place of its mesh.
+  const auto& planes = bus.Get<StockCarProperties>()->LodRims;
+  const MaterialPtr shared = Resources::Require<Material>("CarMaterials/WheelsLOD");
+  for (std::size_t wheel = 0; wheel < planes.size(); ++wheel) {
+    ASSERT_TRUE(planes[wheel]) << wheel;
+    const MeshRenderer& picture = *planes[wheel]->GetInChildren<MeshRenderer>();
+    EXPECT_EQ(picture.minDistance, 50);
+    EXPECT_NE(picture.material, shared);
+    EXPECT_NE(picture.material->texture, shared->texture);
+    EXPECT_EQ(planes[wheel]->LocalPosition().x > 0, wheel % 2 == 1) << wheel;
+  }
+  for (const auto& rim : bus.Get<StockCarProperties>()->rimsFirst)
+    EXPECT_EQ(rim->GetInChildren<MeshRenderer>()->maxDistance, 50);
+}
+
+// The server's answers to a cancelled search must not take the player into a room after all.
+TEST_F(RemoteBus, ACancelWhileRepliesAreOnTheirWayEndsTheSearch) {
+  ASSERT_TRUE(OpenGarage());
+  // Within a tick or two the room is found and the loading scene, which has no cancel, is shown.
+  for (const int ticksBeforeCancel : {0, 1}) {
+    TheManager::onlineMode = true;
+    OnlineManager::Get().StartGame(EventTypeOnline::Race);
+    RunFor(static_cast<float>(ticksBeforeCancel) * Time::kTickSeconds);
+    ASSERT_EQ(Scenes::Current(), "MainGarage") << ticksBeforeCancel;
+    OnlineManager::Instance->CancelMultiplayer();
+    RunFor(5);
+    EXPECT_EQ(Scenes::Current(), "MainGarage") << ticksBeforeCancel;
+    EXPECT_FALSE(TheManager::onlineMode) << ticksBeforeCancel;
+    EXPECT_FALSE(TheNetwork().client.InRoom()) << ticksBeforeCancel;
+  }
+}
+
+TEST_F(RemoteBus, TheControllerTypeIsKeptAsText) {
+  TheManagerOnline::SetControllerType("Tilt");
+  EXPECT_EQ(TheManager::GetControllerType(), "Tilt");
+  EXPECT_EQ(keys::ControllerType.Get(), "Tilt");
+}
+
+}  // namespace
+}  // namespace coachline
