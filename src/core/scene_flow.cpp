@@ -1,6 +1,7 @@
 #include "core/scene_flow.h"
 
 #include "core/the_manager.h"
+#include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "online/online_manager.h"
@@ -33,11 +34,15 @@ void SceneLoaderManager::Start() {
 void SceneLoaderManager::loadScene() { Scenes::Load(sceneNameToLoad); }
 
 void SceneOpenerButton::OnClick() {
+  // Which way out was taken is worth a line when following a player's path; it is no fault.
   if (sceneName == "MainGarage" && TheManager::onlineMode) {
+    LogDebug("MainGarage-Online");
     GameAnalytics::CancelMultiplayer("backPanel");
     OnlineManager::Get().CancelMultiplayer();
   } else if (sceneName == "MainGarage" && OnlineManager::Instance) {
     OnlineManager::Instance->DestroyOnlineGO();
+  } else if (sceneName != "MainGarage" && !TheManager::onlineMode) {
+    LogDebug("offline mod");
   }
   loadSelectedScene();
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "drive/menu_controller.h"
+#include "engine/base/math.h"
 #include "engine/render/fwd.h"
 
 namespace coachline {
@@ -31,6 +32,11 @@ class HudMap : public DriveTopic {
   /// Stops time again while the full map is shown.
   void gamePause() const;
   void activeIconsOnMap(bool state) const;
+  /// From one range to another, for placing things on the map's picture.
+  static float Map(float value, float fromSource, float toSource, float fromTarget,
+                   float toTarget) {
+    return Remap(value, fromSource, toSource, fromTarget, toTarget);
+  }
 
   void Awake() override { Instance = this; }
   void Start() override;

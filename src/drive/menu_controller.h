@@ -63,7 +63,9 @@ class MenuController : public Component {
 
   // State of the drive
   bool paused = false;
-  bool eventMenu = false;  // an event's offer or result is on screen
+  // Would make the market hide an event's offer and keep the bus held on closing. An offer leaves
+  // the bus free to drive away, so nothing sets it: the market hands back the HUD and the offer.
+  bool eventMenu = false;
   bool finished = false;
   bool resetingCar = false;
   bool restartingCar = false;

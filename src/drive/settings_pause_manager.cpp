@@ -4,6 +4,7 @@
 #include "core/the_manager.h"
 #include "drive/hud_tools.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/label.h"
 #include "engine/ui/popup_list.h"
 #include "engine/ui/slider.h"
 
@@ -101,6 +102,10 @@ void SettingsPauseManager::UnitPopUpManager() {
 
 void SettingsPauseManager::GearTypePopUpManager() {
   keys::CurrentGearShiftingType.Set(gearPopUp->Value() == "AUTO" ? 0 : 1);
+}
+
+void SettingsPauseManager::LanguagePopUpManager() const {
+  languagePopUp->label->text = languagePopUp->Value();
 }
 
 void SettingsPauseManager::DrivingStylePopUpManager() {

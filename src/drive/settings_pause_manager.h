@@ -43,8 +43,9 @@ class SettingsPauseManager : public Component {
   virtual void UnitPopUpManager();
   virtual void GearTypePopUpManager();
   void DrivingStylePopUpManager();
-  /// The chooser shows its own caption, and that is all that this one changes.
-  void LanguagePopUpManager() {}
+  /// Writes the chosen language into the caption, and changes nothing else: the texts follow the
+  /// device's language.
+  void LanguagePopUpManager() const;
 
   void Awake() override { ShowStored(); }
 

@@ -22,6 +22,10 @@ void CameraCabin::Update() {
   }
 }
 
+void Camera_Flyby::OnEnable() { GetSystem<Input>().SetCursorLocked(true); }
+
+void Camera_Flyby::OnDisable() { GetSystem<Input>().SetCursorLocked(false); }
+
 void Camera_Flyby::Update() {
   const Input& input = GetSystem<Input>();
   const float seconds = Time::Delta();

@@ -20,6 +20,7 @@ class CameraCabin : public Component {
 };
 
 /// A free-flying camera for mouse and keys: E climbs, Q sinks, Shift hurries, Control creeps.
+/// It holds the cursor while it is on, so that the mouse only looks around.
 class Camera_Flyby : public Component {
  public:
   float cameraSensitivity = 400;
@@ -27,6 +28,8 @@ class Camera_Flyby : public Component {
   float normalMoveSpeed = 100;
   float slowMoveFactor = 0.25f;
   float fastMoveFactor = 4;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:

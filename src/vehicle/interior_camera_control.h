@@ -17,6 +17,11 @@ class InteriorCameraControl : public Component {
 
   /// Arms the look-around, four seconds from now.
   void getCamRot();
+  /// From one range to another, for turning a swipe into an angle.
+  static float Map(float value, float fromSource, float toSource, float fromTarget,
+                   float toTarget) {
+    return Remap(value, fromSource, toSource, fromTarget, toTarget);
+  }
 
   void Start() override;
   void Update() override;

@@ -45,6 +45,14 @@ inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
 inline float InverseLerp(float a, float b, float value) {
   return a == b ? 0 : Clamp01((value - a) / (b - a));
 }
+/// Carries `value` from the range `fromSource`..`toSource` to `fromTarget`..`toTarget` along a
+/// straight line, unclamped, so that values beyond the range run on past it. A source range of no
+/// width gives `fromTarget`, as `InverseLerp` gives 0.
+inline float Remap(float value, float fromSource, float toSource, float fromTarget,
+                   float toTarget) {
+  if (fromSource == toSource) return fromTarget;
+  return (value - fromSource) / (toSource - fromSource) * (toTarget - fromTarget) + fromTarget;
+}
 /// An S-shaped rise from 0 at `a` to 1 at `b`.
 inline float SmoothRise(float a, float b, float value) {
   const float t = InverseLerp(a, b, value);

@@ -65,6 +65,11 @@ struct Window::State {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
         return;
       case SDL_MOUSEMOTION:
+        if (SDL_GetRelativeMouseMode() == SDL_TRUE) {
+          const Vec2 share =
+              Vec2(event.motion.xrel, -event.motion.yrel) / Vec2(glm::max(points, 1));
+          return input.MouseMoveBy(share * input.ScreenSize());
+        }
         return MoveMouse(event.motion.x, event.motion.y);
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -145,6 +150,10 @@ void Window::PollEvents() {
   if (const bool wanted = state->input.WantsText();
       wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
     wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
+  if (const bool locked = state->input.CursorLocked();
+      locked != (SDL_GetRelativeMouseMode() == SDL_TRUE)) {
+    SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
   }
   for (SDL_Event event; SDL_PollEvent(&event);) state->OnEvent(event);
   state->ReadSize();

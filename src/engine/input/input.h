@@ -35,6 +35,8 @@ class Input : public System {
   void FingerMove(int finger, Vec2 position);
   void FingerUp(int finger);
   void MouseMove(Vec2 position);
+  /// A move of the mouse while the cursor is locked, which reports how far but not where.
+  void MouseMoveBy(Vec2 pixels) { MouseMove(queuedMousePosition + pixels); }
   /// The main button, which puts down and lifts the finger `kMouseFinger`.
   void MouseButton(bool down);
   /// Positive notches (away from the player) spread the pinch.
@@ -69,6 +71,10 @@ class Input : public System {
   const std::string& TypedText() const { return typedText; }
 
   void SetWantsText(bool wanted) { wantsText = wanted; }
+  /// True while something steers by the mouse alone: the window should hide the cursor and hold
+  /// it in place, and report its moves with `MouseMoveBy`.
+  bool CursorLocked() const { return cursorLocked; }
+  void SetCursorLocked(bool locked) { cursorLocked = locked; }
   /// Runs each tick as soon as the new state can be read; the widgets listen here.
   std::function<void()> onRead;
 
@@ -104,6 +110,7 @@ class Input : public System {
   float tiltSensor = 0;
   std::string typedText;
   bool wantsText = false;
+  bool cursorLocked = false;
 };
 
 }  // namespace coachline

@@ -21,6 +21,23 @@ TEST(Math, AxesAndEulerAnglesFollowTheConventions) {
   EXPECT_EQ(RoundToInt(3.5f), 4);
 }
 
+TEST(Math, RemapRunsOnPastItsRangesAndSurvivesAnEmptyOne) {
+  const struct {
+    float value, fromSource, toSource, fromTarget, toTarget, expected;
+  } kCases[] = {
+      {5, 0, 10, 100, 200, 150},   // the middle to the middle
+      {15, 0, 10, 100, 200, 250},  // not clamped, unlike a lerp
+      {-5, 0, 10, 0, 1, -0.5f},    // below the range too
+      {2, 0, 10, 50, -50, 30},     // a falling target
+      {2, 10, 0, 0, 100, 80},      // a falling source
+      {7, 3, 3, 40, 90, 40},       // no width: the start, never a division by zero
+  };
+  for (const auto& c : kCases) {
+    EXPECT_FLOAT_EQ(Remap(c.value, c.fromSource, c.toSource, c.fromTarget, c.toTarget), c.expected)
+        << c.value << " from " << c.fromSource << ".." << c.toSource;
+  }
+}
+
 TEST(Curves, EasesAreContinuousAndCurvesKeepBetweenTheirKeys) {
   for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
     for (int i = 0; i < 2000; ++i) {
