@@ -126,10 +126,14 @@ void DriverPanels::ShowRoutePanel() {
   routeOwnerLogo->texture = Topic<Company>().avatar.logoMain->texture;
   routeOwnerLbl->text = DriverName();
   Clear(routeOffers);
+  bool anyFree = false;
   for (const Driver& driver : Topic<DriversManager>()._drivers) {
-    if (GetMyDrivers(driver.avatar) && !GetWorkingDrivers(driver.avatar))
+    if (GetMyDrivers(driver.avatar) && !GetWorkingDrivers(driver.avatar)) {
       ChooseBus(AddCard(routeOffers, driver), 0);
+      anyFree = true;
+    }
   }
+  if (noFreeDriverCard) noFreeDriverCard->SetActive(!anyFree);
   Topic<GarageMenus>().ChangeTitle("ROUTES");
 }
 

@@ -32,6 +32,8 @@ class DriverPanels : public GarageTopic {
   Ref<GameObject> routeParent, routeAltParent, routeSTParent, routeRTParent;
   Ref<Sprite> routeOwnerLogo;
   Ref<Label> routeOwnerLbl;
+  /// Stands in the route offers while no hired driver is free to go.
+  Ref<GameObject> noFreeDriverCard;
   /// Interface units to one unit of a route's map points.
   float mapZoom = 1;
 

@@ -100,6 +100,29 @@ float Fit(PangoLayout* layout, const TextRequest& request) {
   return size;
 }
 
+float LastLineWidth(PangoLayout* layout) {
+  return LineWidth(pango_layout_get_line_readonly(layout, pango_layout_get_line_count(layout) - 1));
+}
+
+/// Narrows wrapped, centred lines as far as they go without taking another line, so that no
+/// word or character is left alone on the last one.
+void Balance(PangoLayout* layout, const TextRequest& request) {
+  const int lines = pango_layout_get_line_count(layout);
+  if (request.align != Align::Center || lines < 2 || pango_layout_is_ellipsized(layout) ||
+      LastLineWidth(layout) * 2 > WidestLine(layout)) {
+    return;
+  }
+  float fits = request.box.x, tooNarrow = request.box.x / static_cast<float>(lines) - 1;
+  while (fits - tooNarrow > 1) {
+    const float width = (fits + tooNarrow) / 2;
+    pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
+    const bool same =
+        pango_layout_get_line_count(layout) == lines && WidestLine(layout) <= request.box.x + 0.5f;
+    (same ? fits : tooNarrow) = width;
+  }
+  pango_layout_set_width(layout, static_cast<int>(fits * PANGO_SCALE));
+}
+
 void PlaceLine(PangoLayoutLine* line, Vec2 pen, TextLayout& out) {
   for (GSList* run = line->runs; run; run = run->next) {
     const auto* item = static_cast<PangoGlyphItem*>(run->data);
@@ -121,6 +144,7 @@ TextLayout LayOutText(const TextRequest& request) {
   if (request.text.empty()) return out;
   const Layout layout = NewLayout(request.text);
   const float size = Fit(layout.get(), request);
+  Balance(layout.get(), request);
   const float share = static_cast<float>(request.align) / 2;
   out.size.x = WidestLine(layout.get());
   for (GSList* node = pango_layout_get_lines_readonly(layout.get()); node; node = node->next) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input_field.h"
@@ -180,6 +182,20 @@ TEST(TextLayout, EveryScriptIsShapedAndStaysInItsBox) {
     for (const auto& placed : layout.glyphs)
       EXPECT_FALSE(placed.glyph.index & kMissingGlyphFlag) << text;
   }
+}
+
+TEST(TextLayout, WrappedCentredLinesLeaveNothingAloneOnTheLast) {
+  // At the full width this puts its last character on a line of its own.
+  const char* text = "自分のペースで海岸を巡ろう";
+  const TextLayout layout = LayOutText({.text = text, .fontSize = 16, .box = {192, 62}});
+  std::map<float, int> glyphsOnLine;
+  for (const auto& placed : layout.glyphs) ++glyphsOnLine[placed.pen.y];
+  ASSERT_EQ(glyphsOnLine.size(), 2u);
+  EXPECT_GE(glyphsOnLine.rbegin()->second * 2, glyphsOnLine.begin()->second);
+  EXPECT_LE(layout.size.x, 193);
+  const TextLayout left =
+      LayOutText({.text = text, .fontSize = 16, .align = Align::Left, .box = {192, 62}});
+  EXPECT_GT(left.size.x, 180) << "left-aligned lines keep the full width";
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ void BuildWaysBack(const Ui& hud, MenuController& menu) {
 void BuildScorePopups(const Ui& hud, MenuController& menu) {
   auto& score = menu.Topic<FreeRoamScore>();
   const auto popup = hud.Group("scorePopupParent").At(0, 140).Pops().Hidden();
-  const auto inner = Plate(popup, "scorePopupParentScale").Tint(theme::kPanel.WithAlpha(0.6f));
+  const auto inner = Plate(popup, "scorePopupParentScale").Tint(theme::kDialog);
   inner->padding.y = 4;
   score.scorePopupParent = popup;
   score.scorePopupParentScale = inner;
@@ -205,11 +205,12 @@ void BuildScorePopups(const Ui& hud, MenuController& menu) {
 
 void BuildPassingPanels(const Ui& hud, const Ui& screen, MenuController& menu) {
   auto& passing = menu.Topic<PassingEvents>();
-  passing.jumpXStartedParent = hud.Value("jumpXStartedParent", 300, theme::kHuge, "JUMP-X")
-                                   .Tint(theme::kAmber)
-                                   .Shadowed()
-                                   .At(0, 225)
-                                   .Hidden();
+  // A plate over the ramp's own sign, which would show through bare lettering.
+  const auto jump = Plate(hud, "jumpXStartedParent").At(0, 226).Pops().Hidden();
+  passing.jumpXStartedParent = jump;
+  jump.Value("jumpXName", 330, {48, Weight::Black}, "JUMP-X")
+      .Tint(theme::kAmber)
+      .WithIcon("flight_takeoff", theme::kAmber);
 
   const auto slow = Fleeting(Plate(hud, "tooSlowParent").At(0, 170), 2.5f);
   passing.tooSlowParent = slow;

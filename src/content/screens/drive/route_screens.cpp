@@ -23,11 +23,16 @@ void BuildTicket(GameObject& root) {
 
   const Ui card(root);
   card.Box("inset", kSize - 6.f, theme::kNight.WithAlpha(0.78f), theme::kControlRadius - 2);
-  ticket.Name = card.Value("Name", kInner, theme::kCaption).At(0, 108);
+  ticket.Name =
+      card.Value("Name", kInner, theme::kCaption).WithIcon("trip_origin", theme::kMuted).At(0, 108);
+  card.Icon("more_vert", 18, theme::kMuted).At(0, 93);
   ticket.NameTarget =
-      card.Value("NameTarget", kInner, theme::kHeading).WithIcon("place", theme::kAmber).At(0, 76);
+      card.Value("NameTarget", kInner, theme::kHeading).WithIcon("place", theme::kAmber).At(0, 74);
+  // A torn-off line with a notch at each end, as on a paper ticket.
   for (int i = 0; i < 12; ++i)
     card.Box("perforation", {8, 2}, theme::kEdge).At((i - 5.5f) * 16, 48);
+  for (const float side : {-1.f, 1.f})
+    card.Box("notch", Vec2(18), theme::kPanel, 9).At(side * kSize.x / 2, 48);
   ticket.meterLbl = card.Value("meterLbl", 100).WithIcon("straighten", theme::kMuted).At(-42, 20);
   ticket.passengerLbl = card.Value("passengerLbl", 76).WithIcon("people", theme::kMuted).At(56, 20);
   ticket.priceLbl = card.Price(Currency::Cash, "priceLbl", kInner).At(0, -26);

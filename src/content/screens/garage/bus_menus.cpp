@@ -83,33 +83,35 @@ void AddLists(const Ui& menu, MainGarageManager& garage) {
 
 void AddNamePlate(const Ui& menu, MainGarageManager& garage) {
   auto& lists = garage.Topic<BusLists>();
-  auto plate = menu.Card("namePlate", {310, 68}).Pin(edge::kTopLeft, 171, -kTopBarHeight - 36);
-  lists.fakeLogoTex = plate.Picture("fakeLogoTex", {}, {84, 52}).At(-103, 0);
-  lists.fakeNameLbl = plate.Value("fakeNameLbl", 196, theme::kHeading).Left().At(46, 0);
+  // Narrow enough to leave the company's sign on the wall behind it in view.
+  constexpr float kWidth = 236;
+  auto plate = menu.Card("namePlate", {kWidth, 68})
+                   .Pin(edge::kTopLeft, 16 + kWidth / 2, -kTopBarHeight - 36);
+  lists.fakeLogoTex = plate.Picture("fakeLogoTex", {}, {68, 42}).At(-76, 0);
+  lists.fakeNameLbl = plate.Value("fakeNameLbl", 142, theme::kHeading).Left().At(36, 0);
 
-  auto record = plate.Card("carDashboardParent", {310, 58}).At(0, -71);
+  auto record = plate.Card("carDashboardParent", {kWidth, 58}).At(0, -71);
   lists.carDashboardParent = record;
   const auto figure = [&](std::string name, std::string caption, float x) {
-    record.Text(std::move(caption), 92, {12, Weight::Bold, theme::kMuted}).At(x, 13);
-    return record.Value(std::move(name), 92, {17, Weight::Bold}).At(x, -9);
+    record.Text(std::move(caption), 72, {12, Weight::Bold, theme::kMuted}).At(x, 13);
+    return record.Value(std::move(name), 72, {17, Weight::Bold}).At(x, -9);
   };
-  lists.totalDriveLabel =
-      figure("totalDriveLabel", "DISTANCE", -100).Width(52).Right().At(-118, -9);
+  lists.totalDriveLabel = figure("totalDriveLabel", "DISTANCE", -76).Width(44).Right().At(-88, -9);
   garage.Topic<GarageSettings>().KMLabels.push_back(
-      record.Value("unit", 30, theme::kCaption, "KM").Left().At(-72, -10));
+      record.Value("unit", 26, theme::kCaption, "KM").Left().At(-51, -10));
   lists.bestDriftLabel = figure("bestDriftLabel", "BEST DRIFT", 0);
-  lists.bestJumpLabel = figure("bestJumpLabel", "BEST JUMP", 100);
+  lists.bestJumpLabel = figure("bestJumpLabel", "BEST JUMP", 76);
 
-  auto work = menu.Card("onWorkParent", {310, 48})
-                  .Pin(edge::kTopLeft, 171, -kTopBarHeight - 168)
+  auto work = menu.Card("onWorkParent", {kWidth, 48})
+                  .Pin(edge::kTopLeft, 16 + kWidth / 2, -kTopBarHeight - 168)
                   .Hidden()
                   .Fades();
   lists.onWorkParent = work;
-  work.Text("ON A ROUTE", 160, theme::kCaption)
+  work.Text("ON A ROUTE", 130, theme::kCaption)
       .WithIcon("schedule", theme::kAmber)
       .Left()
-      .At(-60, 0);
-  lists.onWorkTime = work.Value("onWorkTime", 120).Right().At(80, 0);
+      .At(-46, 0);
+  lists.onWorkTime = work.Value("onWorkTime", 90).Right().At(64, 0);
 }
 
 void AddFigures(const Ui& menu, BusLists& lists) {

@@ -107,7 +107,13 @@ Built<Stack> AddCardRow(const Ui& page) {
 
 void AddRouteOffers(const Ui& page, MainGarageManager& garage) {
   auto& panels = garage.Topic<DriverPanels>();
-  page.Text("WHO DRIVES THIS ROUTE?", 800, theme::kTitle).At(0, 250);
+  page.Text("WHO DRIVES THIS ROUTE?", 800, theme::kTitle)
+      .WithIcon("groups", theme::kAmber)
+      .At(0, 272);
+  page.Text("Drive it yourself or send a hired driver in a free bus.", 800)
+      .Tint(theme::kMuted)
+      .At(0, 232);
+  page.Box("well", {940, 384}, theme::kWell, theme::kRadius).At(0, 10);
   auto row = AddCardRow(page);
   auto own = row.Card("owner", kTripCard).Tint(theme::kDialog).Outline(theme::kAmber);
   panels.routeOwnerLogo = own.Picture("routeOwnerLogo", {}, Vec2(120)).At(0, 94);
@@ -118,6 +124,13 @@ void AddRouteOffers(const Ui& page, MainGarageManager& garage) {
          "play_arrow")
       .Width(185)
       .At(0, -130);
+  auto free = row.Card("noFreeDriver", kTripCard).Tint(theme::kPanel).Outline(theme::kEdge);
+  panels.noFreeDriverCard = free;
+  free.Box("ring", Vec2(120), theme::kWell, 60).At(0, 94);
+  free.Icon("person_add", 64, theme::kMuted).At(0, 94);
+  free.Text("NO DRIVER FREE", 190, theme::kStrong).At(0, 12);
+  free.Paragraph("Hire drivers on the DRIVERS page and they take routes for you.", 185, kSmall)
+      .At(0, -52);
   panels.routeOffers = {
       row, [&](GameObject& parent) -> DriverProperties& {
         auto card = Ui(parent).Card("offer", kTripCard).Tint(theme::kDialog);

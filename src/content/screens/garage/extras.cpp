@@ -1,5 +1,6 @@
 // The objectives, the carousel of driving maps and the showroom of offers.
 
+#include "content/map/map_picture.h"
 #include "content/models/showroom.h"
 #include "content/screens/garage/garage_screens.h"
 #include "engine/base/assets.h"
@@ -126,7 +127,10 @@ void BuildDrivingMaps(const Ui& ui, MainGarageManager& garage) {
   auto& maps = garage.Topic<DrivingMaps>();
   auto page = AddPage(ui, "mapsMenuParent");
   maps.mapsMenuParent = page;
-  auto carousel = page.Scroll("mapScroll", {0, 460}, true).FullWidth().At(0, 20);
+  // The whole coast, dimmed, behind the carousel: wide enough for 21:9.
+  page.Picture("coast", MapPicture(), Vec2(1800)).Tint(Rgb(0x22304e)).At(0, -200);
+  page.Text("CHOOSE A MAP", 600, theme::kTitle).WithIcon("public", theme::kAmber).At(0, 270);
+  auto carousel = page.Scroll("mapScroll", {0, 460}, true).FullWidth().At(0, -4);
   maps.mapScroll = carousel;
   carousel->padding = 1000;
   carousel->momentum = false;
@@ -134,11 +138,11 @@ void BuildDrivingMaps(const Ui& ui, MainGarageManager& garage) {
   maps.makeTile = [carousel, &garage]() -> MapKeeper& { return AddMapTile(carousel, garage); };
   maps.leftMapArrow =
       page.IconButton("ClickedMapArrowLeft", "chevron_left", [&] { maps.ClickedMapArrow(-1); })
-          .Pin(edge::kLeft, 50, 20);
+          .Pin(edge::kLeft, 50, -4);
   maps.rightMapArrow =
       page.IconButton("ClickedMapArrowRight", "chevron_right", [&] { maps.ClickedMapArrow(1); })
-          .Pin(edge::kRight, -50, 20);
-  auto buttons = page.Row().Pin(edge::kBottom, 0, 70);
+          .Pin(edge::kRight, -50, -4);
+  auto buttons = page.Row().Pin(edge::kBottom, 0, 62);
   buttons.Secondary(
       "BackToCarsButton", "GARAGE", [&] { maps.BackToCarsButton(); }, "directions_bus");
   maps.nextMapButton = buttons.Primary(

@@ -29,7 +29,7 @@ void BuildInviteCard(const Ui& row, ShopManager& shop) {
   card.Box("well", {290, 200}, theme::kWell, theme::kControlRadius).At(0, 28);
   card.Icon("group_add", 104, theme::kCash).At(0, 56);
   card.Text("Win prizes together", 270, theme::kStrong).At(0, -34);
-  card.Secondary("InviteFriend", "invite", ShopManager::InviteFriend, "send")
+  card.Secondary("InviteFriend", "INVITE", ShopManager::InviteFriend, "send")
       .Width(290)
       .At(0, -148);
 }
