@@ -10,15 +10,15 @@
 namespace coachline {
 namespace {
 
-// A race in a room of one: the player's own bus and three bots.
+// A room of one: the player's own bus and three bots.
 class OnlineMatch : public GameTest {
  protected:
-  bool OpenRace() {
+  bool Open(EventTypeOnline type = EventTypeOnline::Race) {
     Scenes::Load("Boot");
     if (!RunUntil([] { return Scenes::Current() == "MainGarage"; })) return false;
     TheManager::onlineMode = true;
-    TheManager::eventTypeOnline = EventTypeOnline::Race;
-    OnlineManager::Get().StartGame(EventTypeOnline::Race);
+    TheManager::eventTypeOnline = type;
+    OnlineManager::Get().StartGame(type);
     return RunUntil([] { return GamePlayManager::Instance && Scenes::Current() == "Freeroam"; },
                     60);
   }
@@ -30,7 +30,7 @@ class OnlineMatch : public GameTest {
 };
 
 TEST_F(OnlineMatch, TheSeatsFillOnTimeAndTheBusesTakeTheGridInOrder) {
-  ASSERT_TRUE(OpenRace());
+  ASSERT_TRUE(Open());
   const RoomClient& room = TheNetwork().client;
   ASSERT_TRUE(room.IsMaster());
   EXPECT_EQ(room.Members().size(), 1u);
@@ -71,8 +71,16 @@ TEST_F(OnlineMatch, TheSeatsFillOnTimeAndTheBusesTakeTheGridInOrder) {
   }
 }
 
+TEST_F(OnlineMatch, RoamingStartsThePlayerBesideTheBots) {
+  ASSERT_TRUE(Open(EventTypeOnline::FreeRoam));
+  ASSERT_TRUE(RunUntil([] { return Buses() == OnlineCarManager::kSeats; }, 20));
+  const Vec3 own = TheManager::carObject->Position();
+  for (const Cars& car : OnlineCarManager::CarList())
+    EXPECT_LT(Distance(car.carTransform->Position(), own), 40) << car.carTransform->name;
+}
+
 TEST_F(OnlineMatch, LeavingTheDrivingSceneEndsTheGameOnce) {
-  ASSERT_TRUE(OpenRace());
+  ASSERT_TRUE(Open());
   ASSERT_TRUE(RunUntil([] { return Buses() == OnlineCarManager::kSeats; }, 20));
   const Ref<OnlineManager> manager = OnlineManager::Instance;
   manager->CancelMultiplayer();
