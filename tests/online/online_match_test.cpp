@@ -79,7 +79,7 @@ TEST_F(OnlineMatch, RoamingStartsThePlayerBesideTheBots) {
     EXPECT_LT(Distance(car.carTransform->Position(), own), 40) << car.carTransform->name;
 }
 
-TEST_F(OnlineMatch, LeavingTheDrivingSceneEndsTheGameOnce) {
+TEST_F(OnlineMatch, LeavingTheDrivingSceneEndsTheOnlineGame) {
   ASSERT_TRUE(Open());
   ASSERT_TRUE(RunUntil([] { return Buses() == OnlineCarManager::kSeats; }, 20));
   const Ref<OnlineManager> manager = OnlineManager::Instance;
