@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/the_manager.h"
+#include "engine/base/log.h"
 #include "engine/physics/rigid_body.h"
 #include "online/network.h"
 #include "online/online_manager.h"
@@ -69,6 +70,7 @@ bool AddCar(const std::string& userId, GameObject& bus) {
 }
 
 void RemoveCar(const std::string& userId) {
+  LogDebug("RemoveAt : {} of {}", userId, GetCarCount());
   std::erase_if(TheRoster().cars, [&](const Cars& car) { return car.userId == userId; });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/save_keys.h"
 #include "core/scene_flow.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/resources.h"
 #include "online/network.h"
@@ -139,10 +140,12 @@ Sequence OnlineManager::UICarCounter() const {
 }
 
 Sequence OnlineManager::WaitingVehicleAI() {
+  LogDebug("WaitingVehicleAI {}", maxWaitTime);
   co_await RealSeconds(static_cast<float>(maxWaitTime - kClosedWaitSeconds));
   Client().SetAccess(false, false);
   co_await RealSeconds(kClosedWaitSeconds);
   isTimeEnd = true;
+  LogDebug("WaitingVehicleAI gameStarted {}", gameStarted);
   StartIfAllReady();
 }
 
@@ -167,28 +170,34 @@ void OnlineManager::OnPlayerLeft(const RoomMessage& message) {
 void OnlineManager::RPCEventSelect() {
   gameStarted = true;
   if (std::exchange(eventSelected, true)) return;
+  LogDebug("RPCEventSelect");
   GamePlayManager::Instance->OnlineEventSelect();
-  if (Client().IsMaster())
+  if (Client().IsMaster() && TheManager::onlineMode)
     StartSequence(CheckSeats(eventTypeOnline == EventTypeOnline::FreeRoam ? 1 : 2));
 }
 
 Sequence OnlineManager::CheckSeats(float waitTime) {
   co_await GameSeconds(waitTime);
   const std::vector<std::string> models = Resources::List<Template>("CarPrefabs");
-  for (int seat = static_cast<int>(Client().Members().size()); seat < kSeats; ++seat) {
+  const int firstFree = static_cast<int>(Client().Members().size());
+  for (int seat = firstFree; seat < kSeats; ++seat) {
+    if (seat > firstFree) co_await GameSeconds(0.1f);
     const GamePlayManager& world = *GamePlayManager::Instance;
     GameObject& point = eventTypeOnline == EventTypeOnline::FreeRoam
                             ? *world.freeOnlinePosList.at(seat)
                             : world.carStartPositionOnline->Child(seat);
     TheManager::InstantiateAIPrefab(point, Random().Pick(models));
-    co_await GameSeconds(0.1f);
   }
   co_await GameSeconds(1);
   Client().Call(0, "RPCStartGame", RoomClient::To::All);
 }
 
 void OnlineManager::RPCStartGame() {
-  if (!std::exchange(matchStarted, true)) OnlineCarManager::StartGame();
+  if (std::exchange(matchStarted, true)) return;
+  LogDebug("RPCStartGame");
+  for (std::size_t i = 0; i < OnlineCarManager::CarList().size(); ++i)
+    LogDebug("CARLIST {} {}", i, OnlineCarManager::CarList()[i].userId);
+  OnlineCarManager::StartGame();
 }
 
 void OnlineManager::CancelMultiplayer() {

@@ -84,7 +84,9 @@ void PlayerSerializer::ReplayControls() const {
   bus.brakeInput = _brakePressing ? 1 : 0;
   look.SetBrakeMaterial(_brakePressing ? 1 : TheManager::brakeLightsOnDefaultEmmision);
   look.SetActiveLensFlares(_brakePressing);
-  if (_handBrakePressing || !bus.driftingNow) bus.ApplyDrivingStyle();
+  // The player's drift setting rules how the wheels grip, copies included.
+  if (!TheManager::driftExtremeMode && (_handBrakePressing || !bus.driftingNow))
+    bus.ApplyDrivingStyle();
   bus.boostInput = _NOSPressing ? _extraNos + kNitroBoost : 1;
   if (look.nosLightEffectParent) look.nosLightEffectParent->SetActive(_NOSPressing);
 }

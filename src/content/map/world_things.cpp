@@ -110,11 +110,11 @@ void BuildStartPoints(GameObject& world, const WorldMap& map, GamePlayManager& m
   }
   manager.carStartPositionOnline = world.AddChild("OnlineGrid");
   GameObject& meeting = world.AddChild("OnlineFreeRoam");
+  // A player who roams online starts in the row of the bots; a race moves everyone to its course.
   for (const float right : {-12.0f, -4.0f, 4.0f, 12.0f}) {
-    AddPoint(*manager.carStartPositionOnline, "Place",
-             map.GroundNamed("Old Airfield").plot.centre.Moved(right, -60));
-    manager.freeOnlinePosList.push_back(AddPoint(
-        meeting, "Place", map.GroundNamed("Stadium Park").plot.centre.Moved(0, right, 90)));
+    const MapPose seat = map.GroundNamed("Stadium Park").plot.centre.Moved(0, right, 90);
+    AddPoint(*manager.carStartPositionOnline, "Place", seat);
+    manager.freeOnlinePosList.push_back(AddPoint(meeting, "Place", seat));
   }
 
   manager.freeMoneySpawnpositions = world.AddChild("OfferPoints");
