@@ -23,7 +23,7 @@ TEST_F(MapTest, TheFullMapCannotBeDraggedOffItsPicture) {
   const Vec2 middle(640, 360);
   std::vector<float> ends;
   float halfHeight = 0;
-  for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+  for (const Vec2& way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
     for (int drag = 0; drag < 12; ++drag) {
       input.FingerDown(0, middle);
       RunFor(0.05f);
