@@ -53,12 +53,14 @@ void TeleportBus(const Pose& pose) {
 
 void ChallengeSetup::OnStartCall() {
   if (TheManager::onlineMode) return;
+  GamePlayManager& world = *Menu().gpm;
   for (const std::string kind : EventStatus::kKinds) {
     for (const std::string& line : Resources::List<Template>(StarterFolder(0) + kind)) {
       const int level = keys::EventLevel(kind, line).Get();
       if (const Template starter =
               Resources::LoadTemplate(StarterFolder(level) + kind + "/" + line)) {
-        Instantiate(starter, *Menu().gpm->eventsParent);
+        // The map gathers their icons, to hide them while an event runs.
+        world.eventPlayerCanPlayObjects.push_back(Instantiate(starter, *world.eventsParent));
       }
     }
   }

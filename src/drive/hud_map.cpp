@@ -21,13 +21,13 @@ constexpr float kSmallestSize = 150;  // m
 constexpr float kLargestSize = 5000;
 constexpr float kPanPerPixel = 0.001f;      // of the size
 constexpr float kMapHeightPerAspect = 750;  // interface units; the picture overhangs the screen
-constexpr Vec2 kMapMin{-3300, -3000};
-constexpr Vec2 kMapMax{2500, 2500};
-constexpr float kBounceBack = 50;  // m
 constexpr int kMinimapFrameInterval = 2;
 
-float KeepWithin(float value, float low, float high) {
-  return value > high ? high - kBounceBack : value < low ? low + kBounceBack : value;
+/// Where the middle of a view `reach` across may lie for the view to stay within low..high; the
+/// middle of the two when the view is the wider.
+float KeepWithin(float value, float low, float high, float reach) {
+  if (high - low <= 2 * reach) return (low + high) / 2;
+  return Clamp(value, low + reach, high - reach);
 }
 
 void Fade(GameObject& panel, float from, float to) {
@@ -131,10 +131,22 @@ void HudMap::Pinch() {
 
 void HudMap::Pan(Vec2 pixels) const {
   GameObject& camera = mapCamera->Owner();
-  const Vec3 moved =
-      camera.Position() - Vec3(pixels.x, 0, pixels.y) * (mapCamera->size * kPanPerPixel);
-  camera.SetPosition({KeepWithin(moved.x, kMapMin.x, kMapMax.x), moved.y,
-                      KeepWithin(moved.z, kMapMin.y, kMapMax.y)});
+  camera.SetPosition(camera.Position() -
+                     Vec3(pixels.x, 0, pixels.y) * (mapCamera->size * kPanPerPixel));
+}
+
+// Open, zoomed or dragged, the full map shows the picture and never the void beyond its edge.
+void HudMap::KeepOverMap() const {
+  GameObject& object = mapCamera->Owner();
+  const Camera& camera = *object.Get<Camera>();
+  // Zoomed out no further than the picture fills the screen.
+  const Vec2 shape(camera.Aspect(), 1);
+  const Vec2 room = (mapMax - mapMin) / (2.f * shape * mapCamera->visibleShare);
+  mapCamera->size = std::min(mapCamera->size, std::min(room.x, room.y));
+  const Vec2 reach = shape * (mapCamera->size * mapCamera->visibleShare);
+  const Vec3 at = object.Position();
+  object.SetPosition({KeepWithin(at.x, mapMin.x, mapMax.x, reach.x), at.y,
+                      KeepWithin(at.z, mapMin.y, mapMax.y, reach.y)});
 }
 
 // Aims the camera at whichever map is showing, and rests it when neither is.
@@ -157,6 +169,7 @@ void HudMap::LateUpdate() {
   UiMapTexture->texture = camera.target = renderTextureBig;
   mapCamera->visibleShare =
       GetSystem<UiSystem>().ScreenSize().y / (pixels.x / pixels.y * kMapHeightPerAspect);
+  KeepOverMap();
 }
 
 }  // namespace coachline

@@ -24,6 +24,8 @@ class HudMap : public DriveTopic {
   Ref<Sprite> UiMapTexture;
   Ref<GameObject> iconParents;
   float bigMapZoomValue = 1800;
+  /// The ground that the map's picture covers, x and z in metres; the full map stays over it.
+  Vec2 mapMin{-3300, -3000}, mapMax{2500, 2500};
   float zoomModifierSpeed = 0.1f;
   bool openMap = false;
 
@@ -48,6 +50,7 @@ class HudMap : public DriveTopic {
   void checkEventsState() const;
   void Pinch();
   void Pan(Vec2 pixels) const;
+  void KeepOverMap() const;
   void ReturnToHud();
 
   std::multimap<int, Ref<GameObject>> minimapIcons;  // by the index of their event

@@ -65,8 +65,10 @@ std::string ObjectiveManager::DisplayTime(int seconds) {
 
 Sequence ObjectiveManager::checkTimeDone() {
   while (true) {
-    if (CheckGetTime() < 0) keys::ObjTime.Set(0);
-    timer->text = DisplayTime(CheckGetTime());
+    // A window that is over reads nought until the panel next opens a new one.
+    const int left = CheckGetTime();
+    if (left < 0) keys::ObjTime.Set(0);
+    timer->text = DisplayTime(std::max(left, 0));
     co_await GameSeconds(1);
   }
 }

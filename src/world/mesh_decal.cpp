@@ -9,8 +9,11 @@ namespace {
 
 constexpr Vec3 kFaces[] = {{-1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {0, 0, 1}};
 
+// The picture's coordinates are worked out afterwards; the shading baked into the colour is kept.
 Vertex Between(const Vertex& a, const Vertex& b, float share) {
-  return {Lerp(a.position, b.position, share), Lerp(a.normal, b.normal, share)};
+  return {.position = Lerp(a.position, b.position, share),
+          .normal = Lerp(a.normal, b.normal, share),
+          .color = PackColor(Lerp(UnpackColor(a.color), UnpackColor(b.color), share))};
 }
 
 bool AllBeyondOneFace(const MeshDecal::Triangle& t) {
@@ -57,6 +60,9 @@ bool MeshDecal::IsInsideUnitCube(Vec3 point) {
 }
 
 void MeshDecal::OnEnable() {
+  // A decal dressed with a renderer of its own keeps that renderer's material.
+  if (const auto renderer = Owner().Get<MeshRenderer>(); renderer && !m_Material)
+    m_Material = renderer->material;
   if (!serialized) {
     Recalculate();
   } else if (!meshIsRefreshed) {
@@ -75,7 +81,9 @@ void MeshDecal::Recalculate() {
   const std::vector<uint32_t>& indices = holder->mesh->Indices();
   const auto corner = [&](size_t index) {
     const Vertex& vertex = holder->mesh->Vertices()[indices[index]];
-    return Vertex{Vec3(toBox * Vec4(vertex.position, 1)), turn * vertex.normal};
+    return Vertex{.position = Vec3(toBox * Vec4(vertex.position, 1)),
+                  .normal = turn * vertex.normal,
+                  .color = vertex.color};
   };
   vertices.clear();
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {

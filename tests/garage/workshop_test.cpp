@@ -264,6 +264,18 @@ TEST_F(GarageTest, AnObjectivePaysOnceAndAReopenedPanelKeepsCounting) {
   EXPECT_EQ(keys::Cash.Get(), 32500);
   RunFor(2.5f);
   EXPECT_TRUE(ObjectiveManager::Instance->timer->text.starts_with("06:23:59:5"));
+
+  // A week and a bit later the window is over: the clock reads nought, and the next visit's
+  // panel opens a fresh week.
+  keys::ObjCurDate.Set(WallClock::Now().AddSeconds(-7 * 24 * 3600 - 30));
+  RunFor(1.5f);
+  EXPECT_EQ(ObjectiveManager::Instance->timer->text, "00:00:00:00");
+  EXPECT_EQ(keys::ObjTime.Get(), 0);
+  Revisit();
+  Press("ShowObjectives");
+  RunFor(1.5f);
+  EXPECT_EQ(keys::ObjTime.Get(), 1);
+  EXPECT_TRUE(ObjectiveManager::Instance->timer->text.starts_with("06:23:59:5"));
 }
 
 }  // namespace

@@ -35,14 +35,18 @@ TEST_F(MeshDecalTest, AFaceCutsByWhichCornersLieInside) {
 }
 
 TEST_F(MeshDecalTest, CoversItsBoxOnTheSurfaceThatFacesIt) {
+  constexpr Color kShaded = Rgb(0x806040);  // as baked into a floor's vertices
   GameObject& floor = GameObject::Create("Floor");
-  AddMesh(floor, MeshBuilder().Box({0, -0.25f, 0}, {20, 0.5f, 30}).Build());
+  AddMesh(floor, MeshBuilder().Tint(kShaded).Box({0, -0.25f, 0}, {20, 0.5f, 30}).Build());
   GameObject& object = floor.AddChild("Decals").AddChild("Decal", {3, 0, 1}, Euler(90, 30, 0));
   MeshDecal& decal = object.Add<MeshDecal>();
   decal.Recalculate();
   const Bounds bounds = object.Get<MeshRenderer>()->mesh->LocalBounds();
   EXPECT_TRUE(Near(bounds.min, {-1, -1, -decal.offset}));
   EXPECT_TRUE(Near(bounds.max, {1, 1, -decal.offset}));
+  // Every corner is a cut one, and keeps the floor's shading.
+  for (const Vertex& corner : object.Get<MeshRenderer>()->mesh->Vertices())
+    EXPECT_EQ(corner.color, PackColor(kShaded));
 
   object.SetPosition({3, 5, 1});
   decal.Recalculate();

@@ -4,6 +4,7 @@
 #include "content/map/scenery/surfaces.h"
 #include "core/layers.h"
 #include "drive/map_areas.h"
+#include "drive/map_markers.h"
 #include "drive/road_locks.h"
 #include "engine/physics/physics.h"
 #include "engine/render/canvas.h"
@@ -202,7 +203,7 @@ void BuildRoadLocks(GameObject& world, const WorldMap& map, MenuController& menu
                                                              canvas.Circle({48, 48}, 46, kLockRed);
                                                              PaintPadlock(canvas, {48, 46}, kWhite);
                                                            }),
-                                          Blend::Cutout);
+                                          Blend::Alpha);
   for (int lock = 0; lock < kRoadLockCount; ++lock) {
     GameObject& barriers = world.AddChild("RoadLock" + std::to_string(lock));
     GameObject& marks = world.AddChild("RoadLockMarks" + std::to_string(lock));
@@ -214,6 +215,8 @@ void BuildRoadLocks(GameObject& world, const WorldMap& map, MenuController& menu
       icons.Panel(gate.pose.At(0, 16, 120), Vec2(42), kUp);
     }
     AddMesh(marks, icons.Build(), mark).castShadows = false;
+    // The padlocks pulse, so that a closed road stands out on the map.
+    marks.Add<minimapBgLockAnim>().animCurve = {{0, 0.6f}, {1, 1}, {2, 0.6f}};
     locking.RoadLocks.push_back(barriers);
     locking.RoadLocksForMinimap.push_back(marks);
   }

@@ -2,6 +2,7 @@
 
 #include "drive/hud_map.h"
 
+#include "content/map/world_map.h"
 #include "content/screens/drive/hud.h"
 #include "content/screens/drive/hud_parts.h"
 #include "core/layers.h"
@@ -46,6 +47,8 @@ MinimapCamera& AddMapCamera() {
 void BuildMinimap(GameObject& hudRoot, MenuController& menu) {
   auto& map = menu.Topic<HudMap>();
   map.mapCamera = AddMapCamera();
+  map.mapMin = Vec2(-kMapHalfSize);
+  map.mapMax = Vec2(kMapHalfSize);
   map.iconParents = GameObject::Create("MapIcons");
   GameObject& corner = Corner(hudRoot, "mapCorner", {1, 1});
 
