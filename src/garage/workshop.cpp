@@ -73,7 +73,9 @@ void Workshop::GoTo(CustomizationMenu menu) {
       Show(row);
       Tween(row).MoveLocal(kZero, kSlideSeconds, Tween::kX).Delay(kSlideSeconds);
     } else if (row->ActiveSelf()) {
-      Tween(row).MoveLocal(kRight * kRowOut, kSlideSeconds, Tween::kX).Then([row] { Hide(row); });
+      Tween(row).MoveLocal(kRight * kRowOut, kSlideSeconds, Tween::kX).Then([row = row] {
+        Hide(row);
+      });
     }
   }
 }

@@ -2,10 +2,8 @@
 
 #include "core/the_manager.h"
 #include "engine/render/lens_flare.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "vehicle/stock_car_properties.h"
-#include "vehicle/vehicle_controller.h"
 
 namespace coachline {
 namespace {
@@ -66,13 +64,6 @@ void SignalLight::OnEnable() {
 
 void SignalLight::Update() {
   lf->brightness = _animationCurve.Evaluate(static_cast<float>(Time::Now()));
-}
-
-void ExhaustParticleSpawner::SpawnParticle() const {
-  const std::string& scene = Scenes::Current();
-  if (scene == "TuningShop" || scene == "CarShop" || scene == "MainGarage") return;
-  Instantiate(exhaustParticle, Owner().Position(), Owner().Rotation(),
-              TheManager::vehicle_controller->chassis);
 }
 
 }  // namespace coachline

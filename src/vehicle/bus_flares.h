@@ -70,12 +70,4 @@ class SignalLight : public Component {
   Ref<LensFlare> lf;
 };
 
-/// Puts an exhaust effect on the player's bus, except in the shops.
-class ExhaustParticleSpawner : public Component {
- public:
-  Template exhaustParticle;
-
-  void SpawnParticle() const;
-};
-
 }  // namespace coachline

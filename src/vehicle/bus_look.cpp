@@ -1,5 +1,7 @@
 #include "vehicle/bus_look.h"
 
+#include <fmt/core.h>
+
 #include "core/save_keys.h"
 #include "core/the_manager.h"
 #include "engine/base/log.h"
@@ -52,8 +54,9 @@ void Paint(const MaterialPtr& material, Color color, float softness, float metal
 }
 
 void PaintVinyl(const std::string& type, const std::string& id, Color color) {
+  const TexturePtr vinyl = Resources::Load<Texture>(fmt::format("Vinyls/{}/{}", type, id));
   for (const auto& material : {carMainMaterial, primaryMat, hoodMat, roofMat}) {
-    material->overlay = Resources::Load<Texture>("Vinyls/" + type + "/" + id);
+    material->overlay = vinyl;
     material->overlayColor = color;
   }
 }

@@ -145,7 +145,7 @@ bool passengerController::checkDistanceForOtherPedestrians(Vec3 position) const 
 std::optional<Vec3> passengerController::FreePlaceNearBus(float radius) const {
   const Vec3 bus = TheManager::carObject->Position();
   for (int draw = 0; draw < kPlaceDraws; ++draw) {
-    const auto place = RandomWalkablePoint(bus, radius);
+    auto place = RandomWalkablePoint(bus, radius);
     if (!place) break;
     if (Distance(*place, bus) > MinPoolPedestrianArea && checkDistanceForOtherPedestrians(*place)) {
       return place;

@@ -167,7 +167,7 @@ void Window::Present() { SDL_GL_SwapWindow(state->window); }
 
 std::string SystemLanguage() {
   SDL_Locale* locales = SDL_GetPreferredLocales();
-  const std::string language = locales && locales->language ? locales->language : "en";
+  std::string language = locales && locales->language ? locales->language : "en";
   SDL_free(locales);
   return language;
 }

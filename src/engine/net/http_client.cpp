@@ -115,7 +115,7 @@ void HttpClient::DeliverReplies(bool waitForAll) {
 
 std::string UrlEncoded(const std::string& text) {
   char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-  const std::string encoded = escaped ? escaped : "";
+  std::string encoded = escaped ? escaped : "";
   curl_free(escaped);
   return encoded;
 }

@@ -55,7 +55,6 @@ class RoomClient {
   bool InRoom() const { return !members.empty(); }
   bool IsMaster() const { return InRoom() && master == number; }
   int Number() const { return number; }
-  int MasterNumber() const { return master; }
   const std::string& UserId() const { return userId; }
   /// In the order of joining.
   const std::vector<RoomMember>& Members() const { return members; }

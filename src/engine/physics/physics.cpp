@@ -117,6 +117,7 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, std::uint32_t la
   });
   found.resize(std::min(found.size(), limit));
   std::vector<Collider*> colliders;
+  colliders.reserve(found.size());
   for (const ColliderProxy* proxy : found) colliders.push_back(&proxy->collider);
   return colliders;
 }

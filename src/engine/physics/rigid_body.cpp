@@ -102,16 +102,9 @@ void RigidBody::AddForce(Vec3 force) {
 
 void RigidBody::AddRelativeForce(Vec3 localForce) { AddForce(Rotation() * localForce); }
 
-void RigidBody::AddForceAtPosition(Vec3 force, Vec3 worldPoint) {
-  AddForce(force);
-  AddTorque(glm::cross(worldPoint - WorldCenterOfMass(), force));
-}
-
 void RigidBody::AddTorque(Vec3 torque) {
   if (proxy) proxy->torque += ToBullet(torque);
 }
-
-void RigidBody::AddRelativeTorque(Vec3 localTorque) { AddTorque(Rotation() * localTorque); }
 
 void RigidBody::AddExplosionForce(float force, Vec3 origin, float radius) {
   const Vec3 away = WorldCenterOfMass() - origin;

@@ -66,9 +66,7 @@ class RigidBody : public Component {
   // Forces (N) and torques (N m) add up, act during the next physics step and are then cleared.
   void AddForce(Vec3 force);
   void AddRelativeForce(Vec3 localForce);
-  void AddForceAtPosition(Vec3 force, Vec3 worldPoint);
   void AddTorque(Vec3 torque);
-  void AddRelativeTorque(Vec3 localTorque);
   /// Pushes away from `origin`, fading linearly to nothing at `radius`.
   void AddExplosionForce(float force, Vec3 origin, float radius);
   /// Changes the velocity at once (N s).

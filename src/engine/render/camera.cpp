@@ -2,7 +2,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/gl/frame_painter.h"
 #include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
@@ -49,26 +48,10 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
   return {Vec2(clip) / (clip.w == 0 ? 1e-6f : clip.w) * 0.5f + 0.5f, seen.z};
 }
 
-Vec3 Camera::ViewportToWorld(Vec3 viewport) const {
-  const Mat4 projection = ProjectionMatrix();
-  const Vec2 across = (Vec2(viewport) * 2.0f - 1.0f) / Vec2(projection[0][0], projection[1][1]);
-  const Vec3 seen(across * (orthographic ? 1 : viewport.z), viewport.z);
-  return Owner().Position() + Owner().Rotation() * seen;
-}
-
 void Camera::RenderOnce() {
   std::vector<Ref<Camera>>& requested = GetSystem<RenderSystem>().requested;
   std::erase_if(requested, [&](Ref<Camera> other) { return !other || other.Get() == this; });
   requested.push_back(this);
-}
-
-void Camera::RenderNow() {
-  FramePainter* painter = GetSystem<RenderSystem>().painter.get();
-  if (painter && target) {
-    painter->DrawCamera(*this);
-  } else {
-    RenderOnce();
-  }
 }
 
 }  // namespace coachline

@@ -34,12 +34,9 @@ class Camera : public Component {
   Mat4 ProjectionMatrix() const;
   /// x and y in 0..1 from the bottom left; z is the distance ahead, negative behind.
   Vec3 WorldToViewport(Vec3 point) const;
-  Vec3 ViewportToWorld(Vec3 viewport) const;
 
   /// Fills `target` with the next frame, even when disabled.
   void RenderOnce();
-  /// Fills `target` at once; in a run that has not drawn yet, this is `RenderOnce`.
-  void RenderNow();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -64,7 +64,7 @@ class Material {
 
   bool doubleSided = false;
   bool fog = true;
-  bool wettable = false;  ///< Darkens with `Sky::Wetness`.
+  bool wettable = false;  ///< Darkens as the sky grows foggy.
   /// Metres by which the surface is drawn nearer than it is, so that markings never flicker.
   float depthBias = 0;
   /// Lower numbers draw first, among the opaque and among the blended.

@@ -1,9 +1,7 @@
 #include "engine/render/mesh_builder.h"
 
 #include <algorithm>
-#include <map>
 #include <numeric>
-#include <tuple>
 
 #include "engine/render/vectors.h"
 
@@ -196,34 +194,6 @@ MeshBuilder& MeshBuilder::BoxMap(float metres, size_t first) {
   for (size_t i = first; i < vertices.size(); ++i) {
     const Vec3 n = glm::abs(vertices[i].normal), p = vertices[i].position / metres;
     vertices[i].uv = n.y >= n.x && n.y >= n.z ? Vec2(p.x, -p.z) : Vec2(n.x > n.z ? p.z : p.x, -p.y);
-  }
-  return *this;
-}
-
-MeshBuilder& MeshBuilder::SmoothNormals(float creaseDegrees) {
-  constexpr float kWeldsPerMetre = 2000;
-  std::vector<Vec3> own(vertices.size(), Vec3(0));
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    const Vec3 a = vertices[indices[i]].position;
-    const Vec3 face =
-        glm::cross(vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a);
-    for (size_t k = 0; k < 3; ++k) own[indices[i + k]] += face;
-  }
-  std::map<std::tuple<int, int, int>, std::vector<size_t>> samePlace;
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    const glm::ivec3 p(glm::round(vertices[i].position * kWeldsPerMetre));
-    samePlace[{p.x, p.y, p.z}].push_back(i);
-    own[i] = UnitOr(own[i], Vec3(0));
-  }
-  const float limit = std::cos(glm::radians(creaseDegrees));
-  for (const auto& [place, group] : samePlace) {
-    for (const size_t i : group) {
-      Vec3 sum(0);
-      for (const size_t other : group) {
-        if (glm::dot(own[i], own[other]) >= limit) sum += own[other];
-      }
-      vertices[i].normal = UnitOr(sum, vertices[i].normal);
-    }
   }
   return *this;
 }

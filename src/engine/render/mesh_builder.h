@@ -77,8 +77,6 @@ class MeshBuilder {
   MeshBuilder& ShadeByHeight(float bottom, float top, float strength, size_t first = 0);
   /// Projects the texture along each vertex's main normal axis, repeating every `metres`.
   MeshBuilder& BoxMap(float metres, size_t first = 0);
-  /// Recomputes normals, blending across edges that bend less than `creaseDegrees`.
-  MeshBuilder& SmoothNormals(float creaseDegrees = 40);
 
   bool Empty() const { return indices.empty(); }
   MeshPtr Build() const;

@@ -31,7 +31,8 @@ void MeshRenderer::Collect(DrawList& list) {
 MeshRenderer& AddMesh(GameObject& object, MeshPtr mesh, MaterialPtr material) {
   MeshRenderer& renderer = object.Add<MeshRenderer>();
   renderer.mesh = std::move(mesh);
-  renderer.material = material ? std::move(material) : Material::VertexColors();
+  if (!material) material = Material::VertexColors();
+  renderer.material = std::move(material);
   return renderer;
 }
 

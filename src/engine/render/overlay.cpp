@@ -17,13 +17,4 @@ void OverlayList::AddQuad(const TexturePtr& texture, const OverlayVertex (&c)[4]
   AddTriangles(texture, corners);
 }
 
-void OverlayList::AddRect(const TexturePtr& texture, Vec2 min, Vec2 max, Color color, Vec2 uvMin,
-                          Vec2 uvMax) {
-  const uint32_t packed = PackColor(color);
-  AddQuad(texture, {{min, uvMin, packed},
-                    {{max.x, min.y}, {uvMax.x, uvMin.y}, packed},
-                    {max, uvMax, packed},
-                    {{min.x, max.y}, {uvMin.x, uvMax.y}, packed}});
-}
-
 }  // namespace coachline

@@ -43,8 +43,6 @@ class OverlayList {
   void AddTriangles(const TexturePtr& texture, std::span<const OverlayVertex> corners);
   /// Four corners in order round the edge.
   void AddQuad(const TexturePtr& texture, const OverlayVertex (&corners)[4]);
-  void AddRect(const TexturePtr& texture, Vec2 min, Vec2 max, Color color, Vec2 uvMin = Vec2(0),
-               Vec2 uvMax = Vec2(1));
 
   const std::vector<OverlayVertex>& Vertices() const { return vertices; }
   const std::vector<Batch>& Batches() const { return batches; }

@@ -36,9 +36,6 @@ class Sky : public Component {
   bool farHills = true;          ///< Pale ridges all round the horizon.
   float sunFlare = 0.5f;         ///< Strength of the glare round the sun.
 
-  /// How wet `Material::wettable` surfaces look; it follows the fog.
-  float Wetness() const { return fogginess; }
-
  private:
   float cloudDrift = 0;
 };

@@ -42,12 +42,6 @@ TexturePtr Texture::Computed(int width, int height, std::function<Color(float, f
   });
 }
 
-TexturePtr Texture::FromSvg(std::string document, int width, int height) {
-  return Painted(width, height, [document = std::move(document)](Canvas& canvas) {
-    canvas.Svg(document, 0, 0, canvas.Width(), canvas.Height());
-  });
-}
-
 TexturePtr Texture::FromSvgAsset(std::string path, int width, int height) {
   return Painted(width, height, [path = std::move(path)](Canvas& canvas) {
     canvas.Svg(ReadAsset(path), 0, 0, canvas.Width(), canvas.Height());

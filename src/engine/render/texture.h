@@ -17,7 +17,6 @@ class Texture {
   static TexturePtr Painted(int width, int height, std::function<void(Canvas&)> paint);
   /// Takes the colour of each pixel from its centre's coordinates in 0..1.
   static TexturePtr Computed(int width, int height, std::function<Color(float u, float v)> colorAt);
-  static TexturePtr FromSvg(std::string document, int width, int height);
   /// `path` is relative to the assets folder.
   static TexturePtr FromSvgAsset(std::string path, int width, int height);
   /// Something for a camera to draw into (`Camera::target`). It keeps its last picture.

@@ -196,8 +196,6 @@ RefList<GameObject> FindAllWithTag(std::string_view tag) {
   return found;
 }
 
-Ref<GameObject> FindWithTag(std::string_view tag) { return First(FindAllWithTag(tag)); }
-
 RefList<GameObject> SceneRoots() {
   const std::vector<GameObject*>& roots = World::Current().roots;
   return {roots.begin(), roots.end()};

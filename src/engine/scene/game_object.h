@@ -102,15 +102,12 @@ class GameObject final : public Tracked {
   Vec3 Forward() const { return Rotation() * kForward; }
   /// Turns about its own axes.
   void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * Euler(degrees)); }
-  void RotateAround(Vec3 point, Vec3 axis, float degrees);
   void LookAt(Vec3 point, Vec3 up = kUp);
 
   const Mat4& WorldMatrix() const {
     if (stale) UpdateWorldTransform();
     return worldMatrix;
   }
-  /// Changes whenever its world transform may have.
-  uint32_t MoveCount() const { return moveCount; }
   Vec3 TransformPoint(Vec3 local) const { return Vec3(WorldMatrix() * Vec4(local, 1)); }
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
@@ -225,7 +222,6 @@ Vec3 localScale = kOne;
 mutable Mat4 worldMatrix;
 mutable Quat worldRotation;
 mutable bool stale = true;
-uint32_t moveCount = 0;
 
 int layer = 0;
 bool activeSelf = true;
@@ -250,7 +246,6 @@ void KeepAcrossScenes(GameObject& object);
 
 /// Searches of the whole scene, in tree order. They see shown objects only.
 Ref<GameObject> FindObject(std::string_view name);
-Ref<GameObject> FindWithTag(std::string_view tag);
 RefList<GameObject> FindAllWithTag(std::string_view tag);
 RefList<GameObject> SceneRoots();
 

@@ -6,7 +6,6 @@ namespace coachline {
 
 void GameObject::Moved() {
   stale = true;
-  ++moveCount;
   for (GameObject* child : children) child->Moved();
   if (!watchesMoves) return;
   for (const auto& component : components) {
@@ -62,11 +61,6 @@ void GameObject::SetRotation(Quat rotation) {
 void GameObject::SetPose(Vec3 position, Quat rotation) {
   if (!parent) return SetLocalPose(position, rotation);
   SetLocalPose(parent->InverseTransformPoint(position), Inverse(parent->Rotation()) * rotation);
-}
-
-void GameObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-  const Quat turn = AngleAxis(degrees, axis);
-  SetPose(point + turn * (Position() - point), turn * Rotation());
 }
 
 void GameObject::LookAt(Vec3 point, Vec3 up) {

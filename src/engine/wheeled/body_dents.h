@@ -18,7 +18,6 @@ class BodyDents : public Component {
   /// Pushes the body in at a world position, along a world direction as long as the dent is deep.
   void Dent(Vec3 point, Vec3 push);
   void Repair();
-  bool Dented() const { return !originals.empty(); }
 
  private:
   struct Original {

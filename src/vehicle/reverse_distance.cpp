@@ -1,4 +1,4 @@
-#include "vehicle/cabin_helpers.h"
+#include "vehicle/reverse_distance.h"
 
 #include "core/layers.h"
 #include "engine/physics/collider.h"
@@ -6,11 +6,6 @@
 #include "engine/scene/game_object.h"
 
 namespace coachline {
-
-void HandIK::LateUpdate() {
-  leftHand->SetPose(leftHandTarget->Position() + leftHandOffset, leftHandTarget->Rotation());
-  rightHand->SetPose(rightHandTarget->Position() + rightHandOffset, rightHandTarget->Rotation());
-}
 
 void carReverseDistance::Start() {
   Origin->SetPosition(Origin->Position() + Origin->Forward() * 1.5f);
