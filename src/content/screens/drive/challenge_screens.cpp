@@ -208,7 +208,7 @@ void BuildPassingPanels(const Ui& hud, const Ui& screen, MenuController& menu) {
   passing.jumpXStartedParent = hud.Value("jumpXStartedParent", 300, theme::kHuge, "JUMP-X")
                                    .Tint(theme::kAmber)
                                    .Shadowed()
-                                   .At(0, 225)
+                                   .At(0, 242)
                                    .Hidden();
 
   const auto slow = Fleeting(Plate(hud, "tooSlowParent").At(0, 170), 2.5f);
