@@ -1,3 +1,4 @@
+#include "core/pref_manager_for_station.h"
 #include "drive/challenge_setup.h"
 #include "drive/event_finish.h"
 #include "drive/event_start.h"
@@ -5,6 +6,7 @@
 #include "drive/road_services.h"
 #include "drive/route_mission.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/label.h"
 #include "support/freeroam_test.h"
 #include "traffic/guidance/nav_controller.h"
 #include "traffic/guidance/path_finder.h"
@@ -138,6 +140,40 @@ TEST_F(Riding, APedestrianWhoIsHitFallsAndIsReplaced) {
   victim->Owner().SetPosition(Bus().TransformPoint({1.4f, 0, 0}));
   ASSERT_TRUE(RunUntil([&] { return victim->die; }, 1));
   EXPECT_TRUE(RunUntil([&] { return !victim && street.ChildCount() == crowd; }));
+}
+
+TEST_F(Riding, NewRoutesRaiseTheLevelEveryNineAndTheCareerStartsOverAfterFiftyFour) {
+  using namespace PrefManagerForStation;
+  StartDrive();
+  MenuController& menu = *MenuController::Instance;
+  menu.eventProperties = GameObject::Create("route").Add<EventProperties>();
+  menu.eventProperties->eventType = "Cargo";
+  const GameObject& notice = *Drive<RoadServices>().LevelUnlockUi;
+  struct Route {
+    int point, level;
+    bool driven;
+    int pointAfter, levelAfter;
+    std::string notice;  // empty for none
+  };
+  for (const auto& route : {Route{0, 0, false, 1, 0, ""}, Route{8, 0, false, 9, 1, "LEVEL 2"},
+                            Route{5, 0, true, 5, 0, ""}, Route{53, 5, false, 0, 6, "LEVEL 7"},
+                            Route{0, 6, false, 1, 0, "LEVEL 1"}}) {
+    SetCareerPoint(route.point);
+    SetCareerLevel(route.level);
+    keys::SelectedStation.Set("5,0,0");
+    SetStationCompleteList("5,0,0", route.driven ? 1 : 0);
+    Drive<RoadServices>().LevelUnlockUi->SetActive(false);
+    const int diamonds = keys::Diamond.Get();
+    Drive<EventFinish>().SaveEvent();
+    EXPECT_EQ(GetCareerPoint(), route.pointAfter) << route.point;
+    EXPECT_EQ(GetCareerLevel(), route.levelAfter) << route.point;
+    EXPECT_TRUE(GetStationCompleteList("5,0,0"));
+    EXPECT_EQ(notice.ActiveSelf(), !route.notice.empty()) << route.point;
+    if (notice.ActiveSelf()) {
+      EXPECT_EQ(Drive<EventFinish>().LevelUnlockUiLvl->text, route.notice);
+    }
+    EXPECT_EQ(keys::Diamond.Get() - diamonds, route.notice.empty() ? 0 : 10) << route.point;
+  }
 }
 
 }  // namespace
