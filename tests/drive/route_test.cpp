@@ -13,6 +13,7 @@
 #include "world/bus_stations.h"
 #include "world/event_properties.h"
 #include "world/figure.h"
+#include "world/game_play_manager.h"
 #include "world/passenger_controller.h"
 #include "world/toll_pass.h"
 
@@ -174,6 +175,34 @@ TEST_F(Riding, NewRoutesRaiseTheLevelEveryNineAndTheCareerStartsOverAfterFiftyFo
     }
     EXPECT_EQ(keys::Diamond.Get() - diamonds, route.notice.empty() ? 0 : 10) << route.point;
   }
+}
+
+TEST_F(Riding, AnOnlinePrizeIsSharedByPlaceAndEveryTenthPodiumRaisesTheLevelUpToTwo) {
+  StartDrive();
+  MenuController& menu = *MenuController::Instance;
+  menu.eventPropertiesOnline = GameObject::Create("race").Add<EventProperties>();
+  menu.eventPropertiesOnline->eventType = "TimeTrial";
+  menu.eventPropertiesOnline->cashReward = 1000;
+  TheManager::onlineMode = true;
+  TheManager::eventTypeOnline = EventTypeOnline::Race;
+  struct Finish {
+    int ahead, wins, level;
+    int prize, winsAfter, levelAfter;
+  };
+  for (const auto& finish : {Finish{2, 0, 0, 333, 0, 0}, Finish{1, 0, 0, 500, 1, 0},
+                             Finish{0, 9, 1, 1000, 10, 2}, Finish{0, 19, 2, 1000, 20, 2}}) {
+    menu.gpm->CompleteList.assign(finish.ahead, "rival");
+    keys::OnlineWinner("Race").Set(finish.wins);
+    keys::OnlineLevel("Race").Set(finish.level);
+    const int cash = keys::Cash.Get();
+    const int incoming = keys::IncomingMoney.Get();
+    Drive<EventFinish>().SaveEvent();
+    EXPECT_EQ(keys::Cash.Get() - cash, finish.prize) << finish.ahead;
+    EXPECT_EQ(keys::IncomingMoney.Get() - incoming, finish.prize) << finish.ahead;
+    EXPECT_EQ(keys::OnlineWinner("Race").Get(), finish.winsAfter) << finish.wins;
+    EXPECT_EQ(keys::OnlineLevel("Race").Get(), finish.levelAfter) << finish.wins;
+  }
+  TheManager::onlineMode = false;
 }
 
 }  // namespace
