@@ -22,6 +22,8 @@ constexpr float kDriftGraceSeconds = 1;
 constexpr float kLeastShownScore = 2;
 constexpr float kGoodJump = 10;  // m
 constexpr float kNitroPerMetre = 0.5f;
+constexpr float kChallengePopupScale = 1.2f;
+constexpr float kAttemptPopupScale = 1.4f;  // a jump from a ramp
 
 constexpr Color kYellow{1, 0.9215686f, 0.0156863f, 1};
 constexpr Color kGreen{0, 1, 0, 1};
@@ -73,7 +75,10 @@ void FreeRoamScore::OnStartCall() {
 
 void FreeRoamScore::StartedScore() const {
   const auto& meter = Topic<StuntMeter>();
-  scorePopupParentScale->SetLocalScale(Vec3(meter.driftEventMode ? 1.2f : 1));
+  const float scale = meter.driftEventMode                  ? kChallengePopupScale
+                      : Topic<PassingEvents>().Attempting() ? kAttemptPopupScale
+                                                            : 1;
+  scorePopupParentScale->SetLocalScale(Vec3(scale));
   scorePopupParent->SetActive(true);
 }
 

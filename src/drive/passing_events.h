@@ -22,6 +22,8 @@ class PassingEvents : public DriveTopic {
   void JumpX(EventProperties& marker);
   void TookOff();
   void Landed(float metres);
+  /// The bus is in the air after taking off from a ramp.
+  bool Attempting() const { return jumpXStarted; }
 
  private:
   void Flash() const;

@@ -150,12 +150,21 @@ Sequence StuntEvents::StartDragRace(bool) {
 
 void StuntEvents::CleanUpAfterFinish(const std::string& eventType) {
   smashing = false;
+  if (eventType == "DragRace") EndDragRace();
   if (eventType != "DriftExtreme") return;
   auto& meter = Topic<StuntMeter>();
   meter.driftEventMode = meter.activateWrongWay = false;
   ResetWrongWay();
   EndDoubleDrift();
   SetDriftStyle(false);
+}
+
+void StuntEvents::EndDragRace() const {
+  // The shift bar holds the gas down while it shows, and the handbrake is for the road again.
+  auto& gears = Topic<GearControls>();
+  ShowAll({gears.ShiftingParent, gears.ShiftingBar->Owner(), gears.DragNosParent}, false);
+  Topic<DrivingControls>().handBrakeButton->Owner().SetActive(true);
+  ResetWrongWay();
 }
 
 void SliderDecreaseValueOverTime::Update() {

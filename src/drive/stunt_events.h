@@ -46,6 +46,7 @@ class StuntEvents : public DriveTopic {
 
  private:
   void EndDoubleDrift();
+  void EndDragRace() const;
 
   int tempSmashPoints = 0;  // the sum that the pop-up shows
   bool smashing = false;

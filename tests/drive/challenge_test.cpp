@@ -8,6 +8,7 @@
 #include "drive/stunt_events.h"
 #include "engine/input/input.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget_tween.h"
 #include "support/freeroam_test.h"
 #include "vehicle/vehicle_controller.h"
@@ -125,6 +126,29 @@ TEST_F(ChallengeTest, AnEventHasOneVerdict) {
   EXPECT_EQ(keys::Cash.Get(), 0);
   for (int step = 0; step < 8; ++step) Drive<CheckpointCourse>().MoveCheckpointCollider();
   EXPECT_EQ(keys::Cash.Get(), 2000);
+}
+
+TEST_F(ChallengeTest, BoxHitsAddUpInOnePopUpUntilTwoSecondsPass) {
+  StartDrive();
+  Begin("StreetShow", "0");
+  auto& show = Drive<StuntEvents>();
+  const auto popUp = [&show] {
+    return show.smashPointParent->ActiveSelf() ? show.smashPointLabel->text : "";
+  };
+  show.StreetShowPointDown(300);
+  EXPECT_EQ(popUp(), "Smash:  -300");
+  EXPECT_EQ(show.smashPointLabel->color, (Color{1, 0, 0, 1}));
+  RunFor(2.1f);
+  EXPECT_EQ(popUp(), "");
+  for (const float pause : {1.9f, 0.f}) {
+    show.StreetShowPointUp(300);
+    RunFor(pause);
+  }
+  EXPECT_EQ(popUp(), "Smash:  +600");
+  RunFor(2.1f);
+  show.StreetShowPointUp(300);
+  EXPECT_EQ(popUp(), "Smash:  +300");
+  EXPECT_EQ(show.smashPoints, 600);
 }
 
 TEST_F(ChallengeTest, LapsRunThroughTheCheckpointsAgain) {

@@ -1,3 +1,4 @@
+#include "core/pref_manager_for_station.h"
 #include "drive/challenge_setup.h"
 #include "drive/event_exits.h"
 #include "drive/event_finish.h"
@@ -7,6 +8,7 @@
 #include "drive/route_mission.h"
 #include "engine/physics/collider.h"
 #include "engine/render/text_3d.h"
+#include "engine/ui/label.h"
 #include "support/freeroam_test.h"
 #include "traffic/guidance/nav_controller.h"
 #include "traffic/guidance/path_finder.h"
@@ -14,6 +16,7 @@
 #include "world/bus_text_anim.h"
 #include "world/event_properties.h"
 #include "world/figure.h"
+#include "world/game_play_manager.h"
 #include "world/passenger_controller.h"
 #include "world/toll_pass.h"
 
@@ -154,6 +157,68 @@ TEST_F(Riding, APedestrianWhoIsHitFallsAndIsReplaced) {
   victim->Owner().SetPosition(Bus().TransformPoint({1.4f, 0, 0}));
   ASSERT_TRUE(RunUntil([&] { return victim->die; }, 1));
   EXPECT_TRUE(RunUntil([&] { return !victim && street.ChildCount() == crowd; }));
+}
+
+TEST_F(Riding, NewRoutesRaiseTheLevelEveryNineAndTheCareerStartsOverAfterFiftyFour) {
+  using namespace PrefManagerForStation;
+  StartDrive();
+  MenuController& menu = *MenuController::Instance;
+  menu.eventProperties = GameObject::Create("route").Add<EventProperties>();
+  menu.eventProperties->eventType = "Cargo";
+  const GameObject& notice = *Drive<RoadServices>().LevelUnlockUi;
+  struct Route {
+    int point, level;
+    bool driven;
+    int pointAfter, levelAfter;
+    std::string notice;  // empty for none
+  };
+  for (const auto& route : {Route{0, 0, false, 1, 0, ""}, Route{8, 0, false, 9, 1, "LEVEL 2"},
+                            Route{5, 0, true, 5, 0, ""}, Route{53, 5, false, 0, 6, "LEVEL 7"},
+                            Route{0, 6, false, 1, 0, "LEVEL 1"}}) {
+    SetCareerPoint(route.point);
+    SetCareerLevel(route.level);
+    keys::SelectedStation.Set("5,0,0");
+    SetStationCompleteList("5,0,0", route.driven ? 1 : 0);
+    Drive<RoadServices>().LevelUnlockUi->SetActive(false);
+    const int diamonds = keys::Diamond.Get();
+    Drive<EventFinish>().SaveEvent();
+    EXPECT_EQ(GetCareerPoint(), route.pointAfter) << route.point;
+    EXPECT_EQ(GetCareerLevel(), route.levelAfter) << route.point;
+    EXPECT_TRUE(GetStationCompleteList("5,0,0"));
+    EXPECT_EQ(notice.ActiveSelf(), !route.notice.empty()) << route.point;
+    if (notice.ActiveSelf()) {
+      EXPECT_EQ(Drive<EventFinish>().LevelUnlockUiLvl->text, route.notice);
+    }
+    EXPECT_EQ(keys::Diamond.Get() - diamonds, route.notice.empty() ? 0 : 10) << route.point;
+  }
+}
+
+TEST_F(Riding, AnOnlinePrizeIsSharedByPlaceAndEveryTenthPodiumRaisesTheLevelUpToTwo) {
+  StartDrive();
+  MenuController& menu = *MenuController::Instance;
+  menu.eventPropertiesOnline = GameObject::Create("race").Add<EventProperties>();
+  menu.eventPropertiesOnline->eventType = "TimeTrial";
+  menu.eventPropertiesOnline->cashReward = 1000;
+  TheManager::onlineMode = true;
+  TheManager::eventTypeOnline = EventTypeOnline::Race;
+  struct Finish {
+    int ahead, wins, level;
+    int prize, winsAfter, levelAfter;
+  };
+  for (const auto& finish : {Finish{2, 0, 0, 333, 0, 0}, Finish{1, 0, 0, 500, 1, 0},
+                             Finish{0, 9, 1, 1000, 10, 2}, Finish{0, 19, 2, 1000, 20, 2}}) {
+    menu.gpm->CompleteList.assign(finish.ahead, "rival");
+    keys::OnlineWinner("Race").Set(finish.wins);
+    keys::OnlineLevel("Race").Set(finish.level);
+    const int cash = keys::Cash.Get();
+    const int incoming = keys::IncomingMoney.Get();
+    Drive<EventFinish>().SaveEvent();
+    EXPECT_EQ(keys::Cash.Get() - cash, finish.prize) << finish.ahead;
+    EXPECT_EQ(keys::IncomingMoney.Get() - incoming, finish.prize) << finish.ahead;
+    EXPECT_EQ(keys::OnlineWinner("Race").Get(), finish.winsAfter) << finish.wins;
+    EXPECT_EQ(keys::OnlineLevel("Race").Get(), finish.levelAfter) << finish.wins;
+  }
+  TheManager::onlineMode = false;
 }
 
 }  // namespace

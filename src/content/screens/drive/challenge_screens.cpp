@@ -205,8 +205,9 @@ void BuildScorePopups(const Ui& hud, MenuController& menu) {
 
 void BuildPassingPanels(const Ui& hud, const Ui& screen, MenuController& menu) {
   auto& passing = menu.Topic<PassingEvents>();
-  // A plate over the ramp's own sign, which would show through bare lettering.
-  const auto jump = Plate(hud, "jumpXStartedParent").At(0, 226).Pops().Hidden();
+  // A plate over the ramp's own sign, which would show through bare lettering, and high enough
+  // to clear a ramp jump's larger score.
+  const auto jump = Plate(hud, "jumpXStartedParent").At(0, 243).Pops().Hidden();
   passing.jumpXStartedParent = jump;
   jump.Value("jumpXName", 330, {48, Weight::Black}, "JUMP-X")
       .Tint(theme::kAmber)
