@@ -1,6 +1,7 @@
 #include "drive/pause_menu.h"
 
 #include "core/save_keys.h"
+#include "core/start_up_gates.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/camera_views.h"
@@ -10,10 +11,8 @@
 #include "drive/hud_tools.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
-#include "engine/device/device.h"
 #include "engine/render/sky.h"
 #include "engine/scene/time.h"
-#include "engine/storage/settings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "services/game_analytics.h"
@@ -97,7 +96,7 @@ void PauseMenu::BackButtonOnPauseSettings() {
 
 void PauseMenu::OpenPrivacyPolicy() {
   GameAnalytics::Clicked("SettingsPrivacyPolicy");
-  TheDevice().OpenUrl(Settings::Current().Get("privacyUrl"));
+  OpenPrivacyPage();
 }
 
 }  // namespace coachline
