@@ -1,5 +1,7 @@
 #include "drive/pause_menu.h"
 
+#include <utility>
+
 #include "core/save_keys.h"
 #include "core/start_up_gates.h"
 #include "core/the_manager.h"
@@ -48,6 +50,7 @@ void PauseMenu::PauseGame() {
   if (!TheManager::onlineMode) Time::SetScale(0);
 
   Topic<DriveDistances>().SaveCurrentValues();
+  offerWasShown = menu.eventTriggerParent && menu.eventTriggerParent->ActiveSelf();
   ShowIfPresent(menu.eventTriggerParent, false);
   menu.UpdateTopBar();
   menu.UpdateMainLabels();
@@ -65,6 +68,9 @@ void PauseMenu::PlayGame() {
   Time::SetScale(1);
   pauseParent->SetActive(false);
   menu.gamePlayParent->SetActive(true);
+  if (std::exchange(offerWasShown, false) && menu.eventProperties) {
+    menu.eventTriggerParent->SetActive(true);
+  }
   menu.EnableCarSounds(true);
   Topic<DriveDistances>().UpdateDriveKM();
   menu.ResetCarInputs();
