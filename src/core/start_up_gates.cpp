@@ -36,10 +36,12 @@ void PolicyAccept::OnEnable() { policyPanel->SetActive(keys::PrivacyPolicyAccept
 
 void PolicyAccept::AcceptButton() const { keys::PrivacyPolicyAccept.Set(1); }
 
-void PolicyAccept::OpenPolicy() const {
+void OpenPrivacyPage() {
   if (!TheDevice().OpenUrl(Settings::Current().Get("privacyUrl"))) {
     TheDevice().ShowNotice("No web address is set for this page.");
   }
 }
+
+void PolicyAccept::OpenPolicy() const { OpenPrivacyPage(); }
 
 }  // namespace coachline

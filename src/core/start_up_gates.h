@@ -8,6 +8,9 @@
 
 namespace coachline {
 
+/// Opens the privacy policy in the browser, or says that no address for it is set.
+void OpenPrivacyPage();
+
 /// Locks the garage when the game's data can't be read.
 class CheckPermission : public Component {
  public:

@@ -1,6 +1,9 @@
 #include "drive/pause_menu.h"
 
+#include <utility>
+
 #include "core/save_keys.h"
+#include "core/start_up_gates.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/camera_views.h"
@@ -10,10 +13,8 @@
 #include "drive/hud_tools.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
-#include "engine/device/device.h"
 #include "engine/render/sky.h"
 #include "engine/scene/time.h"
-#include "engine/storage/settings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "services/game_analytics.h"
@@ -49,6 +50,7 @@ void PauseMenu::PauseGame() {
   if (!TheManager::onlineMode) Time::SetScale(0);
 
   Topic<DriveDistances>().SaveCurrentValues();
+  offerWasShown = menu.eventTriggerParent && menu.eventTriggerParent->ActiveSelf();
   ShowIfPresent(menu.eventTriggerParent, false);
   menu.UpdateTopBar();
   menu.UpdateMainLabels();
@@ -66,6 +68,9 @@ void PauseMenu::PlayGame() {
   Time::SetScale(1);
   pauseParent->SetActive(false);
   menu.gamePlayParent->SetActive(true);
+  if (std::exchange(offerWasShown, false) && menu.eventProperties) {
+    menu.eventTriggerParent->SetActive(true);
+  }
   menu.EnableCarSounds(true);
   Topic<DriveDistances>().UpdateDriveKM();
   menu.ResetCarInputs();
@@ -97,7 +102,7 @@ void PauseMenu::BackButtonOnPauseSettings() {
 
 void PauseMenu::OpenPrivacyPolicy() {
   GameAnalytics::Clicked("SettingsPrivacyPolicy");
-  TheDevice().OpenUrl(Settings::Current().Get("privacyUrl"));
+  OpenPrivacyPage();
 }
 
 }  // namespace coachline

@@ -25,6 +25,10 @@ class PauseMenu : public DriveTopic {
   void OpenTermsofService() { OpenPrivacyPolicy(); }
 
   void Awake() override;
+
+ private:
+  // The bus still stands at the marker, so its offer comes back with the drive.
+  bool offerWasShown = false;
 };
 
 }  // namespace coachline
