@@ -52,8 +52,12 @@ TEST_F(Markers, APickupShowsItsPrizeAndAChallengeItsNumber) {
     ASSERT_TRUE(marker.go);
     const EventIcon& icon = *marker.go->Get<EventIcon>();
     EXPECT_EQ(icon.label->text, c.label);
-    if (icon.cash) EXPECT_EQ(icon.cash->ActiveSelf(), c.cash);
-    if (icon.diamond) EXPECT_EQ(icon.diamond->ActiveSelf(), c.diamond);
+    if (icon.cash) {
+      EXPECT_EQ(icon.cash->ActiveSelf(), c.cash);
+    }
+    if (icon.diamond) {
+      EXPECT_EQ(icon.diamond->ActiveSelf(), c.diamond);
+    }
     EXPECT_EQ(static_cast<bool>(marker.minimapIcon), c.mapIcon);
   }
 }
