@@ -21,19 +21,12 @@ constexpr int kCoralSands = 5;
 
 class Boarding : public FreeroamTest {
  protected:
-  void StopAt(int station) {
-    PlaceBus(map.stations[station].stopZone);
-    RunFor(1);
-  }
   static passengerController& People() { return *passengerController::Instance; }
   static Stage StageOf(const Ref<GameObject>& person) { return person->Get<Passenger>()->_Stage; }
 };
 
 TEST_F(Boarding, PassengersStowTheirLuggageSitInSeatOrderAndGetOffOneByOne) {
-  keys::SelectedStation.Set("5,0,0");
-  keys::StartedMissions.Set(1);
-  StartDrive();
-  StopAt(kCoralSands);
+  StartChosenRoute(kCoralSands, 0);
   ASSERT_TRUE(Drive<EventStart>().IsStarted());
 
   const BusInsidePoints& points = *Bus().Get<BusInsidePoints>();
