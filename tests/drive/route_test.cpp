@@ -25,13 +25,7 @@ namespace {
 
 constexpr int kCoralSands = 5;
 
-class Riding : public FreeroamTest {
- protected:
-  void StopAt(int station) {
-    PlaceBus(map.stations[station].stopZone);
-    RunFor(1);
-  }
-};
+using Riding = FreeroamTest;
 
 TEST(Fares, ThePenaltyIsAFifthAtMostInWholeHundreds) {
   EXPECT_EQ(FarePenalty(5000, 125), 0);
@@ -47,10 +41,7 @@ TEST(EventClock, HundredthsRoundButNeverReachAHundred) {
 }
 
 TEST_F(Riding, CrashesCostComfortAndFareAndALongTripCountsAllItsMinutes) {
-  keys::SelectedStation.Set("5,0,0");
-  keys::StartedMissions.Set(1);
-  StartDrive();
-  StopAt(kCoralSands);
+  StartChosenRoute(kCoralSands, 0);
   ASSERT_TRUE(Drive<EventStart>().IsStarted()) << "a route from the garage starts by itself";
   passengerController::HoldBus(false);
   Drive<EventStart>().eventCo.Stop();
@@ -76,10 +67,7 @@ TEST_F(Riding, CrashesCostComfortAndFareAndALongTripCountsAllItsMinutes) {
 }
 
 TEST_F(Riding, ACancelledRouteTakesItsDestinationOffTheSign) {
-  keys::SelectedStation.Set("5,0,0");
-  keys::StartedMissions.Set(1);
-  StartDrive();
-  StopAt(kCoralSands);
+  StartChosenRoute(kCoralSands, 0);
   ASSERT_TRUE(Drive<EventStart>().IsStarted());
   const Text3D& sign = *Bus().GetInChildren<BusTextAnim>()->Owner().Get<Text3D>();
   const std::string idle = "COACHLINE - WELCOME";

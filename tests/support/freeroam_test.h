@@ -3,6 +3,7 @@
 #include "content/map/world_map.h"
 #include "core/save_keys.h"
 #include "core/the_manager.h"
+#include "engine/base/format.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "support/game_test.h"
@@ -25,6 +26,18 @@ class FreeroamTest : public GameTest {
   static void PlaceBus(const MapPose& pose) {
     Bus().SetPose(pose.At(0, 0, 0.4f), pose.Rotation());
     Bus().Get<RigidBody>()->Stop();
+  }
+  /// A drive on a route chosen in the garage, which starts as the bus stops at its station.
+  void StartChosenRoute(int station, int route) {
+    keys::SelectedStation.Set(fmt::format("{},0,{}", station, route));
+    keys::StartedMissions.Set(1);
+    StartDrive();
+    StopAt(station);
+  }
+  /// Stands the bus in a station's stop zone, long enough for the zone to notice.
+  void StopAt(int station) {
+    PlaceBus(map.stations[station].stopZone);
+    RunFor(1);
   }
 
   const WorldMap& map = GetWorldMap();
