@@ -212,7 +212,8 @@ void BuildPassingPanels(const Ui& hud, const Ui& screen, MenuController& menu) {
       .Tint(theme::kAmber)
       .WithIcon("flight_takeoff", theme::kAmber);
 
-  const auto slow = Fleeting(Plate(hud, "tooSlowParent").At(0, 170), 2.5f);
+  // Low enough to clear the camera's own sign, which passes overhead as the plate shows.
+  const auto slow = Fleeting(Plate(hud, "tooSlowParent").At(0, 112).Pops(), 2.5f);
   passing.tooSlowParent = slow;
   slow.Text("TOO SLOW", 230, theme::kHeading).Tint(theme::kDanger);
   AddCount(slow, "photo_camera", passing.tooSlowCapturedSpeedLabel, "tooSlowCapturedSpeedLabel",
