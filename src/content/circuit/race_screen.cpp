@@ -37,9 +37,15 @@ void BuildPauseMenu(GameObject& root) {
 
   const auto dialog = ui.Dialog("pauseMenu", "PAUSED", "pause", 660);
   pause.panel = dialog;
-  dialog.Secondary("Quit", "QUIT", Menu::Quit).Keys({});
-  dialog.Secondary("SceneLoad", "RESTART", [&menu] { menu.SceneLoad(); }).Keys({});
-  dialog.Primary("Resume", "CONTINUE", [&menu] { menu.Resume(); }).Keys({Key::Escape});
+  dialog.Secondary("Quit", "QUIT", Menu::Quit, "exit_to_app").Keys({});
+  dialog
+      .Secondary(
+          "SceneLoad", "RESTART", [&menu] { menu.SceneLoad(); }, "replay")
+      .Keys({});
+  dialog
+      .Primary(
+          "Resume", "CONTINUE", [&menu] { menu.Resume(); }, "play_arrow")
+      .Keys({Key::Escape});
 }
 
 /// A card such as "LAP 2 / 3"; gives the figure.
@@ -108,12 +114,13 @@ void BuildRaceScreen(UiManager& race, TexturePtr map) {
   race.btoCams = change;
   race.txtCamName = change.Value("txtCamName", 190).WithIcon("videocam");
 
-  const auto result = ui.Sheet("finalMenu").Pin(edge::kBottom, 0, 120).Pops().Hidden();
+  // Under the counters, where it covers neither the car nor the speedometer on a narrow screen.
+  const auto result = ui.Sheet("finalMenu").Pin(edge::kTop, 0, -196).Pops().Hidden();
   race.finalMenu = result;
   race.txtFinal = result.Value("txtFinal", 420, theme::kTitle);
   const auto buttons = result.Row();
-  buttons.Secondary("Quit", "QUIT", Menu::Quit).Width(200);
-  buttons.Primary("SceneLoad", "RESTART", Menu::SceneLoad).Width(200).Keys({Key::Enter});
+  buttons.Secondary("Quit", "QUIT", Menu::Quit, "exit_to_app").Width(200);
+  buttons.Primary("SceneLoad", "RESTART", Menu::SceneLoad, "replay").Width(200).Keys({Key::Enter});
 }
 
 }  // namespace coachline::circuit

@@ -16,6 +16,9 @@ namespace coachline {
 namespace {
 constexpr float kBoardWidth = 240;
 constexpr theme::Type kShout{30, Weight::Black};
+// Halfway between the cabin buttons and the shop and pause buttons on the narrowest screen, so
+// that the dashboard never touches either.
+constexpr float kBoardX = 14;
 
 /// Makes something that stays for a while once shown, then fades and hides itself.
 template <class T>
@@ -54,7 +57,7 @@ class BoardBuilder {
   BoardBuilder(const Ui& hud, ChallengeBoard& fields, const char* name, const char* title)
       : board(fields),
         root(hud.Group(name).Hidden()),
-        plate(Plate(root.Corner(edge::kTop).Column().Pivot({0, 1}).At(40, -16), "dashboard")) {
+        plate(Plate(root.Corner(edge::kTop).Column().Pivot({0, 1}).At(kBoardX, -16), "dashboard")) {
     board.root = root;
     plate.Text(title, kBoardWidth, theme::kCaption);
   }
@@ -213,7 +216,8 @@ void BuildPassingPanels(const Ui& hud, const Ui& screen, MenuController& menu) {
       .Tint(theme::kAmber)
       .WithIcon("flight_takeoff", theme::kAmber);
 
-  const auto slow = Fleeting(Plate(hud, "tooSlowParent").At(0, 170), 2.5f);
+  // Low enough to clear the camera's own sign, which passes overhead as the plate shows.
+  const auto slow = Fleeting(Plate(hud, "tooSlowParent").At(0, 112).Pops(), 2.5f);
   passing.tooSlowParent = slow;
   slow.Text("TOO SLOW", 230, theme::kHeading).Tint(theme::kDanger);
   AddCount(slow, "photo_camera", passing.tooSlowCapturedSpeedLabel, "tooSlowCapturedSpeedLabel",

@@ -61,6 +61,7 @@ void BuildBill(const Ui& screen, MenuController& menu) {
 void BuildStandings(const Ui& parent, ResultPanels& results) {
   const auto table = parent.Column(theme::kGapSmall, "FinalPanelOnline").Hidden();
   results.FinalPanelOnline = table;
+  table.Text("RESULTS", kWidth, theme::kTitle).WithIcon("emoji_events", theme::kAmber);
   for (int place = 1; place <= 4; ++place) {
     const auto row = table.Box("standing", {kWidth, 46}, theme::kWell, 10);
     row.Value("place", 40, theme::kHeading, std::to_string(place)).Tint(theme::kAmber).At(-192, 0);

@@ -24,6 +24,12 @@ constexpr float kCardPitch = 156;
 
 constexpr float kActionX = -kSideListWidth - 124;
 constexpr float kActionY = 52;
+// The bus's own plate hangs under the workshop's buttons, beside the maps button, so that the
+// company's sign on the wall stays in view at every width.
+constexpr float kPlateWidth = 236;
+constexpr float kPlateY = -kTopBarHeight - 98;
+constexpr float kMapsButtonX = -kSideListWidth - 41;
+constexpr float kPlateX = kMapsButtonX - 25 - theme::kGap - kPlateWidth / 2;
 
 BusCard AddBusCard(const Ui& list, BusLists& lists, int standIndex) {
   auto tile = list.Tile(std::to_string(standIndex), kCardSize, {});
@@ -83,10 +89,8 @@ void AddLists(const Ui& menu, MainGarageManager& garage) {
 
 void AddNamePlate(const Ui& menu, MainGarageManager& garage) {
   auto& lists = garage.Topic<BusLists>();
-  // Narrow enough to leave the company's sign on the wall behind it in view.
-  constexpr float kWidth = 236;
-  auto plate = menu.Card("namePlate", {kWidth, 68})
-                   .Pin(edge::kTopLeft, 16 + kWidth / 2, -kTopBarHeight - 36);
+  constexpr float kWidth = kPlateWidth;
+  auto plate = menu.Card("namePlate", {kWidth, 68}).Pin(edge::kTopRight, kPlateX, kPlateY);
   lists.fakeLogoTex = plate.Picture("fakeLogoTex", {}, {68, 42}).At(-76, 0);
   lists.fakeNameLbl = plate.Value("fakeNameLbl", 142, theme::kHeading).Left().At(36, 0);
 
@@ -103,7 +107,7 @@ void AddNamePlate(const Ui& menu, MainGarageManager& garage) {
   lists.bestJumpLabel = figure("bestJumpLabel", "BEST JUMP", 76);
 
   auto work = menu.Card("onWorkParent", {kWidth, 48})
-                  .Pin(edge::kTopLeft, 16 + kWidth / 2, -kTopBarHeight - 168)
+                  .Pin(edge::kTopRight, kPlateX, kPlateY - 132)
                   .Hidden()
                   .Fades();
   lists.onWorkParent = work;
@@ -180,7 +184,7 @@ void AddActions(const Ui& menu, MainGarageManager& garage) {
   lists.openMapsButton =
       menu.IconButton(
               "OpenMaps", "public", [&] { garage.Topic<DrivingMaps>().OpenMaps(); }, 50)
-          .Pin(edge::kTopRight, -kSideListWidth - 41, -kTopBarHeight - 85);
+          .Pin(edge::kTopRight, kMapsButtonX, kPlateY);
 }
 
 // Nothing on the other screens leads here.
