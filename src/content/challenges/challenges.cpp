@@ -149,6 +149,7 @@ void BuildIcon(GameObject& root, const Kind& kind) {
   for (Ref<Text3D>* line : {&keeper.eventPurposeLabel, &keeper.eventCashLabel}) {
     *line = label.Owner().Parent()->AddChild("Line", kUp * (y -= 1.15f)).Add<Text3D>();
     (*line)->outlined = true;
+    (*line)->minDistance = label.minDistance;
   }
   keeper.eventCashLabel->color = Rgb(0x54dd86);
 }

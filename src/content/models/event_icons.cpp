@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kIconHeight = 7.5f;  // m
 constexpr float kIconRange = 220;    // m
+/// A chase camera closer than this to an icon is passing under or through it.
+constexpr float kIconNearFade = 14;  // m
 constexpr float kMapIconSize = 44;   // m
 
 MeshRenderer& AddGlowing(GameObject& object, const MeshBuilder& shape, TexturePtr texture) {
@@ -40,13 +42,16 @@ TexturePtr BadgeTexture(const std::string& symbol, Color color) {
 EventIcon& BuildFloatingIcon(GameObject& root, const std::string& symbol, Color color) {
   GameObject& board = root.AddChild("Board", kUp * kIconHeight);
   board.Add<EventIconRotator>();
-  AddGlowing(board.AddChild("Badge"), MeshBuilder().Panel(kZero, Vec2(3), -kForward),
-             BadgeTexture(symbol, color))
-      .maxDistance = kIconRange;
+  MeshRenderer& badge =
+      AddGlowing(board.AddChild("Badge"), MeshBuilder().Panel(kZero, Vec2(3), -kForward),
+                 BadgeTexture(symbol, color));
+  badge.maxDistance = kIconRange;
+  badge.minDistance = kIconNearFade / 2;
   EventIcon& icon = root.Add<EventIcon>();
   icon.label = board.AddChild("Label", kUp * -2.1f).Add<Text3D>();
   icon.label->height = 0.9f;
   icon.label->outlined = true;
+  icon.label->minDistance = kIconNearFade;
   return icon;
 }
 

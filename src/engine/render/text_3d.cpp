@@ -42,7 +42,11 @@ void Text3D::Collect(DrawList& list) {
   const View& view = list.view;
   const Mat4& matrix = Owner().WorldMatrix();
   const Vec3 at(matrix[3]);
-  if (text.empty() || Distance(at, view.position) > maxDistance * view.detailScale) return;
+  const float distance = Distance(at, view.position);
+  if (text.empty() || distance > maxDistance * view.detailScale) return;
+  // Fades over the nearer half of `minDistance`.
+  const float shown = minDistance > 0 ? InverseLerp(minDistance / 2, minDistance, distance) : 1;
+  if (shown <= 0) return;
   const Vec3 right = faceCamera ? view.right * Length(Vec3(matrix[0])) : Vec3(matrix[0]);
   const Vec3 up = faceCamera ? view.up * Length(Vec3(matrix[1])) : Vec3(matrix[1]);
   if (Dot(Cross(right, up), view.orthographic ? view.forward : at - view.position) <= 0) return;
@@ -62,7 +66,8 @@ void Text3D::Collect(DrawList& list) {
     if (scrolls) u = slid * (1 - share) + Vec2(0, share);
   }
   if (!view.frustum.Touches(Bounds::Around(at, Vec3(Length(size) * Length(right))))) return;
-  list.AddSprite(*painted, at, right * (size.x / 2), up * (size.y / 2), color, u);
+  list.AddSprite(*painted, at, right * (size.x / 2), up * (size.y / 2),
+                 color.WithAlpha(color.a * shown), u);
 }
 
 }  // namespace coachline

@@ -28,6 +28,8 @@ class Text3D : public Renderer {
   bool outlined = false;  ///< A dark edge, for text against any background.
   bool faceCamera = false;
   float maxDistance = 200;
+  /// Nearer than this the text fades out, so that a camera passing through it isn't blinded.
+  float minDistance = 0;
 
  private:
   void Repaint();
