@@ -111,10 +111,10 @@ TEST_F(Riding, AStationsOwnGateLetsBusesInAndSendsAnEmptyMissionBusBack) {
   ASSERT_NE(toll, map.tolls.end());
   struct Case {
     int startWithMission;
-    bool inbound, opens, hint;
+    bool inbound, carFirst, opens, hint;
   };
-  for (const Case& c :
-       {Case{0, false, true, false}, Case{1, false, false, true}, Case{1, true, true, false}}) {
+  for (const Case& c : {Case{0, false, false, true, false}, Case{1, false, false, false, true},
+                        Case{1, true, false, true, false}, Case{1, true, true, true, false}}) {
     StartDrive();
     keys::StartWithMission.Set(c.startWithMission);
     TollPassTrigger* approach = nullptr;
@@ -125,11 +125,12 @@ TEST_F(Riding, AStationsOwnGateLetsBusesInAndSendsAnEmptyMissionBusBack) {
       if (trigger.TriggerToOpen == c.inbound) approach = &trigger;
     }
     ASSERT_TRUE(approach);
+    if (c.carFirst) approach->ParentPass->toll(true, false, true);
     const Pose at = approach->Owner().WorldPose();
     TeleportBus({at.position + kUp * 0.4f, at.rotation});
     RunFor(0.5f);
     const bool open = approach->ParentPass->_TollState == TollPass::TollState::open;
-    EXPECT_EQ(open, c.opens) << c.startWithMission << c.inbound;
+    EXPECT_EQ(open, c.opens) << c.startWithMission << c.inbound << c.carFirst;
     EXPECT_EQ(Drive<RoadServices>().PickupPassengerUi->Active(), c.hint) << c.startWithMission;
     EXPECT_FALSE(Drive<RoadServices>().TrollPassPanel->Active());
   }
