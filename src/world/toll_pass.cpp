@@ -68,7 +68,9 @@ void TollPassTrigger::MeetPlayer() {
   if (emptyAtStation && !TriggerToOpen && keys::StartWithMission.Get() == 1) {
     services.PickupPassengerUi->SetActive(true);
   } else if (emptyAtStation || (isStationToll && TriggerToOpen)) {
-    ParentPass->toll(true, isReverse, false);
+    // Held up like a paid barrier: a car that raised it first must not have it lowered onto the
+    // bus.
+    ParentPass->OpenToll(true, isReverse, false);
   } else if (ShouldPay) {
     openPayUi();
   }

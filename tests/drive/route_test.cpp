@@ -113,6 +113,36 @@ TEST_F(Riding, APaidBarrierStaysUpUntilTheBusIsThrough) {
   EXPECT_EQ(gate._TollState, TollPass::TollState::close);
 }
 
+TEST_F(Riding, AStationsOwnGateLetsBusesInAndSendsAnEmptyMissionBusBack) {
+  const auto toll = std::ranges::find_if(map.tolls, [](const Toll& t) { return t.station >= 0; });
+  ASSERT_NE(toll, map.tolls.end());
+  struct Case {
+    int startWithMission;
+    bool inbound, carFirst, opens, hint;
+  };
+  for (const Case& c : {Case{0, false, false, true, false}, Case{1, false, false, false, true},
+                        Case{1, true, false, true, false}, Case{1, true, true, true, false}}) {
+    StartDrive();
+    keys::StartWithMission.Set(c.startWithMission);
+    TollPassTrigger* approach = nullptr;
+    for (const Ref<GameObject>& gate : FindObject(toll->name)->Parent()->Children()) {
+      if (gate->name != toll->name) continue;
+      TollPassTrigger& trigger = *gate->GetInChildren<TollPassTrigger>();
+      EXPECT_TRUE(trigger.isStationToll);
+      if (trigger.TriggerToOpen == c.inbound) approach = &trigger;
+    }
+    ASSERT_TRUE(approach);
+    if (c.carFirst) approach->ParentPass->toll(true, false, true);
+    const Pose at = approach->Owner().WorldPose();
+    TeleportBus({at.position + kUp * 0.4f, at.rotation});
+    RunFor(0.5f);
+    const bool open = approach->ParentPass->_TollState == TollPass::TollState::open;
+    EXPECT_EQ(open, c.opens) << c.startWithMission << c.inbound << c.carFirst;
+    EXPECT_EQ(Drive<RoadServices>().PickupPassengerUi->Active(), c.hint) << c.startWithMission;
+    EXPECT_FALSE(Drive<RoadServices>().TrollPassPanel->Active());
+  }
+}
+
 TEST_F(Riding, TheWayToFuelOutlastsTheYardAndGivesWayToTheRoute) {
   StartDrive();
   NavController& nav = *NavController::Instance;

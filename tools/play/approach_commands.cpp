@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "play/player.h"
 #include "play/script.h"
+#include "vehicle/vehicle_camera.h"
 
 namespace coachline::play {
 namespace {
@@ -31,6 +32,10 @@ const Command kApproach("approach", [](Words& words) -> Step {
     const MapPose start = Before(kind, number);
     TheManager::carObject->SetPose(start.At(0, 0, 0.3f), start.Rotation());
     TheManager::carObject->Get<RigidBody>()->Stop();
+    // As `place` does: the view starts behind the bus, not where the last one left it.
+    if (const auto rig = TheManager::vehicle_camera; rig && !rig->Owner().Parent()) {
+      rig->Owner().SetRotation(start.Rotation());
+    }
     player.Wait(0.5f);
   };
 });

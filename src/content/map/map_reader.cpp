@@ -145,6 +145,9 @@ void ReadPlaces(WorldMap& map, const JsonNode& file) {
     toll.name = entry["name"].Text();
     toll.price = entry["price"].Int();
     toll.diamonds = entry.Bool("diamonds", false);
+    toll.station = entry.Int("station", kNone);
+    if (toll.station != kNone && (toll.station < 0 || toll.station >= std::ssize(map.stations)))
+      entry["station"].Fail("there is no station of that number");
     LayOutToll(map, toll, ReadSpotOnRoad(map, entry["at"]));
   }
 }

@@ -108,6 +108,7 @@ struct Toll {
   std::string name;
   int price = 0;
   bool diamonds = false;
+  int station = kNone;  ///< The station whose own road it stands on, if any.
   MapPose centre;
   /// One for each direction: the middle of the lane at its barrier, facing the way it is driven.
   std::vector<MapPose> gates;

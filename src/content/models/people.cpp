@@ -39,9 +39,10 @@ constexpr uint32_t kSuitcases[] = {0xc8452f, 0x2d6fb5, 0xd9a321, 0x3c8a62};
 
 constexpr float kHip = 0.86f;       // m above the feet
 constexpr float kShoulder = 0.54f;  // m above the hips
+constexpr float kThigh = 0.44f;     // m from the hip to the knee
 constexpr float kVisibleRange = 95;
 
-enum Joint { kBody, kLeftArm, kRightArm, kLeftLeg, kRightLeg };
+enum Joint { kBody, kLeftArm, kRightArm, kLeftLeg, kRightLeg, kLeftShin, kRightShin };
 
 // The pieces hang from their joint at the origin, and face +z.
 
@@ -64,9 +65,14 @@ void AddArm(MeshBuilder& b, const Look& look) {
   b.Tint(Rgb(look.skin)).Cylinder(kUp * -0.32f, kUp * -0.6f, 0.045f, 0.04f, 4, false);
 }
 
-void AddShin(MeshBuilder& b, const Look& look, Vec3 top, float length) {
-  b.Tint(Rgb(look.legs)).Cylinder(top, top - kUp * (length - 0.06f), 0.095f, 0.06f, 5, false);
-  b.Tint(Rgb(0x26242a)).Box(top + Vec3(0, 0.04f - length, 0.04f), {0.11f, 0.08f, 0.24f});
+void AddThigh(MeshBuilder& b, const Look& look) {
+  b.Tint(Rgb(look.legs)).Cylinder(kZero, kUp * -(kThigh + 0.03f), 0.095f, 0.077f, 5, false);
+}
+
+void AddShin(MeshBuilder& b, const Look& look) {
+  const float length = kHip - kThigh;
+  b.Tint(Rgb(look.legs)).Cylinder(kUp * 0.03f, kUp * (0.06f - length), 0.077f, 0.06f, 5, false);
+  b.Tint(Rgb(0x26242a)).Box(Vec3(0, 0.04f - length, 0.04f), {0.11f, 0.08f, 0.24f});
 }
 
 void AddSeated(MeshBuilder& b, const Look& look) {
@@ -105,6 +111,13 @@ std::shared_ptr<const std::vector<AnimationClip>> Clips() {
     const auto swing = [](int joint, float degrees) {
       return AnimationClip::Track{joint, {{degrees, 0, 0}, kZero, {-degrees, 0, 0}, kZero}};
     };
+    // A knee bends most as its foot swings through, which `lift` says is a quarter-cycle in.
+    const auto knee = [](int joint, int lift) {
+      std::vector<Vec3> bend(4, Vec3(5, 0, 0));
+      bend[lift] = {10, 0, 0};
+      bend[lift + 1] = {42, 0, 0};
+      return AnimationClip::Track{joint, bend};
+    };
     const AnimationClip::Track bob{kBody, {}, {kUp * -0.03f, kZero, kUp * -0.03f, kZero}};
     const AnimationClip::Track sway{kBody, {{0, -7, 0}, {0, 7, 0}}};
     return std::make_shared<std::vector<AnimationClip>>(std::vector<AnimationClip>{
@@ -112,7 +125,7 @@ std::shared_ptr<const std::vector<AnimationClip>> Clips() {
         {"walk",
          1.1f,
          {bob, swing(kLeftArm, -26), swing(kRightArm, 26), swing(kLeftLeg, 28),
-          swing(kRightLeg, -28)}},
+          swing(kRightLeg, -28), knee(kLeftShin, 0), knee(kRightShin, 2)}},
         {"watch", 3, {sway, {kLeftArm, {{-75, 45, 0}, {-80, 50, 0}}}}},
         {"wave", 0.9f, {{kLeftArm, {{0, 0, -135}, {0, 0, -165}}}}},
         {"cheer",
@@ -120,12 +133,18 @@ std::shared_ptr<const std::vector<AnimationClip>> Clips() {
          {{kBody, {}, {kZero, kUp * 0.1f}},
           {kLeftArm, {{0, 0, -140}, {0, 0, -170}}},
           {kRightArm, {{0, 0, 140}, {0, 0, 170}}}}},
+        // Knocked over: the arms fly up and the legs fold as the body tumbles, then all of it
+        // settles loose and flat enough to lie on either side.
         {"fall",
-         1,
-         {{kLeftArm, {{0, 0, -110}}},
-          {kRightArm, {{0, 0, 75}}},
-          {kLeftLeg, {{-15, 0, -18}}},
-          {kRightLeg, {{10, 0, 14}}}}},
+         0.9f,
+         {{kBody, {kZero, {-15, 0, 6}, {0, 0, 8}}},
+          {kLeftArm, {kZero, {-70, 0, -150}, {-10, 0, -95}}},
+          {kRightArm, {kZero, {-45, 0, 140}, {-5, 0, 70}}},
+          {kLeftLeg, {kZero, {-50, 0, -14}, {-25, 0, -16}}},
+          {kRightLeg, {kZero, {-20, 0, 12}, {-10, 0, 14}}},
+          {kLeftShin, {kZero, {65, 0, 0}, {42, 0, 0}}},
+          {kRightShin, {kZero, {25, 0, 0}, {18, 0, 0}}}},
+         false},
     });
   });
 }
@@ -133,8 +152,8 @@ std::shared_ptr<const std::vector<AnimationClip>> Clips() {
 /// A standing, jointed body under `root`.
 Animator& AddWalker(GameObject& root, const Look& look, const std::string& id) {
   const MeshPtr arm = SharedMesh(id + "Arm", [look](MeshBuilder& b) { AddArm(b, look); });
-  const MeshPtr leg =
-      SharedMesh(id + "Leg", [look](MeshBuilder& b) { AddShin(b, look, kZero, kHip); });
+  const MeshPtr thigh = SharedMesh(id + "Thigh", [look](MeshBuilder& b) { AddThigh(b, look); });
+  const MeshPtr shin = SharedMesh(id + "Shin", [look](MeshBuilder& b) { AddShin(b, look); });
   const MeshPtr torso = SharedMesh(id + "Torso", [look](MeshBuilder& b) { AddTorso(b, look); });
   GameObject& body = AddPiece(root, "Body", kUp * kHip, torso, true);
   Animator& animator = root.Add<Animator>();
@@ -143,9 +162,13 @@ Animator& AddWalker(GameObject& root, const Look& look, const std::string& id) {
   for (const float side : {-1.f, 1.f}) {
     animator.AddJoint(AddPiece(body, "Arm", {side * 0.26f, kShoulder - 0.04f, 0}, arm, false));
   }
+  GameObject* legs[2];
   for (const float side : {-1.f, 1.f}) {
-    animator.AddJoint(AddPiece(body, "Leg", kRight * side * 0.095f, leg, true));
+    GameObject& leg = AddPiece(body, "Leg", kRight * side * 0.095f, thigh, true);
+    animator.AddJoint(leg);
+    legs[side > 0] = &leg;
   }
+  for (GameObject* leg : legs) animator.AddJoint(AddPiece(*leg, "Shin", kUp * -kThigh, shin, true));
   return animator;
 }
 

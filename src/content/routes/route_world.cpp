@@ -82,7 +82,7 @@ GameObject& AddBarrierArm(GameObject& gate, float length) {
   return arm;
 }
 
-void BuildToll(GameObject& parent, const Toll& toll) {
+void BuildToll(GameObject& parent, const Toll& toll, const WorldMap& map) {
   for (const MapPose& place : toll.gates) {
     GameObject& gate = parent.AddChild(toll.name, place.position, place.Rotation());
     TollPass& pass = gate.Add<TollPass>();
@@ -94,6 +94,11 @@ void BuildToll(GameObject& parent, const Toll& toll) {
                          .Add<TollPassTrigger>();
     approach.ParentPass = pass;
     approach.ShouldPay = true;
+    if (toll.station == kNone) continue;
+    // A station's own gate lets every bus in for nothing; leaving is what may cost.
+    approach.isStationToll = true;
+    const Vec3 toStation = map.stations[toll.station].stopZone.position - place.position;
+    approach.TriggerToOpen = Dot(place.Forward(), Flat(toStation)) > 0;
   }
 }
 
@@ -145,7 +150,7 @@ void BuildRouteWorld(GameObject& world, MenuController& menu) {
   course.Add<CheckPointKeeper>().checkpoints = {course};
   menu.Topic<RouteMission>().stationParent = course;
 
-  for (const Toll& toll : map.tolls) BuildToll(root, toll);
+  for (const Toll& toll : map.tolls) BuildToll(root, toll, map);
   for (const FuelStation& fuel : map.fuelStations) BuildPumps(root, fuel);
   BuildPeople(world);
   BuildEventScreens(menu);

@@ -15,6 +15,7 @@ struct Mood {
 };
 
 // The direct light passes through zero at the horizon, where the moon takes over from the sun.
+// The moon is brighter than a real one, so that fields and verges still read at night.
 constexpr Mood kMoods[] = {
     {-0.22f,
      Rgb(0x070d24),
@@ -22,9 +23,9 @@ constexpr Mood kMoods[] = {
      Rgb(0x36436a),
      Rgb(0x1a2340),
      Rgb(0x9fb2d9),
-     {0.07f, 0.095f, 0.16f},
-     {0.095f, 0.125f, 0.23f},
-     {0.06f, 0.07f, 0.11f}},
+     {0.095f, 0.125f, 0.2f},
+     {0.125f, 0.16f, 0.27f},
+     {0.08f, 0.09f, 0.13f}},
     {0.0f,
      Rgb(0x33427f),
      Rgb(0xdd9277),

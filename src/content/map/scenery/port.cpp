@@ -90,8 +90,29 @@ void BuildQuay(Scenery& scenery, const District& district) {
 
 }  // namespace
 
+/// Rows of stacks beside the port's roads, so that it reads as the docks from a bus, not only
+/// from the quay.
+void LineRoads(Scenery& scenery, const District& district) {
+  constexpr float kFromEdge = 9;  // m, beyond the pavement
+  constexpr float kApart = 30;    // m
+  for (const Road& road : scenery.map.roads) {
+    const float reach = ProfileOf(road.kind).halfWidth + kPavementWidth + kFromEdge;
+    for (const float side : {-1.0f, 1.0f}) {
+      ForEachPose(road.centre.Offset(side * reach), kApart, [&](const MapPose& along) {
+        if (district.plot.DistanceTo(along.position) > -20 || !scenery.rng.Chance(0.6f)) return;
+        const MapPose foot = scenery.OnGround(Plan(along.position), along.yaw);
+        if (!scenery.Claim({foot, {12, 13}}, 6)) return;
+        scenery.Draw(Group::Port, foot, {surfaces::Crops()},
+                     [&](MeshBuilder& b) { DrawStack(b, scenery.rng, kZero, 4, 3); });
+        scenery.Solid(Group::Port, foot, {11, kContainer.y * 2, kContainer.z});
+      });
+    }
+  }
+}
+
 void BuildPort(Scenery& scenery, const District& district) {
   BuildQuay(scenery, district);
+  LineRoads(scenery, district);
   Rng& rng = scenery.rng;
   ForEachPoint(district.plot, 27, [&](Vec2 at) {
     // Freight gathers in patches, which leaves room for the warehouses between them.

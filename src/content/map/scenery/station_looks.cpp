@@ -84,20 +84,22 @@ void CubeStack(MeshBuilder& b) {
 }
 
 using enum Facade;
-constexpr StationLook kLooks[] = {
-    {Rgb(0x1d3557), Rgb(0xf5a623), Rgb(0xf6e3c2), kTile, BlueGlass, Flats, 5, Plant::Bush,
-     ClockTower},
-    {Rgb(0x17466b), kRed, Rgb(0xb9d0e8), kSlate, Offices, Shed, 2, Plant::Rock, Lighthouse},
-    {kSlate, Rgb(0x5fb0e8), kWhite, Rgb(0x9aa6b0), BlueGlass, Offices, 3, Plant::Bush, Aeroplane},
-    {Rgb(0x7a3f22), Rgb(0x3aa0a0), Rgb(0xe8b982), kTimber, Shutters, Shutters, 1, Plant::Cactus,
-     RockArch},
-    {Rgb(0x24503c), kTimber, Rgb(0xd9c3a0), kSlate, Shutters, Balconies, 3, Plant::Bush, Bandstand},
-    {Rgb(0x16788a), Rgb(0xf58a7a), Rgb(0xf9c9c0), kTile, Balconies, Balconies, 4, Plant::Bush,
-     Fountain},
-    {Rgb(0x6e2a26), Rgb(0x5d9a48), Rgb(0xf7d67e), Rgb(0x9c3f30), Flats, Shutters, 2, Plant::Bush,
-     Windmill},
-    {Rgb(0x35286b), Rgb(0x9b82ec), kWhite, kSlate, GreenGlass, GreenGlass, 4, Plant::Bush,
-     CubeStack}};
+constexpr StationLook kLooks[] = {{Rgb(0x1d3557), Rgb(0xf5a623), Rgb(0xf6e3c2), kTile,
+                                   Rgb(0xd9d6d0), BlueGlass, Flats, 5, Plant::Bush, ClockTower},
+                                  {Rgb(0x17466b), kRed, Rgb(0xb9d0e8), kSlate, Rgb(0xb4b8bc),
+                                   Offices, Shed, 2, Plant::Rock, Lighthouse},
+                                  {kSlate, Rgb(0x5fb0e8), kWhite, Rgb(0x9aa6b0), Rgb(0xe8ecf0),
+                                   BlueGlass, Offices, 3, Plant::Bush, Aeroplane},
+                                  {Rgb(0x7a3f22), Rgb(0x3aa0a0), Rgb(0xe8b982), kTimber,
+                                   Rgb(0xe6c99a), Shutters, Shutters, 1, Plant::Cactus, RockArch},
+                                  {Rgb(0x24503c), kTimber, Rgb(0xd9c3a0), kSlate, Rgb(0xcbb89a),
+                                   Shutters, Balconies, 3, Plant::Bush, Bandstand},
+                                  {Rgb(0x16788a), Rgb(0xf58a7a), Rgb(0xf9c9c0), kTile,
+                                   Rgb(0xe8b8a4), Balconies, Balconies, 4, Plant::Bush, Fountain},
+                                  {Rgb(0x6e2a26), Rgb(0x5d9a48), Rgb(0xf7d67e), Rgb(0x9c3f30),
+                                   Rgb(0xd3a08a), Flats, Shutters, 2, Plant::Bush, Windmill},
+                                  {Rgb(0x35286b), Rgb(0x9b82ec), kWhite, kSlate, Rgb(0xc8c2d8),
+                                   GreenGlass, GreenGlass, 4, Plant::Bush, CubeStack}};
 
 }  // namespace
 

@@ -8,6 +8,7 @@ namespace coachline {
 /// What tells one bus station from the next.
 struct StationLook {
   Color boards, canopies, walls, roofs;
+  Color paving;  ///< Tints the slabs of the platforms and forecourt.
   Facade hall, wings;
   int wingStoreys;
   Plant garden;

@@ -13,17 +13,17 @@ constexpr Color kNavy = Rgb(0x1d3557);
 constexpr Color kFuelRed = Rgb(0xd8463a);
 constexpr Color kPost = Rgb(0xdfe3e6);
 
-void PaveSlab(Scenery& scenery, const MapPose& gate, Vec2 low, Vec2 high) {
+void PaveSlab(Scenery& scenery, const MapPose& gate, Vec2 low, Vec2 high, Color tint) {
   MeshBuilder slab;
   const Vec2 middle = (low + high) / 2.0f;
-  slab.Push(gate.position, {0, gate.yaw, 0});
+  slab.Tint(tint).Push(gate.position, {0, gate.yaw, 0});
   slab.Box({middle.x, kKerbHeight - 0.3f, middle.y},
            {std::abs(high.x - low.x), 0.6f, high.y - low.y});
   scenery.Pave(slab.Pop().BoxMap(4), surfaces::Slabs());
   scenery.AddWalkable(slab, kPedestrianArea);
 }
 
-void PaveYard(Scenery& scenery, const Yard& yard) {
+void PaveYard(Scenery& scenery, const Yard& yard, Color paving) {
   const MapPose& gate = yard.gate;
   MeshBuilder apron;
   apron.Push(gate.position, {0, gate.yaw, 0})
@@ -36,8 +36,8 @@ void PaveYard(Scenery& scenery, const Yard& yard) {
   const float far = gate.Local(premises.centre.position).y + premises.size.y / 2;
   const float street = ProfileOf(RoadKind::Street).halfWidth + kPavementWidth;
   for (const float side : {-1.0f, 1.0f}) {
-    PaveSlab(scenery, gate, {side * yard.halfWidth, 0}, {side * outer, yard.length});
-    PaveSlab(scenery, gate, {side * street, -4}, {side * outer, 0});
+    PaveSlab(scenery, gate, {side * yard.halfWidth, 0}, {side * outer, yard.length}, paving);
+    PaveSlab(scenery, gate, {side * street, -4}, {side * outer, 0}, paving);
     for (float z = 8; z < yard.length; z += 22) {
       MapPose foot = gate.Moved(side * (outer - 1.8f), z, side * -90);
       foot.position.y += kKerbHeight;
@@ -49,7 +49,7 @@ void PaveYard(Scenery& scenery, const Yard& yard) {
       PlaceLamp(scenery, foot.Moved(side * 11, 0.6f));
     }
   }
-  PaveSlab(scenery, gate, {-outer, yard.length}, {outer, far});
+  PaveSlab(scenery, gate, {-outer, yard.length}, {outer, far}, paving);
   for (const Polyline* loop : {&yard.inbound, &yard.outbound}) {
     ForEachPose(loop->Offset(-2.4f), 4, [&](const MapPose& pose) {
       scenery.Draw(Group::Permanent, pose, surfaces::Markings(), [](MeshBuilder& b) {
@@ -224,7 +224,12 @@ void BuildTollPlaza(Scenery& scenery, const Toll& toll) {
 }  // namespace
 
 void BuildYards(Scenery& scenery) {
-  for (const Yard& yard : scenery.map.yards) PaveYard(scenery, yard);
+  // A station's yard has its station's number; the forecourts come after them.
+  const std::vector<Yard>& yards = scenery.map.yards;
+  for (size_t number = 0; number < yards.size(); ++number) {
+    const bool station = number < scenery.map.stations.size();
+    PaveYard(scenery, yards[number], station ? LookOfStation(number).paving : kWhite);
+  }
   for (size_t number = 0; number < scenery.map.stations.size(); ++number)
     BuildStation(scenery, scenery.map.stations[number], LookOfStation(number));
   for (const FuelStation& station : scenery.map.fuelStations) BuildForecourt(scenery, station);
