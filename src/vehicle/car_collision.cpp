@@ -26,10 +26,11 @@
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_wheel.h"
+#include "world/collectibles.h"
+#include "world/destructible_prop.h"
 #include "world/event_properties.h"
 #include "world/interactive_trigger.h"
 #include "world/locked_map_keeper.h"
-#include "world/world_props.h"
 
 namespace coachline {
 namespace {
