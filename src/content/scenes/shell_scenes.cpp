@@ -1,7 +1,9 @@
 #include "content/scenes/shell_scenes.h"
 
 #include "content/screens/kit/ui.h"
+#include "core/bot_names.h"
 #include "core/debug_for_tester.h"
+#include "core/loading_tip.h"
 #include "core/loading_video_anim.h"
 #include "core/localization.h"
 #include "core/notice_board.h"
