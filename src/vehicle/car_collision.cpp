@@ -11,6 +11,7 @@
 #include "drive/passing_events.h"
 #include "drive/pickups.h"
 #include "drive/rewarded_boosts.h"
+#include "drive/speed_booster.h"
 #include "drive/stunt_events.h"
 #include "drive/stunt_meter.h"
 #include "drive/world_notices.h"
