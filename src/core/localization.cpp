@@ -2,9 +2,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/format.h"
-#include "engine/base/json.h"
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/device/device.h"
 #include "engine/ui/label.h"
 
@@ -89,27 +87,6 @@ void ZorvLocalizer::FillTextArea() {
 
 void ZorvLocalizer::FillID() {
   for (Entry& entry : LocalizeString) entry.stringID = 1;
-}
-
-void RandomTextLoaderTip::Start() {
-  Invoke(0.2f, [this] {
-    const std::vector<JsonNode> tips = JsonNode::LoadAsset("tips.json").Items();
-    label->text = ZorvLocalizeBase::FindID(Random().Pick(tips).Text());
-  });
-}
-
-void NamesToList::Awake() {
-  Instance = this;
-  std::string text;
-  try {
-    text = ReadAsset("names.json");
-  } catch (const std::runtime_error&) {
-    return LogError("names.json is not found on Resources folder");
-  }
-  if (text.empty()) return LogError("names.json is empty");
-  for (const JsonNode& name : JsonNode::Parse(text, "names.json")["name"].Items()) {
-    nameList.push_back(name.Text());
-  }
 }
 
 }  // namespace coachline

@@ -64,19 +64,4 @@ class ZorvLocalizer : public Component {
   void Wait();
 };
 
-/// Shows one tip on the loading screen.
-class RandomTextLoaderTip : public Component {
- public:
-  void Start() override;
-  Ref<Label> label;
-};
-
-/// The names that bots go by, from assets/names.json.
-class NamesToList : public Component {
- public:
-  static inline Ref<NamesToList> Instance;
-  void Awake() override;
-  std::vector<std::string> nameList;
-};
-
 }  // namespace coachline

@@ -15,7 +15,7 @@
 #include "vehicle/car_collision.h"
 #include "vehicle/vehicle_controller.h"
 #include "world/event_properties.h"
-#include "world/world_props.h"
+#include "world/restart_car_positions.h"
 
 namespace coachline {
 namespace {

@@ -10,7 +10,6 @@
 #include "drive/hud_tools.h"
 #include "drive/pedals.h"
 #include "drive/stunt_meter.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -25,7 +24,6 @@ constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kRed{1, 0, 0, 1};
 constexpr float kSmashSumSeconds = 2;
 constexpr float kDoubleDriftSeconds = 10;
-constexpr float kBoostForce = 50000;  // N
 
 void SetDriftStyle(bool on) {
   TheManager::driftMode = TheManager::driftExtremeMode = on;
@@ -170,10 +168,6 @@ void StuntEvents::EndDragRace() const {
 void SliderDecreaseValueOverTime::Update() {
   left -= Time::Delta();
   Owner().Get<ProgressBar>()->SetValue(left / time);
-}
-
-void SpeedBooster::FixedUpdate() {
-  if (carRigidbody) carRigidbody->AddRelativeForce(kForward * kBoostForce);
 }
 
 }  // namespace coachline

@@ -4,8 +4,6 @@
 
 namespace coachline {
 
-class RigidBody;
-
 /// Drains the bar on its object.
 class SliderDecreaseValueOverTime : public Component {
  public:
@@ -51,13 +49,6 @@ class StuntEvents : public DriveTopic {
   int tempSmashPoints = 0;  // the sum that the pop-up shows
   bool smashing = false;
   CallHandle smashCo, doubleDriftCo;
-};
-
-/// Pushes a bus forwards for as long as it is on a boost pad.
-class SpeedBooster : public Component {
- public:
-  Ref<RigidBody> carRigidbody;
-  void FixedUpdate() override;
 };
 
 }  // namespace coachline

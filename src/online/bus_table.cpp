@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/localization.h"
+#include "core/bot_names.h"
 #include "core/save_key.h"
 #include "core/the_manager.h"
 #include "engine/base/random.h"

@@ -17,6 +17,7 @@
 #include "vehicle/car_keeper.h"
 #include "vehicle/lens_flares_array.h"
 #include "vehicle/part_keeper_simple.h"
+#include "vehicle/speedometer_keeper.h"
 #include "vehicle/stock_car_properties.h"
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"

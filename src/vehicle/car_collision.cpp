@@ -11,6 +11,7 @@
 #include "drive/passing_events.h"
 #include "drive/pickups.h"
 #include "drive/rewarded_boosts.h"
+#include "drive/speed_booster.h"
 #include "drive/stunt_events.h"
 #include "drive/stunt_meter.h"
 #include "drive/world_notices.h"
@@ -26,10 +27,11 @@
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_wheel.h"
+#include "world/collectibles.h"
+#include "world/destructible_prop.h"
 #include "world/event_properties.h"
 #include "world/interactive_trigger.h"
 #include "world/locked_map_keeper.h"
-#include "world/world_props.h"
 
 namespace coachline {
 namespace {

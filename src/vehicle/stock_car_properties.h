@@ -64,12 +64,6 @@ class StockCarProperties : public Component {
   Ref<GameObject> asPoint;
 };
 
-/// On a cabin's instrument panel: the needles that the controller turns.
-class SpeedometerKeeper : public Component {
- public:
-  Ref<GameObject> speedArrow, rpmArrow;
-};
-
 /// The resource path of a model's template.
 inline std::string BusTemplatePath(const std::string& carID) {
   return "CarPrefabs/" + carID + "_Car";

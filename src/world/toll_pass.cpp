@@ -14,7 +14,6 @@ namespace {
 constexpr float kSwingSeconds = 1.5f;
 constexpr float kStaysOpenSeconds = 60;
 constexpr double kPaidGraceSeconds = 2;
-constexpr float kPumpRestSeconds = 1;
 
 bool IsPlayersBus(const Collider& collider) {
   return &collider.Carrier() == TheManager::carObject.Get();
@@ -96,22 +95,5 @@ void TollPassTrigger::openPayUi() {
 }
 
 void TollPassTrigger::PassInvokeClose() { ParentPass->toll(false, isReverse, false); }
-
-void RefuelTrigger::OnTriggerEnter(Collider& other) {
-  auto& services = Drive<RoadServices>();
-  if (!IsPlayersBus(other) || other.IsTrigger() || services.refuelGasPanel->ActiveSelf()) return;
-  services.refuelGasPanel->SetActive(true);
-  services.refuelTrigger = Owner();
-}
-
-void RefuelTrigger::OnTriggerExit(Collider& other) {
-  if (!IsPlayersBus(other) || other.IsTrigger()) return;
-  Drive<RoadServices>().refuelGasPanel->SetActive(false);
-  Drive<RoadServices>().EndFuelGuidance();
-  MenuController::Instance->gamePlayParent->SetActive(true);
-  const Ref<BoxCollider> box = Owner().Get<BoxCollider>();
-  box->SetEnabled(false);
-  Invoke(kPumpRestSeconds, [box] { box->SetEnabled(true); });
-}
 
 }  // namespace coachline

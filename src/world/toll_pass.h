@@ -52,11 +52,4 @@ class TollPassTrigger : public Component, public ContactListener {
   CallHandle closing;
 };
 
-/// A fuel station's pumps: offers fuel while the player's bus stands at them.
-class RefuelTrigger : public Component, public ContactListener {
- public:
-  void OnTriggerEnter(Collider& other) override;
-  void OnTriggerExit(Collider& other) override;
-};
-
 }  // namespace coachline

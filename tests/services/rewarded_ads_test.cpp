@@ -7,7 +7,6 @@
 #include "support/freeroam_test.h"
 #include "vehicle/vehicle_controller.h"
 #include "world/event_properties.h"
-#include "world/toll_pass.h"
 
 namespace coachline {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/render/sky.h"
 #include "engine/scene/resources.h"
 #include "traffic/traffic_layers.h"
+#include "world/collectibles.h"
 #include "world/day_and_night.h"
 #include "world/game_play_manager.h"
 #include "world/rain.h"
-#include "world/world_props.h"
 
 namespace coachline {
 namespace {

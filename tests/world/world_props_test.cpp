@@ -1,9 +1,8 @@
-#include "world/world_props.h"
-
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
 #include "world/diamond_trail.h"
 #include "world/spinners.h"
+#include "world/timed_destroyer.h"
 
 namespace coachline {
 namespace {

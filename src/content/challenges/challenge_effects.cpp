@@ -12,7 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "world/checkpoints.h"
-#include "world/world_props.h"
+#include "world/timed_destroyer.h"
 
 namespace coachline {
 namespace {

@@ -5,10 +5,13 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "world/collectibles.h"
+#include "world/destructible_prop.h"
 #include "world/interactive_trigger.h"
 #include "world/lake_monster.h"
 #include "world/spinners.h"
-#include "world/world_props.h"
+#include "world/timed_destroyer.h"
+#include "world/trash_hit.h"
 
 namespace coachline {
 namespace {

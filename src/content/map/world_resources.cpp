@@ -7,8 +7,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
+#include "world/collectibles.h"
 #include "world/spinners.h"
-#include "world/world_props.h"
 
 namespace coachline {
 namespace {

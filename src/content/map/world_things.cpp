@@ -14,7 +14,8 @@
 #include "traffic/traffic_layers.h"
 #include "world/game_play_manager.h"
 #include "world/interactive_trigger.h"
-#include "world/world_props.h"
+#include "world/restart_car_positions.h"
+#include "world/unlock_trigger_for_ui.h"
 
 namespace coachline {
 namespace {

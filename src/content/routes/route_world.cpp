@@ -22,6 +22,7 @@
 #include "world/event_properties.h"
 #include "world/event_status.h"
 #include "world/passenger_controller.h"
+#include "world/refuel_trigger.h"
 #include "world/toll_pass.h"
 
 namespace coachline {

@@ -10,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "vehicle/bus_wiper_system.h"
+#include "vehicle/speedometer_keeper.h"
 #include "vehicle/stock_car_properties.h"
 
 namespace coachline {

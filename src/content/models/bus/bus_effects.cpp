@@ -2,7 +2,7 @@
 
 #include "core/layers.h"
 #include "drive/map_markers.h"
-#include "drive/stunt_events.h"
+#include "drive/speed_booster.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
