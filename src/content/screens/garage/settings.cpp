@@ -1,3 +1,4 @@
+#include "engine/storage/settings.h"
 #include "content/screens/drive/settings_page.h"
 #include "content/screens/garage/garage_screens.h"
 #include "drive/settings_pause_manager.h"
@@ -92,6 +93,16 @@ void AddGeneralPage(const Ui& page, MainGarageManager& garage) {
               {"OpenTwitter", "Twitter", "chat", &S::OpenTwitter},
               {"OpenInstagram", "Instagram", "photo_camera", &S::OpenInstagram},
               {"OpenYoutube", "YouTube", "smart_display", &S::OpenYoutube}});
+  // Our other games are offered only once their pages are set, as in the pause menu.
+  std::vector<Choice> games;
+  if (!Settings::Current().Get("firstOtherGameUrl").empty()) {
+    games.push_back({"OpenFirstOtherGame", "More games", "sports_esports", &S::OpenFirstOtherGame});
+  }
+  if (!Settings::Current().Get("secondOtherGameUrl").empty()) {
+    games.push_back(
+        {"OpenSecondOtherGame", "More games", "videogame_asset", &S::OpenSecondOtherGame});
+  }
+  if (!games.empty()) AddButtons(page.Row(theme::kGapSmall), settings, kWidth, games);
   settings.activeButtonColor = theme::kSelected;
   settings.deactiveButtonColor = theme::kRaised;
 }
