@@ -132,7 +132,7 @@ void PhysicsWorld::PhysicsStep() {
   contactTracker.Report();
   Sync();
   overlapsStale = false;
-  triggerTracker.Report(*this);
+  ReportTriggers();
 }
 
 void PhysicsWorld::AfterPhysics() {
@@ -142,7 +142,17 @@ void PhysicsWorld::AfterPhysics() {
 
 void PhysicsWorld::AfterUpdate() {
   Sync();
-  if (std::exchange(overlapsStale, false)) triggerTracker.Report(*this);
+  if (std::exchange(overlapsStale, false)) ReportTriggers();
+}
+
+void PhysicsWorld::ReportTriggers() {
+  for (BodyProxy* body : bodies) {
+    for (const ColliderProxy* collider : body->colliders) body->unsettled |= collider->unsettled;
+  }
+  triggerTracker.Report(*this);
+  for (ColliderProxy* collider : unsettledColliders) collider->unsettled = false;
+  unsettledColliders.clear();
+  for (BodyProxy* body : bodies) body->unsettled = false;
 }
 
 int PhysicsWorld::SubstepsFor(float seconds) const {

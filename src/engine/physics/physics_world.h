@@ -25,6 +25,8 @@ class PhysicsWorld : public System {
   void Add(ColliderProxy& collider);
   void Remove(ColliderProxy& collider);
   void Moved(ColliderProxy& collider);
+  /// Marks a collider whose overlaps may have changed, so that the next trigger test looks at it.
+  void Unsettle(ColliderProxy& collider);
   void Add(BodyProxy& body);
   void Remove(BodyProxy& body);
   void Moved(BodyProxy& body);
@@ -63,11 +65,13 @@ class PhysicsWorld : public System {
   void RebuildNow(BodyProxy& body);
   int SubstepsFor(float seconds) const;
   void ShowPoses(float blend);
+  void ReportTriggers();
 
   std::unique_ptr<Machinery> machinery;
   ContactTracker contactTracker;
   TriggerTracker triggerTracker;
   std::vector<ColliderProxy*> queuedColliders;
+  std::vector<ColliderProxy*> unsettledColliders;
   std::uint64_t nextId = 1;
   int leavesSinceBalancing = 0;
   bool bodiesChanged = false;

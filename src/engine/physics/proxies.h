@@ -41,6 +41,8 @@ struct ColliderProxy {
   Vec3 builtScale{0};
   btCollisionObject object;  // joins the dynamics world only as solid scenery
   btDbvtVolume box;
+  // Moved, reshaped, refiled or relayered since triggers were last tested; see `TriggerTracker`.
+  bool unsettled = false;
   btDbvt* tree = nullptr;
   btDbvtNode* leaf = nullptr;
   BodyProxy* body = nullptr;
@@ -76,6 +78,7 @@ struct BodyProxy {
   Quat shownRotation{1, 0, 0, 0};
   bool placed = false;
   bool moved = true;
+  bool unsettled = true;  // as for a collider: this body's triggers must be tested afresh
   bool needsRebuild = true;
   bool needsShowing = false;
   bool hadGravity = true;

@@ -58,11 +58,13 @@ btVector3 MiddleOfSolids(const BodyProxy& body) {
 
 void PhysicsWorld::Add(ColliderProxy& collider) {
   collider.id = nextId++;
+  Unsettle(collider);
   Queue(collider);
 }
 
 void PhysicsWorld::Remove(ColliderProxy& collider) {
   if (collider.queued) std::erase(queuedColliders, &collider);
+  if (collider.unsettled) std::erase(unsettledColliders, &collider);
   Detach(collider);
   Unfile(collider);
   overlapsStale = true;
@@ -72,8 +74,13 @@ void PhysicsWorld::Moved(ColliderProxy& collider) {
   if (!showingPoses) Queue(collider);
 }
 
+void PhysicsWorld::Unsettle(ColliderProxy& collider) {
+  if (!std::exchange(collider.unsettled, true)) unsettledColliders.push_back(&collider);
+}
+
 void PhysicsWorld::Add(BodyProxy& body) {
   body.id = nextId++;
+  body.unsettled = true;
   body.body.setFlags(BT_DISABLE_WORLD_GRAVITY);
   body.body.setUserPointer(&body);
   body.body.setSleepingThresholds(kSleepSpeed, kSleepSpeed);
@@ -149,6 +156,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
     proxy.shape.geometry->setUserPointer(&proxy);
     proxy.object.setCollisionShape(proxy.shape.geometry.get());
     proxy.builtScale = scale;
+    Unsettle(proxy);
   }
 
   const Vec3 center = collider.Center() + proxy.shape.offset;
@@ -187,6 +195,7 @@ void PhysicsWorld::Detach(ColliderProxy& collider) {
 }
 
 void PhysicsWorld::Place(ColliderProxy& collider, const btTransform& pose) {
+  if (!(collider.object.getWorldTransform() == pose)) Unsettle(collider);
   collider.object.setWorldTransform(pose);
   btVector3 low, high;
   collider.Geometry().getAabb(pose, low, high);
@@ -199,6 +208,7 @@ void PhysicsWorld::Place(ColliderProxy& collider, const btTransform& pose) {
     if (!tree->update(collider.leaf, filed, kTreeSlack)) return;
   } else {
     Unfile(collider);
+    Unsettle(collider);
     collider.tree = tree;
     collider.leaf = tree->insert(filed, &collider);
     ++leavesSinceBalancing;
@@ -246,6 +256,7 @@ void PhysicsWorld::TakePoseFromObject(BodyProxy& body) {
 void PhysicsWorld::RebuildNow(BodyProxy& proxy) {
   const RigidBody& owner = proxy.owner;
   btRigidBody& body = proxy.body;
+  proxy.unsettled = true;
   if (body.isInWorld()) Dynamics().removeRigidBody(&body);
   if (owner.IsKinematic()) TakePoseFromObject(proxy);
 
