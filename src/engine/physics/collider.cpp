@@ -84,7 +84,7 @@ void Collider::OnMoved() {
 }
 
 void Collider::OnLayerChanged() {
-  if (proxy) GetSystem<PhysicsWorld>().Unsettle(*proxy);
+  if (proxy) GetSystem<PhysicsWorld>().LayerChanged(*proxy);
 }
 
 void Collider::ShapeChanged() {

@@ -45,6 +45,8 @@ struct ColliderProxy {
   bool unsettled = false;
   btDbvt* tree = nullptr;
   btDbvtNode* leaf = nullptr;
+  btDbvtNode* bodyLeaf = nullptr;  // in `PhysicsWorld::bodySolids`
+  int sceneryLayer = -1;           // as counted in `PhysicsWorld::sceneryOnLayer`
   BodyProxy* body = nullptr;
   btTransform inBody = btTransform::getIdentity();  // relative to the body's object
   // The static triggers within `searched`, as of `searchedAt`; see `TriggerTracker`.

@@ -134,7 +134,16 @@ TEST_F(PhysicsTest, QueriesFilterByLayerAndSkipWhatTheyStartIn) {
   EXPECT_EQ(&physics::Raycast(kZero, kForward)->collider->Owner(), &zone);
   EXPECT_FALSE(physics::Raycast(kZero, kForward, 4));
 
+  // A query on layers that no scenery is on looks among the bodies alone.
   wall.SetLayer(7);
+  EXPECT_FLOAT_EQ(physics::Raycast(kZero, kForward, 50, MaskOf(7))->distance, 9.5f);
+  GameObject& cart = Box("cart", {0, 0, 20});
+  cart.Add<RigidBody>().useGravity = false;
+  cart.SetLayer(8);
+  EXPECT_EQ(&physics::Raycast(kZero, kForward, 50, MaskOf(8))->collider->Owner(), &cart);
+  cart.SetLayer(7);
+  EXPECT_EQ(&physics::Raycast(kZero, kForward, 50, MaskOf(8, 7))->collider->Owner(), &wall);
+
   wall.SetLocalScale(Vec3(2));
   EXPECT_FLOAT_EQ(physics::Raycast(kZero, kForward, 50, MaskOf(7))->distance, 9);
   EXPECT_EQ(physics::OverlapSphere(kZero, 20, MaskOf(7), 1),
