@@ -83,6 +83,10 @@ void Collider::OnMoved() {
   if (proxy) GetSystem<PhysicsWorld>().Moved(*proxy);
 }
 
+void Collider::OnLayerChanged() {
+  if (proxy) GetSystem<PhysicsWorld>().LayerChanged(*proxy);
+}
+
 void Collider::ShapeChanged() {
   if (proxy) proxy->needsRebuild = true;
   Collider::OnMoved();

@@ -46,6 +46,7 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnMoved() override;
+  void OnLayerChanged() override;
 
  protected:
   void ShapeChanged();

@@ -79,7 +79,8 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
   const PhysicsWorld& world = SyncedWorld();
   RayWalk ray(origin, direction, maxDistance);
   const auto wanted = [&](const ColliderProxy& collider) { return OnLayers(collider, layerMask); };
-  ray.Walk(world.solids.m_root, wanted);
+  const bool meetsScenery = (layerMask & world.SceneryLayers()) != 0;
+  ray.Walk((meetsScenery ? world.solids : world.bodySolids).m_root, wanted);
   ray.Walk(world.triggers.m_root, wanted);
   ray.Walk(world.carriedTriggers.m_root, wanted);
   return ray.nearest;

@@ -85,6 +85,22 @@ void UndoTunnelling(BodyProxy& proxy) {
   proxy.body.translate(-move);
   proxy.body.setLinearVelocity(velocity - normal * velocity.dot(normal));
 }
+/// Thousands of static colliders share the world with a few dozen bodies, and Bullet would look
+/// through all of them each step for the kinematic ones.
+class SceneryAwareDynamics : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void saveKinematicState(btScalar seconds) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody& body = *m_nonStaticRigidBodies[i];
+      if (body.getActivationState() != ISLAND_SLEEPING && body.isKinematicObject()) {
+        body.saveKinematicState(seconds);
+      }
+    }
+  }
+};
 }  // namespace
 
 struct PhysicsWorld::Machinery {
@@ -94,7 +110,7 @@ struct PhysicsWorld::Machinery {
   LayerDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+  SceneryAwareDynamics dynamics{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 PhysicsWorld::PhysicsWorld() : machinery(std::make_unique<Machinery>(*this)) {
@@ -132,7 +148,7 @@ void PhysicsWorld::PhysicsStep() {
   contactTracker.Report();
   Sync();
   overlapsStale = false;
-  triggerTracker.Report(*this);
+  ReportTriggers();
 }
 
 void PhysicsWorld::AfterPhysics() {
@@ -142,7 +158,17 @@ void PhysicsWorld::AfterPhysics() {
 
 void PhysicsWorld::AfterUpdate() {
   Sync();
-  if (std::exchange(overlapsStale, false)) triggerTracker.Report(*this);
+  if (std::exchange(overlapsStale, false)) ReportTriggers();
+}
+
+void PhysicsWorld::ReportTriggers() {
+  for (BodyProxy* body : bodies) {
+    for (const ColliderProxy* collider : body->colliders) body->unsettled |= collider->unsettled;
+  }
+  triggerTracker.Report(*this);
+  for (ColliderProxy* collider : unsettledColliders) collider->unsettled = false;
+  unsettledColliders.clear();
+  for (BodyProxy* body : bodies) body->unsettled = false;
 }
 
 int PhysicsWorld::SubstepsFor(float seconds) const {

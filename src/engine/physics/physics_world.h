@@ -25,6 +25,11 @@ class PhysicsWorld : public System {
   void Add(ColliderProxy& collider);
   void Remove(ColliderProxy& collider);
   void Moved(ColliderProxy& collider);
+  /// Marks a collider whose overlaps may have changed, so that the next trigger test looks at it.
+  void Unsettle(ColliderProxy& collider);
+  void LayerChanged(ColliderProxy& collider);
+  /// The layers that some solid scenery is on: a query for none of them needs only the bodies.
+  std::uint32_t SceneryLayers() const;
   void Add(BodyProxy& body);
   void Remove(BodyProxy& body);
   void Moved(BodyProxy& body);
@@ -42,8 +47,9 @@ class PhysicsWorld : public System {
   int Order() const override { return 10; }
 
   btDbvt solids;
-  btDbvt triggers;                   // static ones
-  btDbvt carriedTriggers;            // those on bodies
+  btDbvt bodySolids;       // the solids on bodies again, for queries that skip the scenery
+  btDbvt triggers;         // static ones
+  btDbvt carriedTriggers;  // those on bodies
   std::uint64_t triggerChanges = 1;  // counts the changes to the leaves of `triggers`
   std::vector<BodyProxy*> bodies;    // oldest first
   std::vector<Joint*> joints;
@@ -58,16 +64,21 @@ class PhysicsWorld : public System {
   void Detach(ColliderProxy& collider);
   void Place(ColliderProxy& collider, const btTransform& pose);
   void Unfile(ColliderProxy& collider);
+  void Index(ColliderProxy& collider);
+  void Unindex(ColliderProxy& collider);
   void PlaceColliders(BodyProxy& body);
   void TakePoseFromObject(BodyProxy& body);
   void RebuildNow(BodyProxy& body);
   int SubstepsFor(float seconds) const;
   void ShowPoses(float blend);
+  void ReportTriggers();
 
   std::unique_ptr<Machinery> machinery;
   ContactTracker contactTracker;
   TriggerTracker triggerTracker;
   std::vector<ColliderProxy*> queuedColliders;
+  std::vector<ColliderProxy*> unsettledColliders;
+  std::array<int, 32> sceneryOnLayer{};
   std::uint64_t nextId = 1;
   int leavesSinceBalancing = 0;
   bool bodiesChanged = false;

@@ -41,8 +41,12 @@ struct ColliderProxy {
   Vec3 builtScale{0};
   btCollisionObject object;  // joins the dynamics world only as solid scenery
   btDbvtVolume box;
+  // Moved, reshaped, refiled or relayered since triggers were last tested; see `TriggerTracker`.
+  bool unsettled = false;
   btDbvt* tree = nullptr;
   btDbvtNode* leaf = nullptr;
+  btDbvtNode* bodyLeaf = nullptr;  // in `PhysicsWorld::bodySolids`
+  int sceneryLayer = -1;           // as counted in `PhysicsWorld::sceneryOnLayer`
   BodyProxy* body = nullptr;
   btTransform inBody = btTransform::getIdentity();  // relative to the body's object
   // The static triggers within `searched`, as of `searchedAt`; see `TriggerTracker`.
@@ -76,6 +80,7 @@ struct BodyProxy {
   Quat shownRotation{1, 0, 0, 0};
   bool placed = false;
   bool moved = true;
+  bool unsettled = true;  // as for a collider: this body's triggers must be tested afresh
   bool needsRebuild = true;
   bool needsShowing = false;
   bool hadGravity = true;

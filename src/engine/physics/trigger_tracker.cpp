@@ -43,11 +43,24 @@ bool TriggerTracker::BothStillShown(const Key& key, const Visit& visit) {
          KeyOf(*visit.trigger->Proxy(), *visit.visitor->Proxy()) == key;
 }
 
+bool TriggerTracker::Unsettled(const ColliderProxy& collider) const {
+  return retestAll || collider.unsettled || (collider.body && collider.body->unsettled);
+}
+
 void TriggerTracker::Report(const PhysicsWorld& world) {
   ++round;
+  retestAll = std::exchange(ignoredLayers, world.ignoredLayers) != world.ignoredLayers;
+  for (auto& [key, visit] : visits) {
+    if (BothStillShown(key, visit) && !Unsettled(*visit.trigger->Proxy()) &&
+        !Unsettled(*visit.visitor->Proxy())) {
+      visit.lastSeen = round;
+    }
+  }
+
   // Only bodies look for triggers, so thousands of static ones cost nothing while alone.
   std::vector<Key> entered;
   for (const BodyProxy* body : world.bodies) {
+    const bool bodyUnsettled = retestAll || body->unsettled;
     for (ColliderProxy* visitor : body->colliders) {
       const int layer = visitor->collider.Owner().Layer();
       const auto test = [&](ColliderProxy& trigger) {
@@ -62,8 +75,12 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
         visit->second.lastSeen = round;
         if (isNew) entered.push_back(visit->first);
       };
-      for (ColliderProxy* trigger : StaticTriggersNear(*visitor, world)) test(*trigger);
-      ForEachNear(world.carriedTriggers.m_root, visitor->box, test);
+      for (ColliderProxy* trigger : StaticTriggersNear(*visitor, world)) {
+        if (bodyUnsettled || trigger->unsettled) test(*trigger);
+      }
+      ForEachNear(world.carriedTriggers.m_root, visitor->box, [&](ColliderProxy& trigger) {
+        if (bodyUnsettled || Unsettled(trigger)) test(trigger);
+      });
     }
   }
 

@@ -58,13 +58,16 @@ btVector3 MiddleOfSolids(const BodyProxy& body) {
 
 void PhysicsWorld::Add(ColliderProxy& collider) {
   collider.id = nextId++;
+  Unsettle(collider);
   Queue(collider);
 }
 
 void PhysicsWorld::Remove(ColliderProxy& collider) {
   if (collider.queued) std::erase(queuedColliders, &collider);
+  if (collider.unsettled) std::erase(unsettledColliders, &collider);
   Detach(collider);
   Unfile(collider);
+  Unindex(collider);
   overlapsStale = true;
 }
 
@@ -72,8 +75,26 @@ void PhysicsWorld::Moved(ColliderProxy& collider) {
   if (!showingPoses) Queue(collider);
 }
 
+void PhysicsWorld::Unsettle(ColliderProxy& collider) {
+  if (!std::exchange(collider.unsettled, true)) unsettledColliders.push_back(&collider);
+}
+
+void PhysicsWorld::LayerChanged(ColliderProxy& collider) {
+  Unsettle(collider);
+  if (collider.tree) Index(collider);
+}
+
+std::uint32_t PhysicsWorld::SceneryLayers() const {
+  std::uint32_t layers = 0;
+  for (int layer = 0; layer < std::ssize(sceneryOnLayer); ++layer) {
+    if (sceneryOnLayer[layer] > 0) layers |= 1u << layer;
+  }
+  return layers;
+}
+
 void PhysicsWorld::Add(BodyProxy& body) {
   body.id = nextId++;
+  body.unsettled = true;
   body.body.setFlags(BT_DISABLE_WORLD_GRAVITY);
   body.body.setUserPointer(&body);
   body.body.setSleepingThresholds(kSleepSpeed, kSleepSpeed);
@@ -149,6 +170,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
     proxy.shape.geometry->setUserPointer(&proxy);
     proxy.object.setCollisionShape(proxy.shape.geometry.get());
     proxy.builtScale = scale;
+    Unsettle(proxy);
   }
 
   const Vec3 center = collider.Center() + proxy.shape.offset;
@@ -187,10 +209,12 @@ void PhysicsWorld::Detach(ColliderProxy& collider) {
 }
 
 void PhysicsWorld::Place(ColliderProxy& collider, const btTransform& pose) {
+  if (!(collider.object.getWorldTransform() == pose)) Unsettle(collider);
   collider.object.setWorldTransform(pose);
   btVector3 low, high;
   collider.Geometry().getAabb(pose, low, high);
   collider.box = btDbvtVolume::FromMM(low, high);
+  Index(collider);
   btDbvtVolume filed = collider.box;
   btDbvt* tree = !collider.collider.IsTrigger() ? &solids
                  : collider.body                ? &carriedTriggers
@@ -199,6 +223,7 @@ void PhysicsWorld::Place(ColliderProxy& collider, const btTransform& pose) {
     if (!tree->update(collider.leaf, filed, kTreeSlack)) return;
   } else {
     Unfile(collider);
+    Unsettle(collider);
     collider.tree = tree;
     collider.leaf = tree->insert(filed, &collider);
     ++leavesSinceBalancing;
@@ -210,6 +235,30 @@ void PhysicsWorld::Unfile(ColliderProxy& collider) {
   if (!collider.tree) return;
   triggerChanges += collider.tree == &triggers;
   std::exchange(collider.tree, nullptr)->remove(collider.leaf);
+}
+
+/// Files a body's solid in `bodySolids` too, and counts the layers of solid scenery.
+void PhysicsWorld::Index(ColliderProxy& collider) {
+  const bool solid = !collider.collider.IsTrigger();
+  btDbvtVolume filed = collider.box;
+  if (solid && collider.body && collider.bodyLeaf) {
+    bodySolids.update(collider.bodyLeaf, filed, kTreeSlack);
+  } else if (solid && collider.body) {
+    collider.bodyLeaf = bodySolids.insert(filed, &collider);
+  } else if (collider.bodyLeaf) {
+    bodySolids.remove(std::exchange(collider.bodyLeaf, nullptr));
+  }
+  const int layer = solid && !collider.body ? collider.collider.Owner().Layer() : -1;
+  if (layer == collider.sceneryLayer) return;
+  if (collider.sceneryLayer >= 0) --sceneryOnLayer.at(collider.sceneryLayer);
+  if (layer >= 0) ++sceneryOnLayer.at(layer);
+  collider.sceneryLayer = layer;
+}
+
+void PhysicsWorld::Unindex(ColliderProxy& collider) {
+  if (collider.bodyLeaf) bodySolids.remove(std::exchange(collider.bodyLeaf, nullptr));
+  if (collider.sceneryLayer >= 0) --sceneryOnLayer.at(collider.sceneryLayer);
+  collider.sceneryLayer = -1;
 }
 
 void PhysicsWorld::PlaceColliders(BodyProxy& body) {
@@ -246,6 +295,7 @@ void PhysicsWorld::TakePoseFromObject(BodyProxy& body) {
 void PhysicsWorld::RebuildNow(BodyProxy& proxy) {
   const RigidBody& owner = proxy.owner;
   btRigidBody& body = proxy.body;
+  proxy.unsettled = true;
   if (body.isInWorld()) Dynamics().removeRigidBody(&body);
   if (owner.IsKinematic()) TakePoseFromObject(proxy);
 

@@ -48,6 +48,9 @@ TEST(TriggerTest, ReportsOneEntryAndExitPerBody) {
   const Step hide = [](TriggerScene& s) { s.zone.SetActive(false); };
   const Step show = [](TriggerScene& s) { s.zone.SetActive(true); };
   const Step drive = [](TriggerScene& s) { s.body.SetVelocity({0, 0, 40}); };
+  // A body that stands still is only tested again once something about the pair changes.
+  const Step relayer = [](TriggerScene& s) { s.bus.SetLayer(5); };
+  const Step ignore = [](TriggerScene&) { physics::IgnoreLayerCollision(0, 5); };
   const auto addPart = [](bool trigger) -> Step {
     return [=](TriggerScene& s) {
       s.bus.AddChild("nose", {0, 0, 1}).Add<BoxCollider>().SetTrigger(trigger);
@@ -74,6 +77,8 @@ TEST(TriggerTest, ReportsOneEntryAndExitPerBody) {
         [](TriggerScene& s) { s.zone.Get<BoxCollider>()->SetSize(Vec3(50)); }},
        "+bus"},
       {"moving it", {[](TriggerScene& s) { s.zone.SetPosition(s.bus.Position()); }}, "+bus"},
+      {"moving onto an ignored layer", {ignore, enter, relayer}, "+bus-bus"},
+      {"ignoring the layer it stands on", {enter, relayer, ignore}, "+bus-bus"},
       {"destroying the visitor", {enter, [](TriggerScene& s) { Destroy(s.bus); }}, "+bus"},
   };
   for (const auto& test : cases) {
@@ -129,7 +134,16 @@ TEST_F(PhysicsTest, QueriesFilterByLayerAndSkipWhatTheyStartIn) {
   EXPECT_EQ(&physics::Raycast(kZero, kForward)->collider->Owner(), &zone);
   EXPECT_FALSE(physics::Raycast(kZero, kForward, 4));
 
+  // A query on layers that no scenery is on looks among the bodies alone.
   wall.SetLayer(7);
+  EXPECT_FLOAT_EQ(physics::Raycast(kZero, kForward, 50, MaskOf(7))->distance, 9.5f);
+  GameObject& cart = Box("cart", {0, 0, 20});
+  cart.Add<RigidBody>().useGravity = false;
+  cart.SetLayer(8);
+  EXPECT_EQ(&physics::Raycast(kZero, kForward, 50, MaskOf(8))->collider->Owner(), &cart);
+  cart.SetLayer(7);
+  EXPECT_EQ(&physics::Raycast(kZero, kForward, 50, MaskOf(8, 7))->collider->Owner(), &wall);
+
   wall.SetLocalScale(Vec3(2));
   EXPECT_FLOAT_EQ(physics::Raycast(kZero, kForward, 50, MaskOf(7))->distance, 9);
   EXPECT_EQ(physics::OverlapSphere(kZero, 20, MaskOf(7), 1),
