@@ -7,6 +7,7 @@
 #include "engine/base/json.h"
 #include "engine/net/http_client.h"
 #include "engine/storage/profile.h"
+#include "raw_socket.h"
 
 namespace coachline {
 namespace {
@@ -60,6 +61,47 @@ TEST_F(GameServerTest, FriendsWhoJoinAtTheSameMomentAreAllRecordedOnce) {
     }
   }
   EXPECT_EQ(JsonNode::Parse(Ask("GET", "/api/Users/a").body, "reply").Fields().size(), 6u);
+}
+
+TEST_F(GameServerTest, MalformedHttpIsRefusedWithAReason) {
+  using namespace std::string_literals;
+  const std::string head = "Host: here\r\n";
+  const struct {
+    std::string request;
+    int status;
+  } cases[] = {
+      {"GARBAGE\r\n\r\n", 400},
+      {"\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n"s, 400},
+      {"GET /api/json/utc/now HTTP/9.9\r\n\r\n", 400},
+      {"GET api/json/utc/now HTTP/1.1\r\n\r\n", 400},
+      {"GET /api/json/utc/now HTTP/1.1\r\n folded: header\r\n\r\n", 400},
+      {"GET /api/json/utc/now HTTP/1.1\r\nno colon\r\n\r\n", 400},
+      {"GET /" + std::string(3000, 'a') + " HTTP/1.1\r\n\r\n", 414},
+      {"GET / HTTP/1.1\r\nX-Filler: " + std::string(10000, 'a') + "\r\n\r\n", 431},
+      {"DELETE /api/json/utc/now HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 405},
+      {"POST /api/links HTTP/1.1\r\n\r\n", 411},
+      {"POST /api/links HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 411},
+      {"POST /api/links HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}", 411},
+      {"POST /api/links HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
+      {"POST /api/links HTTP/1.1\r\nContent-Length: 99999999999999999999\r\n\r\n", 400},
+      {"POST /api/links HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
+      {"POST /api/links HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n", 413},
+      {"GET /api/json/utc/now HTTP/1.1\r\nHost: here\r\n", 408},
+      {"POST /api/links HTTP/1.1\r\nContent-Length: 10\r\n\r\n{", 408},
+  };
+  for (const auto& [request, status] : cases) {
+    const std::string answer = RawSocket::Exchange(server.Address(), request);
+    EXPECT_TRUE(answer.starts_with(fmt::format("HTTP/1.1 {} ", status)))
+        << request.substr(0, 60) << " got " << answer.substr(0, 40);
+    const size_t body = answer.find("\r\n\r\n");
+    EXPECT_FALSE(JsonNode::Parse(answer.substr(body + 4), "answer")["error"].Text().empty());
+  }
+  // A request that comes in pieces, with more than it declares behind it, is still served.
+  RawSocket pieces(server.Address());
+  for (const char* piece :
+       {"GET /api/json/ut", "c/now HTTP/1.1\r", "\nHost: here\r\n", "\r\nextra"})
+    pieces.Send(piece);
+  EXPECT_TRUE(pieces.ReadToEnd().starts_with("HTTP/1.1 200"));
 }
 
 }  // namespace
