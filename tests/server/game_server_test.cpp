@@ -1,32 +1,12 @@
-#include "server/game_server.h"
-
-#include <gtest/gtest.h>
-
 #include <thread>
 
 #include "engine/base/json.h"
-#include "engine/net/http_client.h"
-#include "engine/storage/profile.h"
-#include "raw_socket.h"
+#include "server_test.h"
 
 namespace coachline {
 namespace {
 
-class GameServerTest : public testing::Test {
- protected:
-  HttpResponse Ask(const std::string& method, const std::string& path,
-                   const std::string& body = "") {
-    HttpClient client;
-    HttpResponse answer;
-    client.Send({method, "http://" + server.Address() + path, body},
-                [&](const HttpResponse& response) { answer = response; });
-    client.DeliverReplies(true);
-    return answer;
-  }
-
-  TemporaryFolder folder;
-  GameServer server{"127.0.0.1", 0, folder.Path()};
-};
+class GameServerTest : public ServerTest {};
 
 TEST_F(GameServerTest, ABadRequestIsRefusedWithAReason) {
   const struct {

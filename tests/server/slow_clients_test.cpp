@@ -1,32 +1,17 @@
 // Clients that connect and then say nothing, or say it a line at a time, against the web side.
 
-#include <gtest/gtest.h>
-
 #include <thread>
 
-#include "engine/net/http_client.h"
-#include "engine/storage/profile.h"
-#include "raw_socket.h"
-#include "server/game_server.h"
+#include "server_test.h"
 
 namespace coachline {
 namespace {
 
 constexpr const char* kWebTime = "GET /api/json/utc/now HTTP/1.1\r\nHost: here\r\n\r\n";
 
-class SlowClients : public testing::Test {
+class SlowClients : public ServerTest {
  protected:
-  HttpResponse AskTheTime() {
-    HttpClient client;
-    HttpResponse answer;
-    client.Send({"GET", "http://" + server.Address() + "/api/json/utc/now", ""},
-                [&](const HttpResponse& response) { answer = response; });
-    client.DeliverReplies(true);
-    return answer;
-  }
-
-  TemporaryFolder folder;
-  GameServer server{"127.0.0.1", 0, folder.Path()};
+  HttpResponse AskTheTime() { return Ask("GET", "/api/json/utc/now"); }
 };
 
 TEST_F(SlowClients, SilentAndDawdlingClientsHoldUpNoOneAndAreCutOff) {
