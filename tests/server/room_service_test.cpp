@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
+
 namespace coachline {
 namespace {
 
@@ -23,12 +26,22 @@ class Rooms : public testing::Test {
                      {{"name", std::to_string(client)}, {"capacity", 4}, {"properties", kKind}}}));
   }
 
-  static RoomMessage Spawn(int object) {
-    return {RoomOp::Spawn, {{"object", object}, {"template", "bus"s}}};
+  static RoomMessage Spawn(int object, Vec3 at = kOne) {
+    return {
+        RoomOp::Spawn,
+        {{"object", object}, {"template", "bus"s}, {"position", at}, {"rotation", kNoRotation}}};
   }
-  static RoomMessage Call() {
+  static RoomMessage Call(int object = 0, const std::string& name = "RPCStartGame",
+                          WireTable argument = {}) {
     return {RoomOp::Call,
-            {{"object", 0}, {"name", "go"s}, {"toSender", true}, {"argument", WireTable()}}};
+            {{"object", object}, {"name", name}, {"toSender", true}, {"argument", argument}}};
+  }
+  /// The first of the objects that a client in a room may own.
+  int OwnObject(int client) {
+    for (const RoomMessage& message : heard[client]) {
+      if (message.op == RoomOp::RoomJoined) return message.Get<int>("number") * kObjectsPerMember;
+    }
+    return -1;
   }
 
   std::vector<RoomOp> Ops(int client) {
@@ -39,8 +52,8 @@ class Rooms : public testing::Test {
 
   const WireTable kKind{{"ET", 1}};
   std::map<int, std::vector<RoomMessage>> heard;
-  RoomService service{[this](int client, const std::string& bytes, bool) {
-    heard[client].push_back(RoomMessage::Decode(bytes).value());
+  RoomService service{[this](std::span<const int> clients, const std::string& bytes, bool) {
+    for (const int client : clients) heard[client].push_back(RoomMessage::Decode(bytes).value());
   }};
 };
 
@@ -69,7 +82,7 @@ TEST_F(Rooms, OnlyEqualVersionsMeetAndOnlyInOpenRoomsWithASeat) {
 TEST_F(Rooms, ALateJoinerHearsWhatStillCountsAndTheServerNamesTheSender) {
   Enter(1);
   Enter(2);
-  RoomMessage forged = Call();
+  RoomMessage forged = Call(200, "RPCProperties");
   forged.fields["sender"] = 1;
   forged.fields["fromMaster"] = true;
   ASSERT_TRUE(Say(1, Spawn(100)) && Say(2, Spawn(200)) && Say(2, forged));
@@ -85,21 +98,66 @@ TEST_F(Rooms, ALateJoinerHearsWhatStillCountsAndTheServerNamesTheSender) {
 TEST_F(Rooms, AClientThatSendsNonsenseIsDroppedAndTheRestAreServed) {
   Enter(1);
   ASSERT_TRUE(Say(1, Spawn(100)));
-  const std::string nonsense[] = {
-      "",
-      "\xc1",
-      std::string(5000, '\x91'),
-      "\x92\x10\xdf\xff\xff\xff\xff",
-      RoomMessage{RoomOp::Sync, {{"padding", std::string(kMaxMessageBytes, 'x')}}}.Encode(),
-      RoomMessage{RoomOp::Welcome}.Encode(),
-      RoomMessage{RoomOp::Call}.Encode(),
-      Spawn(101).Encode(),
-      RoomMessage{RoomOp::State, {{"object", 100}}}.Encode()};
+  // Each from a newcomer to client 1's room, given the first object it may own.
+  const std::pair<const char*, std::function<std::string(int own)>> nonsense[] = {
+      {"nothing", [](int) { return ""s; }},
+      {"not MessagePack", [](int) { return "\xc1"s; }},
+      {"nested too deeply", [](int) { return std::string(5000, '\x91'); }},
+      {"a table longer than its bytes", [](int) { return "\x92\x10\xdf\xff\xff\xff\xff"s; }},
+      {"too long",
+       [](int) {
+         return RoomMessage{RoomOp::Sync, {{"padding", std::string(kMaxMessageBytes, 'x')}}}
+             .Encode();
+       }},
+      {"what only the server says", [](int) { return RoomMessage{RoomOp::Welcome}.Encode(); }},
+      {"a call without its fields", [](int) { return RoomMessage{RoomOp::Call}.Encode(); }},
+      {"a spawn of another's object", [](int) { return Spawn(101).Encode(); }},
+      {"a spawn without a place",
+       [](int own) {
+         return RoomMessage{RoomOp::Spawn, {{"object", own}, {"template", "bus"s}}}.Encode();
+       }},
+      {"a spawn at no number", [](int own) { return Spawn(own, Vec3(NAN, 0, 0)).Encode(); }},
+      {"a spawn of no template",
+       [](int own) {
+         RoomMessage spawn = Spawn(own);
+         spawn.fields["template"] = ""s;
+         return spawn.Encode();
+       }},
+      {"a state of another's object",
+       [](int) {
+         return RoomMessage{RoomOp::State, {{"object", 100}}}.Encode();
+       }},
+      {"a state that is not finite",
+       [](int own) {
+         return RoomMessage{RoomOp::State, {{"object", own}, {"values", WireList{INFINITY}}}}
+             .Encode();
+       }},
+      {"a state of nested values",
+       [](int own) {
+         return RoomMessage{RoomOp::State, {{"object", own}, {"values", WireList{WireList{1}}}}}
+             .Encode();
+       }},
+      {"properties that are not finite",
+       [](int) {
+         return RoomMessage{RoomOp::SetProperties, {{"properties", WireTable{{"x", NAN}}}}}
+             .Encode();
+       }},
+      {"a call on another's bus", [](int) { return Call(100, "RPCProperties").Encode(); }},
+      {"a call on the room from one who is not its master", [](int) { return Call().Encode(); }},
+      {"a call by a name that the game never uses",
+       [](int own) { return Call(own, "RPCGiveMeEverything").Encode(); }},
+  };
   int client = 1;
-  for (const std::string& bytes : nonsense) {
+  for (const auto& [what, bytes] : nonsense) {
     Enter(++client);
-    EXPECT_FALSE(service.Receive(client, bytes)) << client;
+    EXPECT_EQ(heard[client][1].op, RoomOp::RoomJoined) << what;
+    EXPECT_FALSE(service.Receive(client, bytes(OwnObject(client)))) << what;
   }
+  // A room needs a name.
+  ASSERT_TRUE(Say(++client, {RoomOp::Hello, {{"version", "1"s}, {"properties", WireTable()}}}));
+  EXPECT_FALSE(Say(
+      client, {RoomOp::CreateRoom, {{"name", ""s}, {"capacity", 4}, {"properties", WireTable()}}}));
+
   for (const RoomMessage& flood : {Call(), RoomMessage{RoomOp::Sync}}) {
     Enter(++client);
     int sent = 0;
@@ -108,6 +166,22 @@ TEST_F(Rooms, AClientThatSendsNonsenseIsDroppedAndTheRestAreServed) {
   }
   EXPECT_TRUE(Say(1, Call()));
   EXPECT_EQ(heard[1].back().op, RoomOp::Call);
+}
+
+TEST_F(Rooms, WhatAClientMayLeaveWithARoomIsBoundedAndGoesWithIt) {
+  Enter(1);
+  Enter(2);
+  ASSERT_TRUE(Say(1, Spawn(100)) && Say(2, Spawn(200)));
+  // Calls as large as a message may be, as one client sent them to take the server's memory.
+  const WireTable bulky{{"padding", std::string(7800, 'x')}};
+  int kept = 0;
+  while (kept < 64 && Say(2, Call(200, "RPCProperties", bulky))) ++kept;
+  EXPECT_GE(kept, 3);
+  EXPECT_LT(kept, 64);
+  // Once it has gone, a newcomer hears nothing of it.
+  Enter(3);
+  EXPECT_THAT(Ops(3), ElementsAre(RoomOp::Welcome, RoomOp::RoomJoined, RoomOp::Spawn));
+  EXPECT_EQ(heard[3].back().Get<int>("object"), 100);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::vector<RoomMessage> SoundMessages() {
        {{"object", 100}, {"template", "x"s}, {"position", kOne}, {"rotation", kNoRotation}}},
       {RoomOp::State, {{"object", 100}, {"values", WireList{0.5f, true, kOne, kNoRotation}}}},
       {RoomOp::Call,
-       {{"object", 0},
+       {{"object", 100},
         {"name", "RPCProperties"s},
         {"toSender", true},
         {"argument", GetPlayerProperties()}}},
@@ -52,7 +52,7 @@ int Fuzz(double seconds) {
   std::vector<std::string> seeds;
   for (const RoomMessage& message : SoundMessages()) seeds.push_back(message.Encode());
 
-  RoomService service([](int, const std::string&, bool) {});
+  RoomService service([](std::span<const int>, const std::string&, bool) {});
   const DateTime start = WallClock::Now();
   Rng rng(start.ticks);
   fmt::print("seed {}\n", start.ticks);

@@ -24,13 +24,14 @@ RoomMember ReadMember(const WireTable& fields) {
 RoomClient::RoomClient() = default;
 RoomClient::~RoomClient() = default;
 
-void RoomClient::Connect(const std::string& host, int port, std::string ownVersion) {
+void RoomClient::Connect(const std::string& host, int port, std::string ownVersion,
+                         std::string from) {
   Disconnect();
   version = std::move(ownVersion);
   unanswered = true;
   // Looking up the host's name must not hold up a tick.
-  opening = std::async(std::launch::async, [host, port]() -> std::unique_ptr<UdpHost> {
-    auto opened = std::make_unique<UdpHost>();
+  opening = std::async(std::launch::async, [host, port, from]() -> std::unique_ptr<UdpHost> {
+    auto opened = std::make_unique<UdpHost>(from);
     if (!opened->Connect(host, port)) return nullptr;
     return opened;
   });

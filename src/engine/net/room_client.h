@@ -25,8 +25,9 @@ class RoomClient {
   RoomClient();
   ~RoomClient();
 
-  /// `Welcome` follows. Only clients of equal `version` meet.
-  void Connect(const std::string& host, int port, std::string version);
+  /// `Welcome` follows. Only clients of equal `version` meet. `from` picks one of this machine's
+  /// addresses to connect from.
+  void Connect(const std::string& host, int port, std::string version, std::string from = "");
   void Disconnect();
 
   void JoinLobby() { Send({RoomOp::JoinLobby}); }

@@ -12,6 +12,10 @@ constexpr int kChannels = 2;
 // Long enough for a slow machine to load a scene without answering.
 constexpr int kSilenceLimitMs = 15'000;
 constexpr int kServerBufferBytes = 4 << 20;
+// What a server keeps for one peer: what it has received and not yet handled, and what it has yet
+// to send or to hear acknowledged. A joiner takes a full room's calls at once, well within these.
+constexpr size_t kServerWaitingBytes = 16 * kMaxMessageBytes;
+constexpr size_t kServerQueuedBytes = 256 << 10;
 
 ENetHost* CreateHost(const ENetAddress* address, int maxPeers) {
   static const int initialised = enet_initialize();
@@ -28,17 +32,32 @@ int NumberOf(const ENetPeer* peer) {
   return static_cast<int>(reinterpret_cast<intptr_t>(peer->data));
 }
 
+size_t QueuedBytes(ENetPeer* peer) {
+  size_t bytes = peer->reliableDataInTransit;
+  for (ENetListIterator command = enet_list_begin(&peer->outgoingCommands);
+       command != enet_list_end(&peer->outgoingCommands); command = enet_list_next(command)) {
+    bytes += reinterpret_cast<const ENetOutgoingCommand*>(command)->fragmentLength;
+  }
+  return bytes;
+}
+
 }  // namespace
 
-UdpHost::UdpHost() : host(CreateHost(nullptr, 1)) {
+UdpHost::UdpHost(const std::string& from) {
+  ENetAddress address{.host = ENET_HOST_ANY, .port = 0};
+  if (from.empty() || enet_address_set_host_ip(&address, from.c_str()) == 0)
+    host = CreateHost(from.empty() ? nullptr : &address, 1);
   if (!host) throw std::runtime_error("can't open a UDP socket");
 }
 
-UdpHost::UdpHost(const std::string& name, int port, int maxPeers) {
+UdpHost::UdpHost(const std::string& name, int port, int maxPeers, int peersPerAddress)
+    : watchesQueues(true) {
   ENetAddress address{.port = static_cast<enet_uint16>(port)};
   if (enet_address_set_host(&address, name.c_str()) == 0) host = CreateHost(&address, maxPeers);
   if (!host) throw std::runtime_error(fmt::format("can't listen on UDP {}:{}", name, port));
   enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kServerBufferBytes);
+  host->duplicatePeers = static_cast<size_t>(peersPerAddress);
+  host->maximumWaitingData = kServerWaitingBytes;
 }
 
 UdpHost::~UdpHost() {
@@ -55,18 +74,26 @@ bool UdpHost::Connect(const std::string& name, int port) {
          enet_host_connect(host, &address, kChannels, 0) != nullptr;
 }
 
-void UdpHost::Send(int peer, std::string_view bytes, Delivery delivery) {
-  const auto found = peers.find(peer);
-  if (found == peers.end()) return;
+void UdpHost::Send(std::span<const int> to, std::string_view bytes, Delivery delivery) {
   const bool reliable = delivery == Delivery::Reliable;
   ENetPacket* packet =
       enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-  if (enet_peer_send(found->second, reliable ? 0 : 1, packet) != 0) enet_packet_destroy(packet);
+  for (const int peer : to) {
+    const auto found = peers.find(peer);
+    if (found == peers.end() || overfull.contains(peer)) continue;
+    if (watchesQueues && QueuedBytes(found->second) + bytes.size() > kServerQueuedBytes) {
+      overfull.insert(peer);
+      continue;
+    }
+    enet_peer_send(found->second, reliable ? 0 : 1, packet);
+  }
+  if (packet->referenceCount == 0) enet_packet_destroy(packet);
 }
 
 void UdpHost::Flush() { enet_host_flush(host); }
 
 void UdpHost::Drop(int peer) {
+  overfull.erase(peer);
   if (const auto entry = peers.extract(peer)) {
     entry.mapped()->data = nullptr;
     enet_peer_disconnect_now(entry.mapped(), 0);

@@ -1,5 +1,7 @@
 #include "engine/net/wire.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
@@ -43,14 +45,17 @@ class Reader : public nlohmann::json_sax<Json> {
   bool number_unsigned(uint64_t value) override {
     return std::in_range<int>(value) && Put(static_cast<int>(value));
   }
+  // No honest peer sends a number that is not finite, and one would poison whatever it touched.
   bool number_float(double value, const std::string&) override {
-    return Put(static_cast<float>(value));
+    return std::isfinite(static_cast<float>(value)) && Put(static_cast<float>(value));
   }
   bool string(std::string& value) override { return Put(std::move(value)); }
   bool binary(Json::binary_t& bytes) override {
     float f[4] = {};
     if (bytes.size() != 3 * sizeof(float) && bytes.size() != sizeof f) return false;
     std::memcpy(f, bytes.data(), bytes.size());
+    if (!std::all_of(f, f + bytes.size() / sizeof(float), [](float x) { return std::isfinite(x); }))
+      return false;
     return bytes.size() == sizeof f ? Put(Quat(f[3], f[0], f[1], f[2]))
                                     : Put(Vec3(f[0], f[1], f[2]));
   }

@@ -71,7 +71,8 @@ inline constexpr std::size_t kMaxMessageBytes = 8192;
 
 /// One message of the room protocol.
 struct RoomMessage {
-  /// Nothing for bytes that are not a message, are too many, or nest too deeply.
+  /// Nothing for bytes that are not a message, are too many, nest too deeply or hold a number
+  /// that is not finite.
   static std::optional<RoomMessage> Decode(std::string_view bytes);
   std::string Encode() const;
 

@@ -17,6 +17,12 @@ constexpr std::size_t kMaxNameBytes = 64;
 // Small enough that a full room's description fits into one message.
 constexpr std::size_t kMaxPropertyBytes = 512;
 constexpr int kMaxKeptPerMember = 64;
+// Far more than a bus's table, its bots' and the match's calls come to.
+constexpr std::size_t kMaxKeptBytesPerMember = 32 << 10;
+constexpr std::size_t kMaxStateValues = 16;
+// The calls that the game makes: on the room itself, by its master, and on a bus, by its owner.
+const std::set<std::string, std::less<>> kRoomCalls = {"RPCEventSelect", "RPCStartGame"};
+const std::set<std::string, std::less<>> kBusCalls = {"RPCProperties", "RPCComplate", "RPCStopAI"};
 
 void Require(bool condition, const char* problem) {
   if (!condition) throw WireError(problem);
@@ -24,7 +30,7 @@ void Require(bool condition, const char* problem) {
 
 const std::string& Name(const RoomMessage& message, const char* field) {
   const auto& name = message.Get<std::string>(field);
-  Require(name.size() <= kMaxNameBytes, "a name is too long");
+  Require(!name.empty() && name.size() <= kMaxNameBytes, "a name is empty or too long");
   return name;
 }
 
@@ -114,31 +120,55 @@ void RoomService::HandleInRoom(Client& client, Room& room, RoomMessage message) 
     return;
   }
   const int object = message.Get<int>("object");
+  const bool owned = object / kObjectsPerMember == client.number;
   if (message.op == RoomOp::Call) {
-    Name(message, "name");
+    const std::string& name = Name(message, "name");
     message.Get<WireTable>("argument");
     const bool toSender = message.Get<bool>("toSender");
+    if (object == 0) {
+      Require(kRoomCalls.contains(name), "no such call on a room");
+      Require(client.number == room.Master(), "only the master speaks for the room");
+    } else {
+      Require(kBusCalls.contains(name), "no such call on a bus");
+      Require(owned, "the object is another's");
+    }
     if (object == 0 || room.objects.contains(object)) Relay(client, std::move(message), toSender);
     return;
   }
-  Require(object / kObjectsPerMember == client.number, "the object is another's");
+  Require(owned, "the object is another's");
   if (message.op == RoomOp::Spawn) {
     Name(message, "template");
+    message.Get<Vec3>("position");
+    message.Get<Quat>("rotation");
     Require(room.objects.insert(object).second, "the object exists");
     Relay(client, std::move(message), false);
-  } else if (room.objects.contains(object)) {  // a state may overtake its object's spawn
+    return;
+  }
+  const WireList& values = message.Get<WireList>("values");
+  Require(values.size() <= kMaxStateValues &&
+              std::ranges::none_of(
+                  values, [](const WireValue& v) { return v.As<WireList>() || v.As<WireTable>(); }),
+          "a state is not a few plain values");
+  if (room.objects.contains(object)) {  // a state may overtake its object's spawn
     TellRoom(room, message.Encode(), &client, false);
   }
 }
 
 void RoomService::Relay(Client& sender, RoomMessage message, bool toSender) {
   Room& room = *sender.room;
-  Require(std::ranges::count(room.kept, sender.number, &Room::Kept::sender) < kMaxKeptPerMember,
-          "too many calls");
   message.fields["sender"] = sender.number;
   message.fields["fromMaster"] = sender.number == room.Master();
   message.fields["userId"] = sender.userId;
-  room.kept.push_back({sender.number, message.Encode()});
+  std::string bytes = message.Encode();
+  int count = 1;
+  std::size_t size = bytes.size();
+  for (const Room::Kept& kept : room.kept) {
+    if (kept.sender != sender.number) continue;
+    ++count;
+    size += kept.bytes.size();
+  }
+  Require(count <= kMaxKeptPerMember && size <= kMaxKeptBytesPerMember, "too many calls");
+  room.kept.push_back({sender.number, std::move(bytes)});
   TellRoom(room, room.kept.back().bytes, toSender ? nullptr : &sender);
 }
 
@@ -190,7 +220,7 @@ void RoomService::Join(Client& client, Room& room) {
                  {"master", room.Master()},
                  {"properties", room.properties},
                  {"members", std::move(members)}}});
-  for (const Room::Kept& earlier : room.kept) send(client.id, earlier.bytes, true);
+  for (const Room::Kept& earlier : room.kept) send({&client.id, 1}, earlier.bytes, true);
 }
 
 void RoomService::Leave(Client& client) {
@@ -214,14 +244,16 @@ void RoomService::Leave(Client& client) {
 }
 
 void RoomService::Tell(const Client& client, const RoomMessage& message) const {
-  send(client.id, message.Encode(), true);
+  send({&client.id, 1}, message.Encode(), true);
 }
 
 void RoomService::TellRoom(const Room& room, const std::string& bytes, const Client* except,
                            bool reliable) const {
+  std::vector<int> to;
   for (const Client* member : room.members) {
-    if (member != except) send(member->id, bytes, reliable);
+    if (member != except) to.push_back(member->id);
   }
+  send(to, bytes, reliable);
 }
 
 }  // namespace coachline

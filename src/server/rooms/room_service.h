@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <set>
+#include <span>
 
 #include "engine/base/date_time.h"
 #include "engine/net/wire.h"
@@ -12,7 +13,9 @@ namespace coachline {
 /// object and who is master.
 class RoomService {
  public:
-  using Send = std::function<void(int client, const std::string& bytes, bool reliable)>;
+  /// The clients share one copy of the bytes.
+  using Send =
+      std::function<void(std::span<const int> clients, const std::string& bytes, bool reliable)>;
 
   explicit RoomService(Send send) : send(std::move(send)) {}
 
