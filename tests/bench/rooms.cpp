@@ -1,37 +1,112 @@
-// 250 rooms of four clients on loopback, each sending ten states a second for ten seconds.
+// 250 rooms of four clients on loopback against a room server in a process of its own: each client
+// leaves as much with its room as it may, then sends ten states a second for ten seconds, then all
+// leave. Prints the relay delays, what was lost and the server's memory at each stage.
 
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <numeric>
+#include <thread>
 
 #include "engine/net/room_client.h"
 #include "server/rooms/room_server.h"
 
-int main() {
-  using namespace coachline;
-  using Clock = std::chrono::steady_clock;
-  constexpr int kClients = 1000, kSeats = 4, kSeconds = 10, kSendEveryUs = 100'000;
+namespace {
 
+using namespace coachline;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kClients = 1000, kSeats = 4, kSeconds = 10, kSendEveryUs = 100'000;
+constexpr int kClientsPerAddress = 10;
+// What one client may leave with its room: its bus and four calls of nearly a message each.
+constexpr int kBulkyCalls = 4;
+constexpr size_t kBulkyBytes = 7600;
+
+/// The server's resident memory now and at its peak, in MiB.
+std::pair<double, double> MemoryOf(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  double now = 0, peak = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) now = std::stod(line.substr(6)) / 1024;
+    if (line.starts_with("VmHWM:")) peak = std::stod(line.substr(6)) / 1024;
+  }
+  return {now, peak};
+}
+
+/// Forked before any thread starts, so that the server's memory is its own.
+pid_t StartServer(int& port) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    const RoomServer server("127.0.0.1", 0, 1100);
+    const int bound = server.Port();
+    [[maybe_unused]] const ssize_t written = write(pipe[1], &bound, sizeof bound);
+    while (true) pause();
+  }
+  if (read(pipe[0], &port, sizeof port) != sizeof port) throw std::runtime_error("no server");
+  close(pipe[0]);
+  close(pipe[1]);
+  return child;
+}
+
+void Drain(RoomClient& client) {
+  client.AwaitReplies();
+  while (client.Next()) {
+  }
+}
+
+}  // namespace
+
+int main() {
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
 
-  const RoomServer server("127.0.0.1", 0, kClients);
+  int port = 0;
+  const pid_t server = StartServer(port);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const double fresh = MemoryOf(server).first;
+  // The start counts from a server that has served: the code that does it is then in memory.
+  {
+    RoomClient first;
+    first.Connect("127.0.0.1", port, "bench", "127.0.6.1");
+    first.CreateRoom("first", kSeats, {});
+    first.Spawn("bus", {});
+    Drain(first);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const double atStart = MemoryOf(server).first;
+
+  // From many loopback addresses, as players on many machines would be.
   std::vector<RoomClient> clients(kClients);
   std::vector<int> buses;
-  for (RoomClient& client : clients) {
-    client.Connect("127.0.0.1", server.Port(), "bench");
+  for (int i = 0; i < kClients; ++i) {
+    RoomClient& client = clients[i];
+    client.Connect("127.0.0.1", port, "bench",
+                   fmt::format("127.0.5.{}", i / kClientsPerAddress + 1));
     client.AwaitReplies();
-    if (buses.size() % kSeats == 0) {
-      client.CreateRoom(std::to_string(buses.size()), kSeats, {});
+    client.SetProperty("padding", std::string(400, 'p'));
+    if (i % kSeats == 0) {
+      client.CreateRoom(std::to_string(i), kSeats, {});
     } else {
       client.JoinRandom({}, kSeats);
     }
-    client.AwaitReplies();
-    while (client.Next()) {
-    }
+    Drain(client);
     buses.push_back(client.Spawn("bus", {}));
+    for (int call = 0; call < kBulkyCalls; ++call) {
+      client.Call(buses.back(), "RPCProperties", RoomClient::To::Others,
+                  {{"padding", std::string(kBulkyBytes, 'x')}});
+    }
+    Drain(client);
   }
+  for (RoomClient& client : clients) Drain(client);
+  const double full = MemoryOf(server).first;
 
   const auto start = Clock::now();
   const auto nowUs = [&] {
@@ -39,6 +114,12 @@ int main() {
         std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
   };
   std::vector<int> sent(kClients), delaysUs;
+  const auto take = [&](RoomClient& client) {
+    while (const auto message = client.Next()) {
+      if (message->op != RoomOp::State) continue;
+      delaysUs.push_back(nowUs() - *message->Get<WireList>("values")[0].As<int>());
+    }
+  };
   while (nowUs() < kSeconds * 1'000'000) {
     for (int i = 0; i < kClients; ++i) {
       if (nowUs() >= (sent[i] * kClients + i) * (kSendEveryUs / kClients)) {
@@ -46,19 +127,31 @@ int main() {
         clients[i].SendState(buses[i],
                              {nowUs(), true, false, false, false, 0.f, kOne, kNoRotation, kOne});
       }
-      while (const auto message = clients[i].Next()) {
-        if (message->op != RoomOp::State) continue;
-        delaysUs.push_back(nowUs() - *message->Get<WireList>("values")[0].As<int>());
-      }
+      take(clients[i]);
     }
   }
+  // The last states are still on their way.
+  for (const auto end = Clock::now() + std::chrono::milliseconds(500); Clock::now() < end;) {
+    for (RoomClient& client : clients) take(client);
+  }
+  const auto [busy, peak] = MemoryOf(server);
+
+  for (RoomClient& client : clients) client.Disconnect();
+  std::this_thread::sleep_for(std::chrono::seconds(7));
+  const double after = MemoryOf(server).first;
+  kill(server, SIGKILL);
+  waitpid(server, nullptr, 0);
+
   std::ranges::sort(delaysUs);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
+  const long expected = std::accumulate(sent.begin(), sent.end(), 0L) * (kSeats - 1);
   fmt::print(
-      "{} of {} states relayed; delay median {:.1f} ms, 99th percentile {:.1f} ms; {} MiB with the "
-      "clients\n",
-      delaysUs.size(), std::accumulate(sent.begin(), sent.end(), 0) * (kSeats - 1),
-      delaysUs.at(delaysUs.size() / 2) / 1000.0, delaysUs.at(delaysUs.size() * 99 / 100) / 1000.0,
-      usage.ru_maxrss / 1024);
+      "{} clients: {} of {} states relayed ({} lost); delay median {:.1f} ms, 99th percentile "
+      "{:.1f} ms\n",
+      kClients, delaysUs.size(), expected, expected - std::ssize(delaysUs),
+      delaysUs.at(delaysUs.size() / 2) / 1000.0, delaysUs.at(delaysUs.size() * 99 / 100) / 1000.0);
+  fmt::print(
+      "server memory: {:.1f} MiB fresh, {:.1f} at the start, {:.1f} with every client at its "
+      "limits, {:.1f} "
+      "after the states (peak {:.1f}), {:.1f} after they left ({:+.0f}%)\n",
+      fresh, atStart, full, busy, peak, after, 100 * (after - atStart) / atStart);
 }

@@ -24,6 +24,7 @@ class RoomService {
   void Disconnected(int client);
 
   std::size_t RoomCount() const { return rooms.size(); }
+  std::size_t ClientCount() const { return clients.size(); }
 
  private:
   struct Room;
