@@ -1,5 +1,7 @@
 #include "services/deep_link.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/pref_manager_bus.h"
 #include "engine/base/log.h"
 #include "engine/device/device.h"
@@ -14,11 +16,15 @@
 namespace coachline {
 
 void DeepLinkRef::RequestLink(std::function<void()> then) {
-  const std::string content = fmt::format(R"({{"identifier":"{}"}})", DeviceIdentifier());
-  GetSystem<ServerLink>().Post(*this, "/api/links", content, [this, then](const JsonNode& reply) {
-    if (!IsIdentifier(reply["code"].Text())) return;
-    inputShortLink->text = shortLink = GetSystem<ServerLink>().UrlOf("/l/" + reply["code"].Text());
-    if (then) then();
+  GetSystem<ServerLink>().WithCredentials(*this, [this, then](const Credentials& own) {
+    const std::string content =
+        nlohmann::json{{"identifier", own.identifier}, {"secret", own.secret}}.dump();
+    GetSystem<ServerLink>().Post(*this, "/api/links", content, [this, then](const JsonNode& reply) {
+      if (!IsIdentifier(reply["code"].Text())) return;
+      inputShortLink->text = shortLink =
+          GetSystem<ServerLink>().UrlOf("/l/" + reply["code"].Text());
+      if (then) then();
+    });
   });
 }
 
@@ -41,6 +47,7 @@ void DeepLinkRef::StartSession() {
   const std::string link = std::exchange(server.launchLink, {});
   const std::string code = link.substr(link.rfind('/') + 1);
   if (!IsIdentifier(code)) return;
+  openedCode = code;
   server.Get(*this, "/l/" + code, [this](const JsonNode& reply) {
     CallbackWithLinkContent(reply["identifier"].Text());
   });
@@ -48,7 +55,7 @@ void DeepLinkRef::StartSession() {
 
 void DeepLinkRef::CallbackWithLinkContent(const std::string& canonicalIdentifier) const {
   if (!IsIdentifier(canonicalIdentifier)) return;
-  CloudReceiveAndSend::Instance->AddScore(canonicalIdentifier, DeviceIdentifier());
+  CloudReceiveAndSend::Instance->AddScore(canonicalIdentifier, DeviceIdentifier(), openedCode);
   Garage<GarageInvitations>().ShowInvitedBy(canonicalIdentifier);
 }
 

@@ -32,6 +32,7 @@ class DeepLinkRef : public Component {
   void RequestLink(std::function<void()> then);
 
   std::string shortLink;
+  std::string openedCode;  // of the link that the game was started with
 };
 
 }  // namespace coachline

@@ -32,8 +32,11 @@ void CloudReceiveAndSend::Start() {
 }
 
 void CloudReceiveAndSend::InitializeCloud() {
-  CheckReferences(DeviceIdentifier());
-  DeepLinkRef::Instance->StartSession();
+  // The server names this installation on first contact, so everything waits for that.
+  GetSystem<ServerLink>().WithCredentials(*this, [this](const Credentials& own) {
+    CheckReferences(own.identifier);
+    if (DeepLinkRef::Instance) DeepLinkRef::Instance->StartSession();
+  });
 }
 
 void CloudReceiveAndSend::CheckReferences(const std::string& myID) {
@@ -42,18 +45,19 @@ void CloudReceiveAndSend::CheckReferences(const std::string& myID) {
   });
 }
 
-void CloudReceiveAndSend::AddScore(const std::string& UserID, const std::string& ReferrerID) {
-  // The write waits for the record, so that it holds those who came before.
-  GetSystem<ServerLink>().Get(*this, RecordPath(UserID), [=, this](const JsonNode& record) {
-    WriteNewScore(UserID, FriendsIn(record), ReferrerID);
+void CloudReceiveAndSend::AddScore(const std::string& UserID, const std::string& ReferrerID,
+                                   const std::string& linkCode) {
+  GetSystem<ServerLink>().WithCredentials(*this, [=, this](const Credentials& own) {
+    WriteNewScore(UserID, ReferrerID, linkCode, own.secret);
   });
 }
 
-void CloudReceiveAndSend::WriteNewScore(const std::string& userId,
-                                        const std::vector<std::string>& IDs,
-                                        const std::string& referrerID) {
-  const nlohmann::json record = LeaderBoardEntry{referrerID}.ToDictionary(IDs);
-  GetSystem<ServerLink>().Post(*this, RecordPath(userId), record.dump());
+void CloudReceiveAndSend::WriteNewScore(const std::string& userId, const std::string& referrerID,
+                                        const std::string& linkCode, const std::string& secret) {
+  // The server adds the friend itself, and only for the installation that proves it is that
+  // friend, through a link that the inviter was given.
+  const nlohmann::json entry{{"identifier", referrerID}, {"secret", secret}, {"code", linkCode}};
+  GetSystem<ServerLink>().Post(*this, RecordPath(userId), entry.dump());
 }
 
 std::map<std::string, std::string> LeaderBoardEntry::ToDictionary(

@@ -17,16 +17,18 @@ class CloudReceiveAndSend : public Component {
   int referenceCount = 0;
 
   void CheckReferences(const std::string& myID);
-  /// Records `ReferrerID` under the inviter `UserID`.
-  void AddScore(const std::string& UserID, const std::string& ReferrerID);
+  /// Records `ReferrerID`, this installation, under the inviter `UserID`, whose link `linkCode`
+  /// it came through.
+  void AddScore(const std::string& UserID, const std::string& ReferrerID,
+                const std::string& linkCode);
 
   void Awake() override { Instance = this; }
   void Start() override;
 
  private:
   void InitializeCloud();
-  void WriteNewScore(const std::string& userId, const std::vector<std::string>& IDs,
-                     const std::string& referrerID);
+  void WriteNewScore(const std::string& userId, const std::string& referrerID,
+                     const std::string& linkCode, const std::string& secret);
 };
 
 /// An inviter's record with one more friend in it.

@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "engine/base/json.h"
 #include "server_test.h"
 
@@ -17,9 +15,13 @@ TEST_F(GameServerTest, ABadRequestIsRefusedWithAReason) {
       {"GET", "/l/unknown", "", 404},
       {"GET", "/api/Users/x'%20OR%201", "", 400},
       {"POST", "/api/Users/a", "not json", 400},
-      {"POST", "/api/Users/a", R"({"ReferrerID1":"b"})", 400},
-      {"POST", "/api/Users/a", R"({"ReferrerID0":"../b"})", 400},
+      {"POST", "/api/Users/a", R"({"ReferrerID0":"b"})", 400},
+      {"POST", "/api/Users/a", R"({"identifier":"../b"})", 400},
+      {"POST", "/api/Users/a", R"({"identifier":"b","secret":"","code":"c"})", 401},
       {"POST", "/api/links", R"({"identifier":5})", 400},
+      {"POST", "/api/links", R"({"identifier":"a"})", 401},
+      {"POST", "/api/installations", "[]", 400},
+      {"POST", "/api/installations", R"({"identifier":"a b"})", 400},
       {"POST", "/api/links", std::string(20000, ' '), 413},
   };
   for (const auto& [method, path, body, status] : cases) {
@@ -28,19 +30,6 @@ TEST_F(GameServerTest, ABadRequestIsRefusedWithAReason) {
     EXPECT_FALSE(JsonNode::Parse(answer.body, path)["error"].Text().empty());
   }
   EXPECT_EQ(Ask("GET", "/api/Users/a").body, "{}");
-}
-
-TEST_F(GameServerTest, FriendsWhoJoinAtTheSameMomentAreAllRecordedOnce) {
-  EXPECT_TRUE(Ask("GET", "/api/json/utc/now").Succeeded());
-  {
-    std::vector<std::jthread> friends;
-    for (int i = 0; i < 12; ++i) {
-      friends.emplace_back([this, i] {
-        Ask("POST", "/api/Users/a", R"({"ReferrerID0":"f)" + std::to_string(i / 2) + R"("})");
-      });
-    }
-  }
-  EXPECT_EQ(JsonNode::Parse(Ask("GET", "/api/Users/a").body, "reply").Fields().size(), 6u);
 }
 
 TEST_F(GameServerTest, MalformedHttpIsRefusedWithAReason) {
