@@ -1,6 +1,7 @@
 // 250 rooms of four clients on loopback against a room server in a process of its own: each client
-// leaves as much with its room as it may, then sends ten states a second for ten seconds, then all
-// leave. Prints the relay delays, what was lost and the server's memory at each stage.
+// leaves as much with its room as it may, then sends ten states a second for ten seconds, then
+// stops reading while it floods its room, then all leave. Prints the relay delays, what was lost
+// and the server's memory at each stage.
 
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -25,6 +26,8 @@ constexpr int kClientsPerAddress = 10;
 // What one client may leave with its room: its bus and four calls of nearly a message each.
 constexpr int kBulkyCalls = 4;
 constexpr size_t kBulkyBytes = 7600;
+constexpr auto kUnreadFor = std::chrono::seconds(4);
+constexpr double kPropertiesPerSecond = 150;  // within what the server allows
 
 /// The server's resident memory now and at its peak, in MiB.
 std::pair<double, double> MemoryOf(pid_t process) {
@@ -134,7 +137,21 @@ int main() {
   for (const auto end = Clock::now() + std::chrono::milliseconds(500); Clock::now() < end;) {
     for (RoomClient& client : clients) take(client);
   }
-  const auto [busy, peak] = MemoryOf(server);
+  const double busy = MemoryOf(server).first;
+
+  // Then every client stops reading, and all tell their rooms of new properties as fast as they
+  // may: the server keeps what each has not taken, up to a limit, and then lets that client go.
+  const auto stopReading = Clock::now();
+  std::vector<int> told(kClients);
+  for (auto now = stopReading; now < stopReading + kUnreadFor; now = Clock::now()) {
+    const double seconds = std::chrono::duration<double>(now - stopReading).count();
+    for (int i = 0; i < kClients; ++i) {
+      for (; told[i] < seconds * kPropertiesPerSecond; ++told[i]) {
+        clients[i].SetProperty("padding", std::string(400, static_cast<char>('a' + told[i] % 26)));
+      }
+    }
+  }
+  const auto [unread, peak] = MemoryOf(server);
 
   for (RoomClient& client : clients) client.Disconnect();
   std::this_thread::sleep_for(std::chrono::seconds(7));
@@ -150,8 +167,8 @@ int main() {
       kClients, delaysUs.size(), expected, expected - std::ssize(delaysUs),
       delaysUs.at(delaysUs.size() / 2) / 1000.0, delaysUs.at(delaysUs.size() * 99 / 100) / 1000.0);
   fmt::print(
-      "server memory: {:.1f} MiB fresh, {:.1f} at the start, {:.1f} with every client at its "
-      "limits, {:.1f} "
-      "after the states (peak {:.1f}), {:.1f} after they left ({:+.0f}%)\n",
-      fresh, atStart, full, busy, peak, after, 100 * (after - atStart) / atStart);
+      "server memory: {:.1f} MiB fresh, {:.1f} at the start, {:.1f} with every client keeping "
+      "all it may, {:.1f} after the states, {:.1f} with none of them reading (peak {:.1f}), {:.1f} "
+      "after they left ({:+.0f}%)\n",
+      fresh, atStart, full, busy, unread, peak, after, 100 * (after - atStart) / atStart);
 }
