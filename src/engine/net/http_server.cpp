@@ -180,15 +180,23 @@ Head ReadHead(std::string_view text, size_t largestBody) {
   return head;
 }
 
+/// Whom a connection counts against: an IPv4 address, or the block of 2^64 IPv6 addresses that one
+/// network is given.
 std::string AddressText(const sockaddr_storage& address) {
   char text[INET6_ADDRSTRLEN] = "";
   if (address.ss_family == AF_INET) {
     inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
-  } else if (address.ss_family == AF_INET6) {
-    inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text,
-              sizeof text);
+    return text;
   }
-  return text;
+  if (address.ss_family != AF_INET6) return text;
+  in6_addr block = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+  if (IN6_IS_ADDR_V4MAPPED(&block)) {
+    inet_ntop(AF_INET, &block.s6_addr[12], text, sizeof text);
+    return text;
+  }
+  std::fill(block.s6_addr + 8, block.s6_addr + 16, 0);
+  inet_ntop(AF_INET6, &block, text, sizeof text);
+  return std::string(text) + "/64";
 }
 
 void SendAtOnce(int socket, std::string_view bytes) {
