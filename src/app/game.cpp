@@ -35,12 +35,19 @@ Game::Game(const GameOptions& options)
       store(profile.File("save.db")),
       engine({.seed = options.seed, .now = options.now}) {
   Settings::Current() = Settings::Load(profile.File("settings.json"));
+  if (const std::string& problem = Settings::Current().Problem(); !problem.empty()) {
+    LogWarning("the settings were damaged ({}) and have been kept as {}", problem,
+               Settings::Current().DamagedFile());
+    TheDevice().ShowNotice(
+        "Your settings were damaged. They have been set aside and the defaults used.");
+  }
   if (!options.server.empty()) Settings::Current().Override("server", options.server);
   TheDevice().language = options.language;
   TheDevice().memoryMb = options.memoryMb;
   if (!store.DamagedFile().empty()) {
-    LogWarning("the save was damaged and has been kept as {}", store.DamagedFile());
-    TheDevice().ShowNotice("Your save was damaged. It has been set aside and a new one started.");
+    TheDevice().ShowNotice(
+        "Your save was damaged. It has been set aside and a new one started with all that could "
+        "be read.");
   }
   ConnectToServer();
   GetSystem<ServerLink>().launchLink = options.link;
