@@ -59,7 +59,13 @@ void Game::ConnectToServer() {
   link.address = Settings::Current().Get("server");
   if (!link.address.empty()) return;
   try {
-    builtInServer = std::make_unique<GameServer>("127.0.0.1", 0, profile.File("server"));
+    try {
+      builtInServer = std::make_unique<GameServer>("127.0.0.1", 0, profile.File("server"));
+    } catch (const std::exception& refused) {
+      // The profile's disk refuses: the server keeps this run's records in a passing folder.
+      LogWarning("the server's records can't be kept in the profile: {}", refused.what());
+      builtInServer = std::make_unique<GameServer>("127.0.0.1", 0, serverScratch.emplace().Path());
+    }
     link.address = builtInServer->Address();
     link.builtIn = true;
     Settings::Current().Override("server", link.address);
@@ -71,7 +77,11 @@ void Game::ConnectToServer() {
 
 Game::~Game() {
   engine.Quit();
-  Save();
+  try {
+    store.Commit();
+  } catch (const DatabaseError& error) {
+    LogError("the game was closed without saving its latest progress: {}", error.what());
+  }
 }
 
 void Game::Boot() { Scenes::Load("Boot"); }
@@ -88,7 +98,8 @@ void Game::Save() {
     retrySaveAt.reset();
   } catch (const DatabaseError& error) {
     if (!retrySaveAt) {
-      LogError("the game can't be saved: {}", error.what());
+      // Nothing is lost while the game runs: it plays from memory, and says so.
+      LogWarning("the game can't be saved: {}", error.what());
       TheDevice().ShowNotice("The game can't be saved just now. It will keep trying.");
     }
     retrySaveAt = Time::RealNow() + kSaveRetrySeconds;
