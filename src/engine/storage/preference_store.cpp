@@ -167,6 +167,7 @@ void PreferenceStore::ReadWithoutWriting() {
     return;
   }
   const bool hasLog = fs::exists(path + "-wal", error);
+  std::string refusal;
   for (const auto access : {Database::Access::kReadOnly, Database::Access::kImmutable}) {
     // Without its log an immutable view would miss the latest ticks.
     if (access == Database::Access::kImmutable && hasLog) break;
@@ -178,9 +179,10 @@ void PreferenceStore::ReadWithoutWriting() {
       known = true;
       return;
     } catch (const DatabaseError& refused) {
-      LogWarning("the save can't be read either: {}", refused.what());
+      refusal = refused.what();
     }
   }
+  LogWarning("the save can't be read either, so this run won't write over it: {}", refusal);
 }
 
 // A new save with its table, made under another name so that a half-made one is never found.

@@ -129,6 +129,32 @@ TEST_F(Store, EveryDamageIsKeptWholeAndAsMuchAsCanBeReadIsSavedAgain) {
   }
 }
 
+// A file where the folder should be stands in for a disk that refuses.
+TEST_F(Store, ARefusingDiskLeavesTheStoreInMemoryUntilACommitGetsIn) {
+  const std::string folderInTheWay = folder.Path() + "/profile";
+  const std::string blocked = folderInTheWay + "/save.db";
+  WriteBytes(folderInTheWay, "in the way");
+  {
+    PreferenceStore store(blocked);
+    EXPECT_FALSE(store.OnDisk());
+    store.SetInt("Cash", 500);
+    EXPECT_THROW(store.Commit(), DatabaseError);
+    std::filesystem::remove(folderInTheWay);
+    store.Commit();
+    EXPECT_TRUE(store.OnDisk());
+  }
+  EXPECT_EQ(PreferenceStore(blocked).All(), (PreferenceStore::Entries{{"Cash", 500}}));
+
+  // What can't be read at all is never written over by a run that started without it.
+  std::filesystem::create_directory(path);
+  PreferenceStore blind(path);
+  blind.SetInt("Cash", 30000);
+  std::filesystem::remove(path);
+  std::filesystem::copy_file(blocked, path);
+  EXPECT_THROW(blind.Commit(), DatabaseError);
+  EXPECT_EQ(PreferenceStore(path).GetInt("Cash"), 500);
+}
+
 TEST_F(Store, AKilledWriterLeavesWholeTicksOnly) {
   constexpr int kKeys = 40;
   const auto key = [](int i) { return std::string(200, 'k') + std::to_string(i); };
