@@ -78,7 +78,7 @@ void Game::ConnectToServer() {
 Game::~Game() {
   engine.Quit();
   try {
-    store.Commit();
+    store.CommitOnClosing();
   } catch (const DatabaseError& error) {
     LogError("the game was closed without saving its latest progress: {}", error.what());
   }

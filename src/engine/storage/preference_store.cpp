@@ -248,6 +248,18 @@ void PreferenceStore::Commit() {
   unsaved.clear();
 }
 
+void PreferenceStore::CommitOnClosing() {
+  constexpr int kTries = 3;
+  for (int tried = 1;; ++tried) {
+    try {
+      Commit();
+      return;
+    } catch (const DatabaseError&) {
+      if (tried == kTries) throw;
+    }
+  }
+}
+
 PreferenceStore& Prefs() {
   if (!openStore) throw std::logic_error("no save is open");
   return *openStore;

@@ -38,6 +38,10 @@ class PreferenceStore {
   /// store in memory first tries to open its file again.
   void Commit();
 
+  /// The last commit, tried a few times over, since nothing will try it later. Throws a
+  /// `DatabaseError` if every try fails.
+  void CommitOnClosing();
+
   /// Where a damaged file was moved; otherwise empty.
   const std::string& DamagedFile() const { return damagedFile; }
   /// What was wrong with the file, for the log; empty if nothing was.
