@@ -35,12 +35,19 @@ Game::Game(const GameOptions& options)
       store(profile.File("save.db")),
       engine({.seed = options.seed, .now = options.now}) {
   Settings::Current() = Settings::Load(profile.File("settings.json"));
+  if (const std::string& problem = Settings::Current().Problem(); !problem.empty()) {
+    LogWarning("the settings were damaged ({}) and have been kept as {}", problem,
+               Settings::Current().DamagedFile());
+    TheDevice().ShowNotice(
+        "Your settings were damaged. They have been set aside and the defaults used.");
+  }
   if (!options.server.empty()) Settings::Current().Override("server", options.server);
   TheDevice().language = options.language;
   TheDevice().memoryMb = options.memoryMb;
   if (!store.DamagedFile().empty()) {
-    LogWarning("the save was damaged and has been kept as {}", store.DamagedFile());
-    TheDevice().ShowNotice("Your save was damaged. It has been set aside and a new one started.");
+    TheDevice().ShowNotice(
+        "Your save was damaged. It has been set aside and a new one started with all that could "
+        "be read.");
   }
   ConnectToServer();
   GetSystem<ServerLink>().launchLink = options.link;
@@ -52,7 +59,13 @@ void Game::ConnectToServer() {
   link.address = Settings::Current().Get("server");
   if (!link.address.empty()) return;
   try {
-    builtInServer = std::make_unique<GameServer>("127.0.0.1", 0, profile.File("server"));
+    try {
+      builtInServer = std::make_unique<GameServer>("127.0.0.1", 0, profile.File("server"));
+    } catch (const std::exception& refused) {
+      // The profile's disk refuses: the server keeps this run's records in a passing folder.
+      LogWarning("the server's records can't be kept in the profile: {}", refused.what());
+      builtInServer = std::make_unique<GameServer>("127.0.0.1", 0, serverScratch.emplace().Path());
+    }
     link.address = builtInServer->Address();
     link.builtIn = true;
     Settings::Current().Override("server", link.address);
@@ -64,7 +77,11 @@ void Game::ConnectToServer() {
 
 Game::~Game() {
   engine.Quit();
-  Save();
+  try {
+    store.CommitOnClosing();
+  } catch (const DatabaseError& error) {
+    LogError("the game was closed without saving its latest progress: {}", error.what());
+  }
 }
 
 void Game::Boot() { Scenes::Load("Boot"); }
@@ -81,7 +98,8 @@ void Game::Save() {
     retrySaveAt.reset();
   } catch (const DatabaseError& error) {
     if (!retrySaveAt) {
-      LogError("the game can't be saved: {}", error.what());
+      // Nothing is lost while the game runs: it plays from memory, and says so.
+      LogWarning("the game can't be saved: {}", error.what());
       TheDevice().ShowNotice("The game can't be saved just now. It will keep trying.");
     }
     retrySaveAt = Time::RealNow() + kSaveRetrySeconds;

@@ -48,6 +48,7 @@ class Game {
 
   Profile profile;
   PreferenceStore store;
+  std::optional<TemporaryFolder> serverScratch;
   std::unique_ptr<GameServer> builtInServer;
   Engine engine;
   /// After a failed write, the real time at which to try again.

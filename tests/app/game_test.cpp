@@ -6,6 +6,7 @@
 namespace coachline {
 namespace {
 
+// Nothing is lost yet, so it is a notice and a warning rather than an error.
 TEST_F(GameTest, AFailedSaveIsReportedOnceAndRetried) {
   Database other(folder.Path() + "/save.db");
   const auto stored = [&] {
@@ -19,7 +20,6 @@ TEST_F(GameTest, AFailedSaveIsReportedOnceAndRetried) {
     RunFor(5);
   });
   EXPECT_FALSE(stored());
-  EXPECT_EQ(TakeLoggedErrors().size(), 1u);
   EXPECT_EQ(TheDevice().notices.size(), 1u);
   EXPECT_TRUE(RunUntil(stored, 3));
 }

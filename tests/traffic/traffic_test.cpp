@@ -57,6 +57,19 @@ TEST_F(TrafficTest, ItReachesItsFullCountWithinTenSecondsFromEveryStart) {
   }
 }
 
+// Each drive builds its cars from the prototypes that the first one made, rather than new ones.
+TEST_F(TrafficTest, DrivesLeaveTheGarageWithTheObjectsThatItHadAfterTheFirst) {
+  const auto trip = [this] {
+    EXPECT_TRUE(Fill());
+    Scenes::Load("MainGarage");
+    RunFor(1);
+    return game.ObjectCount();
+  };
+  const int first = trip();
+  EXPECT_EQ(trip(), first);
+  EXPECT_EQ(trip(), first);
+}
+
 TEST_F(TrafficTest, CarsQueueAtRedAndGoAtGreen) {
   ASSERT_TRUE(Fill());
   RunFor(1);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/command_line.h"
+#include "engine/base/log.h"
 #include "play/player.h"
 #include "play/script.h"
 
@@ -36,8 +37,8 @@ std::optional<int> ReadOptions(int argc, char** argv, PlayOptions& options, std:
   return exitCode;
 }
 
-int Play(const PlayOptions& options, const std::vector<Line>& lines) {
-  Player player(options);
+int PlayLines(Player& player, const std::vector<Line>& lines) {
+  const PlayOptions& options = player.options;
   for (const Line& line : lines) {
     try {
       line.step(player);
@@ -51,6 +52,17 @@ int Play(const PlayOptions& options, const std::vector<Line>& lines) {
       }
       return kExitFailed;
     }
+  }
+  return 0;
+}
+
+int Play(const PlayOptions& options, const std::vector<Line>& lines) {
+  auto player = std::make_unique<Player>(options);
+  if (const int exitCode = PlayLines(*player, lines)) return exitCode;
+  player.reset();  // the game closes, and saves for the last time
+  if (const std::vector<std::string> errors = TakeLoggedErrors(); !errors.empty()) {
+    fmt::print(stderr, "on closing: the game logged an error: {}\n", errors.front());
+    return kExitFailed;
   }
   return 0;
 }

@@ -137,13 +137,17 @@ void BuildVehicle(GameObject& root, TrafficVehicle& vehicle, const TrafficModel&
 }  // namespace
 
 std::vector<Template> TrafficCarTemplates() {
-  std::vector<Template> templates;
-  for (const TrafficModel& model : TrafficCarModels()) {
-    templates.emplace_back(model.name, [&model](GameObject& root) {
-      BuildVehicle(root, root.Add<TrafficCar>(), model);
-      root.Get<RigidBody>()->SetKinematic();
-    });
-  }
+  // Made once, so that every drive shares the prototypes that the first one built.
+  static const std::vector<Template> templates = [] {
+    std::vector<Template> made;
+    for (const TrafficModel& model : TrafficCarModels()) {
+      made.emplace_back(model.name, [&model](GameObject& root) {
+        BuildVehicle(root, root.Add<TrafficCar>(), model);
+        root.Get<RigidBody>()->SetKinematic();
+      });
+    }
+    return made;
+  }();
   return templates;
 }
 

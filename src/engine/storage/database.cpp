@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <fmt/core.h>
+
 #include <memory>
 
 namespace coachline {
@@ -19,7 +21,35 @@ int Bind(sqlite3_stmt* statement, int index, const Database::Parameter& paramete
                              SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// A file name as the path of a "file:" address, in which "?" and "#" would end it.
+std::string EscapedForUri(std::string_view path) {
+  std::string escaped;
+  for (const char letter : path) {
+    if (letter == '%' || letter == '?' || letter == '#') {
+      escaped += fmt::format("%{:02X}", letter);
+    } else {
+      escaped += letter;
+    }
+  }
+  return escaped;
+}
+
 }  // namespace
+
+Database::Type Database::Row::TypeOf(int column) const {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+      return Type::kInteger;
+    case SQLITE_FLOAT:
+      return Type::kReal;
+    case SQLITE_TEXT:
+      return Type::kText;
+    case SQLITE_BLOB:
+      return Type::kBlob;
+    default:
+      return Type::kNull;
+  }
+}
 
 int64_t Database::Row::Int(int column) const { return sqlite3_column_int64(statement, column); }
 
@@ -30,8 +60,15 @@ std::string Database::Row::Text(int column) const {
   return text ? std::string(text, sqlite3_column_bytes(statement, column)) : "";
 }
 
-Database::Database(const std::string& path) {
-  if (const int result = sqlite3_open(path.c_str(), &connection); result != SQLITE_OK) {
+Database::Database(const std::string& path, Access access) {
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  std::string name = path;
+  if (access != Access::kReadWrite) {
+    flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    name = "file:" + EscapedForUri(path) + (access == Access::kImmutable ? "?immutable=1" : "");
+  }
+  if (const int result = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
+      result != SQLITE_OK) {
     sqlite3_close(connection);
     throw DatabaseError(path + ": " + sqlite3_errstr(result), false);
   }

@@ -28,10 +28,18 @@ class Database {
  public:
   using Parameter = std::variant<int64_t, double, std::string_view>;
 
+  /// How a value is held, whatever its column says.
+  enum class Type { kInteger, kReal, kText, kBlob, kNull };
+
+  /// For a file that may only be read: `kReadOnly` still sees a write-ahead log, and
+  /// `kImmutable` opens a file that has none even where the folder can't be written.
+  enum class Access { kReadWrite, kReadOnly, kImmutable };
+
   /// One row of a result.
   class Row {
    public:
     explicit Row(sqlite3_stmt* statement) : statement(statement) {}
+    Type TypeOf(int column) const;
     int64_t Int(int column) const;
     double Real(int column) const;
     std::string Text(int column) const;
@@ -40,7 +48,7 @@ class Database {
     sqlite3_stmt* statement;
   };
 
-  explicit Database(const std::string& path);
+  explicit Database(const std::string& path, Access access = Access::kReadWrite);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
   ~Database();

@@ -18,7 +18,9 @@ class PreferenceStore {
   using Value = std::variant<int, float, std::string>;
   using Entries = std::map<std::string, Value, std::less<>>;
 
-  /// Opens or creates the file. A damaged one is set aside and the store starts empty.
+  /// Opens or creates the file, and never throws, so that no file or disk keeps the player out.
+  /// A damaged file is set aside whole, and all that could be read of it is stored again. A disk
+  /// that refuses leaves the store in memory, with what could be read, until a commit gets in.
   explicit PreferenceStore(const std::string& path);
   ~PreferenceStore();
 
@@ -32,21 +34,35 @@ class PreferenceStore {
   void SetString(std::string_view key, std::string_view value);
   const Entries& All() const { return entries; }
 
-  /// Throws a `DatabaseError` if the write fails; the changes then wait for the next commit.
+  /// Throws a `DatabaseError` if the write fails; the changes then wait for the next commit. A
+  /// store in memory first tries to open its file again.
   void Commit();
 
-  /// Where a damaged file was moved when this was opened; otherwise empty.
+  /// The last commit, tried a few times over, since nothing will try it later. Throws a
+  /// `DatabaseError` if every try fails.
+  void CommitOnClosing();
+
+  /// Where a damaged file was moved; otherwise empty.
   const std::string& DamagedFile() const { return damagedFile; }
+  /// What was wrong with the file, for the log; empty if nothing was.
+  const std::string& Damage() const { return damage; }
+  /// False while the store is in memory only.
+  bool OnDisk() const { return database != nullptr; }
 
  private:
-  void Open(const std::string& path);
-  void SetAside(const std::string& path);
+  void Attach();
+  void ReadWithoutWriting();
+  void CreateFile() const;
   void Set(std::string_view key, Value value);
 
+  std::string path;
   std::unique_ptr<Database> database;
   Entries entries;
   std::set<std::string> unsaved;
   std::string damagedFile;
+  std::string damage;
+  /// Whether what the file holds is known, so that memory may be written over it.
+  bool known = false;
 };
 
 /// The open store.

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/base/log.h"
+
 namespace coachline {
 namespace {
 
@@ -34,9 +36,12 @@ Profile::Profile(std::string path) : folder(std::move(path)) {
   std::error_code reportedBelow;
   fs::create_directories(folder, reportedBelow);
   lockFile = open(File("lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+  // A disk that takes no writes still lets the game play from memory, and can hold the lock.
+  if (lockFile < 0) lockFile = open(File("lock").c_str(), O_RDONLY | O_CLOEXEC);
   if (lockFile < 0) {
-    throw std::runtime_error(
-        fmt::format("can't use the profile folder {}: {}", folder, std::strerror(errno)));
+    LogWarning("the profile folder {} can't be locked: {}", folder, std::strerror(errno));
+    openProfile = this;
+    return;
   }
   // The system lets go of the lock however the process ends, so it is never stale.
   if (flock(lockFile, LOCK_EX | LOCK_NB) != 0) {
@@ -47,7 +52,7 @@ Profile::Profile(std::string path) : folder(std::move(path)) {
 }
 
 Profile::~Profile() {
-  close(lockFile);
+  if (lockFile >= 0) close(lockFile);
   if (openProfile == this) openProfile = nullptr;
 }
 

@@ -13,7 +13,8 @@ class Profile {
   /// The open profile.
   static const Profile& Current();
 
-  /// Creates the folder if needed. Throws if another game has it open.
+  /// Creates the folder if needed. Throws if another game has it open; a folder that can't be
+  /// written is still opened, so that the game can play from memory.
   explicit Profile(std::string folder);
   Profile(const Profile&) = delete;
   Profile& operator=(const Profile&) = delete;

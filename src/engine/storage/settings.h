@@ -14,7 +14,9 @@ class Settings {
   /// The settings in force.
   static Settings& Current();
 
-  /// Writes the defaults there if the file is missing. Throws a `DataError` if it is malformed.
+  /// Writes the defaults there if the file is missing. A damaged file (not an object of known
+  /// names with texts) is set aside, and its readable values are kept in a new one; this never
+  /// throws for what the file holds, so that no file can keep the player out.
   static Settings Load(const std::string& path);
 
   /// Throws for a name that has no default.
@@ -22,8 +24,18 @@ class Settings {
   /// For this run only.
   void Override(std::string_view name, std::string value);
 
+  /// What was wrong with the file that was loaded; empty if nothing was.
+  const std::string& Problem() const { return problem; }
+  /// Where the damaged file was moved; empty if it wasn't damaged, or couldn't be moved.
+  const std::string& DamagedFile() const { return damagedFile; }
+
  private:
+  void Read(const std::string& path);
+  std::string Text() const;
+
   std::map<std::string, std::string, std::less<>> values;
+  std::string problem;
+  std::string damagedFile;
 };
 
 }  // namespace coachline

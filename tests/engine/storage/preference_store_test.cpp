@@ -4,10 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/base/assets.h"
 #include "engine/base/random.h"
+#include "engine/storage/database.h"
 #include "engine/storage/profile.h"
 
 namespace coachline {
@@ -45,6 +49,110 @@ TEST_F(Store, DamagedFilesAreSetAsideAndNeverOverwritten) {
     store.Commit();
   }
   EXPECT_EQ(ReadFile(path + ".damaged-1"), std::string(5000, 'x') + "1");
+}
+
+/// A save that the game would never write, and what of it must still be read.
+struct Damage {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  PreferenceStore::Entries kept;
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A good save with these rows added behind the game's back.
+std::function<void(const std::string&)> WithRows(std::string rows) {
+  return [rows](const std::string& path) {
+    {
+      PreferenceStore store(path);
+      store.SetInt("Diamond", 20);
+      store.SetString("CorpName", "Blue Gull Lines");
+      store.Commit();
+    }
+    Database file(path);
+    file.Run(("INSERT OR REPLACE INTO preferences VALUES " + rows).c_str());
+  };
+}
+
+const PreferenceStore::Entries kGood = {{"Diamond", 20}, {"CorpName", "Blue Gull Lines"}};
+
+const Damage kDamages[] = {
+    {"empty", [](const std::string& path) { WriteBytes(path, ""); }, {}},
+    {"zeroed", [](const std::string& path) { WriteBytes(path, std::string(8192, '\0')); }, {}},
+    {"not a database", [](const std::string& path) { WriteBytes(path, "{\"Cash\": 5}"); }, {}},
+    {"another program's database",
+     [](const std::string& path) { Database(path).Run("CREATE TABLE scores (name, points)"); },
+     {}},
+    {"a fortune past the whole numbers",
+     WithRows("('Cash', 0, 99999999999999)"),
+     {{"Cash", INT_MAX}, {"Diamond", 20}, {"CorpName", "Blue Gull Lines"}}},
+    {"a debt past the whole numbers",
+     WithRows("('Cash', 0, -99999999999999)"),
+     {{"Cash", INT_MIN}, {"Diamond", 20}, {"CorpName", "Blue Gull Lines"}}},
+    {"whole numbers stored as other kinds",
+     WithRows("('Cash', 0, 'lots'), ('Diamond', 0, '25'), ('LevelPoint', 0, 7.9)"),
+     {{"Diamond", 25}, {"LevelPoint", 7}, {"CorpName", "Blue Gull Lines"}}},
+    {"fractions and texts stored as other kinds",
+     WithRows("('AudioVolume', 1, 'loud'), ('DriveKM', 1, 12), ('CorpName', 2, 5)"),
+     {{"DriveKM", 12.0f}, {"Diamond", 20}, {"CorpName", "5"}}},
+    {"a kind that doesn't exist", WithRows("('Cash', 7, 100), ('Logo', 'int', 3)"), kGood},
+    {"cut short",
+     [](const std::string& path) {
+       WithRows("('Filler', 2, hex(randomblob(20000)))")(path);
+       { PreferenceStore flushed(path); }  // folds the log into the file
+       const std::string whole = ReadFile(path);
+       WriteBytes(path, whole.substr(0, whole.size() / 2));
+     },
+     {}},
+};
+
+TEST_F(Store, EveryDamageIsKeptWholeAndAsMuchAsCanBeReadIsSavedAgain) {
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directories(folder.Path());
+    damage.make(path);
+    const std::string bytes = ReadFile(path);
+    {
+      const PreferenceStore store(path);
+      ASSERT_EQ(store.DamagedFile(), path + ".damaged-1");
+      EXPECT_NE(store.Damage(), "");
+      EXPECT_EQ(ReadFile(store.DamagedFile()), bytes);
+      EXPECT_EQ(store.All(), damage.kept);
+    }
+    // What was read has been stored again, and the new file is sound.
+    const PreferenceStore again(path);
+    EXPECT_EQ(again.DamagedFile(), "");
+    EXPECT_EQ(again.All(), damage.kept);
+  }
+}
+
+// A file where the folder should be stands in for a disk that refuses.
+TEST_F(Store, ARefusingDiskLeavesTheStoreInMemoryUntilACommitGetsIn) {
+  const std::string folderInTheWay = folder.Path() + "/profile";
+  const std::string blocked = folderInTheWay + "/save.db";
+  WriteBytes(folderInTheWay, "in the way");
+  {
+    PreferenceStore store(blocked);
+    EXPECT_FALSE(store.OnDisk());
+    store.SetInt("Cash", 500);
+    EXPECT_THROW(store.Commit(), DatabaseError);
+    std::filesystem::remove(folderInTheWay);
+    store.Commit();
+    EXPECT_TRUE(store.OnDisk());
+  }
+  EXPECT_EQ(PreferenceStore(blocked).All(), (PreferenceStore::Entries{{"Cash", 500}}));
+
+  // What can't be read at all is never written over by a run that started without it.
+  std::filesystem::create_directory(path);
+  PreferenceStore blind(path);
+  blind.SetInt("Cash", 30000);
+  std::filesystem::remove(path);
+  std::filesystem::copy_file(blocked, path);
+  EXPECT_THROW(blind.Commit(), DatabaseError);
+  EXPECT_EQ(PreferenceStore(path).GetInt("Cash"), 500);
 }
 
 TEST_F(Store, AKilledWriterLeavesWholeTicksOnly) {

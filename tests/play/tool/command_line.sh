@@ -14,5 +14,3 @@ refuses 2 '--nonsense' "$bin/coachline" --nonsense
 
 refuses 1 'another game is already using' flock "$work/profile/lock" \
   "$bin/coachline" --profile "$work/profile"
-echo '{"server": 5}' >"$work/profile/settings.json"
-refuses 1 'settings.json: server: expected a text' "$bin/coachline" --profile "$work/profile"
