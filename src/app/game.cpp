@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <utility>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -62,7 +64,10 @@ void Game::ConnectToServer() {
   }
 }
 
-Game::~Game() {
+Game::~Game() { Shutdown(); }
+
+void Game::Shutdown() {
+  if (std::exchange(shutDown, true)) return;
   engine.Quit();
   Save();
 }

@@ -31,17 +31,19 @@ const Profile& Profile::Current() {
 }
 
 Profile::Profile(std::string path) : folder(std::move(path)) {
-  std::error_code reportedBelow;
-  fs::create_directories(folder, reportedBelow);
-  lockFile = open(File("lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-  if (lockFile < 0) {
-    throw std::runtime_error(
-        fmt::format("can't use the profile folder {}: {}", folder, std::strerror(errno)));
+  const auto unusable = [this](const std::string& reason) {
+    return std::runtime_error(fmt::format("can't use the profile folder {}: {}", folder, reason));
+  };
+  // The first failure is the one that explains the others.
+  if (std::error_code error; !fs::create_directories(folder, error) && error) {
+    throw unusable(error.message());
   }
+  lockFile = open(File("lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+  if (lockFile < 0) throw unusable(std::strerror(errno));
   // The system lets go of the lock however the process ends, so it is never stale.
   if (flock(lockFile, LOCK_EX | LOCK_NB) != 0) {
     close(lockFile);
-    throw std::runtime_error(fmt::format("another game is already using the profile {}", folder));
+    throw ProfileInUse(fmt::format("another game is already using the profile {}", folder));
   }
   openProfile = this;
 }

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace coachline {
+
+/// Another game has the profile open.
+class ProfileInUse : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 /// The folder with one player's save and settings, held by one running game at a time.
 class Profile {
@@ -13,7 +20,7 @@ class Profile {
   /// The open profile.
   static const Profile& Current();
 
-  /// Creates the folder if needed. Throws if another game has it open.
+  /// Creates the folder if needed. Throws `ProfileInUse` if another game has it open.
   explicit Profile(std::string folder);
   Profile(const Profile&) = delete;
   Profile& operator=(const Profile&) = delete;
