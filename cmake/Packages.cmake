@@ -14,6 +14,7 @@ package(graphics epoxy)
 package(drawing pangocairo librsvg-2.0 fontconfig)
 package(openal openal)
 package(sdl sdl2)
+package(x11 x11)
 package(bullet bullet)
 
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

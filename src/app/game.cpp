@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <utility>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -75,7 +77,10 @@ void Game::ConnectToServer() {
   }
 }
 
-Game::~Game() {
+Game::~Game() { Shutdown(); }
+
+void Game::Shutdown() {
+  if (std::exchange(shutDown, true)) return;
   engine.Quit();
   try {
     store.CommitOnClosing();

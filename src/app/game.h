@@ -32,7 +32,7 @@ class Game {
  public:
   /// Throws, with one line for the player, if the profile or its settings can't be used.
   explicit Game(const GameOptions& options);
-  /// Runs the quit callbacks and saves.
+  /// Runs the quit callbacks and saves, unless `Shutdown` did.
   ~Game();
 
   /// Asks for the first scene, as a player's launch does.
@@ -41,6 +41,10 @@ class Game {
   void Tick();
 
   int ObjectCount() const { return engine.ObjectCount(); }
+
+  /// Runs the quit callbacks and saves, once: what closing does, for an end that can't wait for
+  /// the destructor.
+  void Shutdown();
 
  private:
   void ConnectToServer();
@@ -53,6 +57,7 @@ class Game {
   Engine engine;
   /// After a failed write, the real time at which to try again.
   std::optional<double> retrySaveAt;
+  bool shutDown = false;
 };
 
 }  // namespace coachline

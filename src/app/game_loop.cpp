@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/game.h"
+#include "engine/audio/audio_system.h"
 #include "engine/device/device.h"
 #include "engine/device/window.h"
 #include "engine/render/render_system.h"
@@ -21,13 +22,29 @@ constexpr double kTick = Time::kTickSeconds;
 constexpr double kMostOwed = 0.25;  // s
 /// A tick may run this early, so that a 60 Hz display gets exactly one for each of its frames.
 constexpr double kEarly = kTick / 4;
+/// How often a window out of sight looks for the player coming back.
+constexpr double kAwayPoll = 0.05;  // s
 
 }  // namespace
 
 void RunInWindow(Game& game, Window& window) {
   auto last = Clock::now();
   double owed = kTick;
+  bool away = false;
   while (!TheDevice().QuitRequested()) {
+    // Out of sight the game stands still, as a phone game does in the background: its clock,
+    // its traffic and its sound wait for the player to come back.
+    if (window.IsVisible() == away) {
+      away = !away;
+      GetSystem<AudioSystem>().Suspend(away);
+      last = Clock::now();
+      owed = kTick;
+    }
+    if (away) {
+      std::this_thread::sleep_for(Seconds(kAwayPoll));
+      window.PollEvents();
+      continue;
+    }
     const auto now = Clock::now();
     owed = std::min(owed + Seconds(now - std::exchange(last, now)).count(), kMostOwed);
     if (owed < kTick - kEarly) {

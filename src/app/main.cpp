@@ -1,3 +1,6 @@
+#include <cctype>
+#include <cstdio>
+#include <optional>
 #include <random>
 
 #include "app/game.h"
@@ -7,7 +10,18 @@
 #include "engine/device/window.h"
 #include "engine/scene/scenes.h"
 
-int main(int argc, char** argv) try {
+namespace {
+
+/// "can't do this" as the player reads it in a box: "Can't do this."
+std::string AsSentence(std::string text) {
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  if (!text.empty() && text.back() != '.') text += '.';
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   using namespace coachline;
   GameOptions options{
       .seed = std::random_device()(), .language = SystemLanguage(), .memoryMb = SystemMemoryMb()};
@@ -25,21 +39,50 @@ int main(int argc, char** argv) try {
       ->type_name("HOST:PORT");
   app.add_option("--link", options.link, "Start through an invitation")->type_name("URL");
   if (const auto exitCode = ParseCommandLine(app, argc, argv)) return *exitCode;
-  if (options.profileFolder.empty()) options.profileFolder = Profile::DefaultFolder();
 
-  Game game(options);
-  if (!scene.empty() && !Scenes::Exists(scene))
-    throw std::runtime_error("there is no scene \"" + scene + '"');
-  Window window(view);
-  GetSystem<AudioSystem>().OpenDevice();
-  game.Boot();
-  if (!scene.empty()) {
-    game.Tick();  // the boot scene sets the profile up
-    Scenes::Load(scene);
+  // Each step that can fail tells the player what went wrong in words of its own.
+  const auto refuse = [](const std::exception& error, const std::string& what, const char* help) {
+    std::fprintf(stderr, "coachline: %s\n", error.what());
+    ShowStartFailure(what + "\n\n" + AsSentence(error.what()) + (*help ? "\n\n" : "") + help);
+    return 1;
+  };
+  try {
+    if (options.profileFolder.empty()) options.profileFolder = Profile::DefaultFolder();
+  } catch (const std::exception& error) {
+    return refuse(error, "Coachline could not find your home folder, where it keeps your save.",
+                  "Start the game with --profile and a folder for the save.");
   }
-  RunInWindow(game, window);
-  return 0;
-} catch (const std::exception& error) {
-  std::fprintf(stderr, "coachline: %s\n", error.what());
-  return 1;
+  std::optional<Game> game;
+  try {
+    game.emplace(options);
+  } catch (const ProfileInUse& error) {
+    std::fprintf(stderr, "coachline: %s\n", error.what());
+    if (!BringRunningGameForward(options.profileFolder)) {
+      ShowStartFailure(
+          "Coachline is already running on this profile.\n\nSwitch to its window to go on "
+          "playing.");
+    }
+    return 1;
+  } catch (const std::exception& error) {
+    return refuse(error, "Coachline could not open your save.",
+                  "Check that the folder can be written to, or start the game with --profile "
+                  "and another folder.");
+  }
+  try {
+    if (!scene.empty() && !Scenes::Exists(scene))
+      throw std::runtime_error("there is no scene \"" + scene + '"');
+    view.profileFolder = options.profileFolder;
+    view.onDisplayLost = [&game] { game->Shutdown(); };
+    Window window(view);
+    GetSystem<AudioSystem>().OpenDevice();
+    game->Boot();
+    if (!scene.empty()) {
+      game->Tick();  // the boot scene sets the profile up
+      Scenes::Load(scene);
+    }
+    RunInWindow(*game, window);
+    return 0;
+  } catch (const std::exception& error) {
+    return refuse(error, "Coachline could not start.", "");
+  }
 }

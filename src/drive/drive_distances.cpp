@@ -22,6 +22,11 @@ void DriveDistances::Update() {
   if (record) RecordDistance();
 }
 
+void DriveDistances::OnQuit() {
+  UpdateDriveKM();
+  SaveCurrentValues();
+}
+
 void DriveDistances::UpdateDriveKM() {
   const Vec3 position = TheManager::carObject->Position();
   driveKM += Distance(std::exchange(lastCarPosition, position), position) / 1000 * kMetresPerUnit;

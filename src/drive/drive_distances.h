@@ -26,6 +26,8 @@ class DriveDistances : public DriveTopic {
   void OnAwakeCall() override;
   void OnStartCall() override;
   void Update() override;
+  /// Closing the game mid-drive keeps the distance, as a pause would.
+  void OnQuit() override;
 
  private:
   float startedDriveKM = 0;

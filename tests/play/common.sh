@@ -21,16 +21,55 @@ refuses() {
   grep -qF -- "$2" "$work/said" || fail "${*:3} did not say '$2': $(cat "$work/said")"
 }
 
-# open_window [OPTIONS]: starts the real game on a display of its own, and gives $window to xdotool.
-open_window() {
-  Xvfb -displayfd 3 -screen 0 1280x720x24 3>"$work/display" 2>/dev/null &
+# open_display [wm]: a display of the scenario's own, with a window manager on it if asked, as a
+# player's desktop has.
+open_display() {
+  Xvfb -displayfd 3 -screen 0 1600x900x24 3>"$work/display" 2>/dev/null &
   until [[ -s $work/display ]]; do sleep 0.1; done
   export DISPLAY=":$(<"$work/display")"
   unset WAYLAND_DISPLAY
+  [[ ${1-} == wm ]] || return 0
+  openbox --sm-disable >/dev/null 2>&1 &
+  until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do sleep 0.1; done
+}
+
+# open_window [OPTIONS]: starts the real game, on a display of its own unless open_display made
+# one, and gives $game and $window to xdotool.
+open_window() {
+  [[ -n ${DISPLAY-} && -s $work/display ]] || open_display
   "$bin/coachline" --profile "$work/profile" "$@" &
   game=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Coachline$') || fail "no window"
-  xdotool windowfocus "$window"
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+}
+
+# client_windows: the windows that the window manager shows, one id a line.
+client_windows() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' || true; }
+
+# answer_box TEXT COMMAND...: the command must put up the game's message box, and exit 1 once OK
+# closes it, having said TEXT on stderr.
+answer_box() {
+  local before box code=0
+  before=$(client_windows)
+  "${@:2}" 2>"$work/said" &
+  local shown=$!
+  for _ in $(seq 100); do
+    box=$(client_windows | grep -vxF "$before" | head -1) && [[ -n $box ]] && break
+    sleep 0.1
+  done
+  [[ -n $box ]] || fail "${*:2} showed no message"
+  xprop -id "$box" _NET_WM_NAME | grep -q '"Coachline"' || fail "the message is not the game's"
+  xdotool windowactivate --sync "$box" key Return
+  wait "$shown" || code=$?
+  [[ $code == 1 ]] || fail "${*:2} gave $code after its message, not 1"
+  grep -qF -- "$1" "$work/said" || fail "${*:2} did not say '$1': $(cat "$work/said")"
+}
+
+# Pausing stores how far the drive has come; a copy of the profile tells it while the game runs.
+driven_km() {
+  rm -rf "$work/copy"
+  cp -r "$work/profile" "$work/copy"
+  "$bin/coachline-play" --profile "$work/copy" - <<<'print saves' 2>/dev/null | jq '.DriveKM // 0'
 }
 
 close_window() {

@@ -29,6 +29,10 @@ AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::OpenDevice() { device = SoundDevice::Open(); }
 
+void AudioSystem::Suspend(bool suspended) {
+  if (device) device->Suspend(suspended);
+}
+
 void AudioSystem::Add(AudioSource& source) {
   std::erase(sources, Ref<AudioSource>(source));
   sources.push_back(source);

@@ -23,6 +23,8 @@ class AudioSystem : public System {
   /// Without a device the game runs silent.
   void OpenDevice();
   void EndTick() override;
+  /// Holds every sound where it is, while the game stands still, and lets it go on.
+  void Suspend(bool suspended);
 
   void Add(AudioSource& source);
   void Add(AudioListener& listener);

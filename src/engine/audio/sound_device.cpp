@@ -30,6 +30,19 @@ SoundDevice::~SoundDevice() {
   alcCloseDevice(device);
 }
 
+void SoundDevice::Suspend(bool suspended) {
+  if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device") == ALC_TRUE) {
+    const char* name = suspended ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+    if (auto* call = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, name))) {
+      return call(device);
+    }
+  }
+  // Without the extension, each sound is held on its own.
+  for (const auto& [id, source] : sources) {
+    suspended ? alSourcePause(source) : alSourcePlay(source);
+  }
+}
+
 unsigned SoundDevice::BufferOf(const AudioClipPtr& clip) {
   Buffer& buffer = buffers[clip];
   if (buffer.name != 0) return buffer.name;

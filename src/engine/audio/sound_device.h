@@ -31,6 +31,8 @@ class SoundDevice {
 
   /// Makes these voices, and no others, sound.
   void Play(const std::vector<Voice>& voices);
+  /// Stops the output, and starts it again where it was.
+  void Suspend(bool suspended);
 
  private:
   struct Buffer {

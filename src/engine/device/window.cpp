@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/device/device.h"
+#include "engine/device/x11_display.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics_context.h"
 #include "engine/render/render_system.h"
@@ -33,6 +36,7 @@ struct Window::State {
   ~State() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
+    SettleErrors();
     SDL_Quit();
   }
 
@@ -57,13 +61,56 @@ struct Window::State {
     if (touch.type == SDL_FINGERUP) input.FingerUp(finger);
   }
 
+  void PressMouse(bool down) {
+    mouseHeld = down;
+    input.MouseButton(down);
+  }
+
+  /// A release that happened over another window never reaches us, and SDL keeps the button
+  /// down; the pointer itself knows better.
+  void TakeRealButton() {
+    const bool real = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+    const bool believed = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+    if (believed && !real) {
+      ReleaseStaleButton(window);
+      staleRelease = true;
+    } else if (believed && real && !mouseHeld) {
+      PressMouse(true);
+    }
+  }
+
+  void OnButton(const SDL_MouseButtonEvent& button) {
+    const bool left = button.button == SDL_BUTTON_LEFT;
+    const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+    if (left && !down && std::exchange(staleRelease, false))
+      return;  // the one sent to set SDL right
+    MoveMouse(button.x, button.y);
+    if (!left) return;
+    if (down || mouseHeld) return PressMouse(down);
+    // A release with no press, unless of a press from before the focus went: the press was lost,
+    // and the player meant a tap.
+    if (!focused) return;
+    PressMouse(true);
+    PressMouse(false);
+  }
+
+  void OnWindowEvent(const SDL_WindowEvent& change) {
+    if (change.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      focused = false;
+      mouseHeld = false;
+      input.ReleaseAll();
+    } else if (change.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+      focused = true;
+      TakeRealButton();
+    }
+  }
+
   void OnEvent(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
         return TheDevice().RequestQuit();
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
-        return;
+        return OnWindowEvent(event.window);
       case SDL_MOUSEMOTION:
         if (SDL_GetRelativeMouseMode() == SDL_TRUE) {
           const Vec2 share =
@@ -73,10 +120,7 @@ struct Window::State {
         return MoveMouse(event.motion.x, event.motion.y);
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        MoveMouse(event.button.x, event.button.y);
-        if (event.button.button == SDL_BUTTON_LEFT)
-          input.MouseButton(event.type == SDL_MOUSEBUTTONDOWN);
-        return;
+        return OnButton(event.button);
       case SDL_MOUSEWHEEL:
         return input.MouseWheel(event.wheel.preciseY);
       case SDL_FINGERDOWN:
@@ -102,6 +146,11 @@ struct Window::State {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   glm::ivec2 points{1};  // the window's size as the mouse counts it
+  bool focused = true;
+  /// The main button, as last handed to `input`.
+  bool mouseHeld = false;
+  /// A release is on its way that only sets SDL right.
+  bool staleRelease = false;
 };
 
 Window::Window(const Options& options) : state(std::make_unique<State>()) {
@@ -136,6 +185,8 @@ Window::Window(const Options& options) : state(std::make_unique<State>()) {
   OpenTiltSensor();
   WindowContextOpened();
   state->ReadSize();
+  WatchDisplay(state->window, options.onDisplayLost);
+  if (!options.profileFolder.empty()) MarkProfile(state->window, options.profileFolder);
 
   TheDevice().browser = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
   TheDevice().clipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
@@ -156,6 +207,7 @@ void Window::PollEvents() {
     SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
   }
   for (SDL_Event event; SDL_PollEvent(&event);) state->OnEvent(event);
+  if (WindowGone()) return TheDevice().RequestQuit();
   state->ReadSize();
 }
 
@@ -164,6 +216,17 @@ bool Window::IsVisible() const {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(state->window); }
+
+void ShowStartFailure(const std::string& text) {
+  // Started from a menu, the player would see nothing of a line on stderr.
+  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Coachline", text.c_str(), nullptr);
+  }
+}
+
+bool BringRunningGameForward(const std::string& profileFolder) {
+  return BringForward(profileFolder);
+}
 
 std::string SystemLanguage() {
   SDL_Locale* locales = SDL_GetPreferredLocales();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,14 +16,21 @@ class Window {
     int height = 720;
     bool fullScreen = false;
     bool vsync = true;
+    /// The folder that this game plays on, so that a second copy can bring this one forward.
+    std::string profileFolder;
+    /// Runs if the display goes away under the game, which then ends at once: it should do what
+    /// a quit does.
+    std::function<void()> onDisplayLost;
   };
 
   /// Throws, with one line for the player, without a display or OpenGL ES 3.
   explicit Window(const Options& options);
   ~Window();
 
-  /// Hands on what the player has done. Closing the window, or a signal to end, requests the quit.
+  /// Hands on what the player has done. Closing the window, a signal to end, or the window being
+  /// destroyed from outside requests the quit.
   void PollEvents();
+  /// False while minimised or hidden.
   bool IsVisible() const;
   /// Shows the frame that was drawn.
   void Present();
@@ -31,6 +39,11 @@ class Window {
   struct State;
   std::unique_ptr<State> state;
 };
+
+/// Tells the player, in a message box if there is a display, why the game could not start.
+void ShowStartFailure(const std::string& text);
+/// Brings forward the game already playing on this profile, if the system allows.
+bool BringRunningGameForward(const std::string& profileFolder);
 
 /// The two-letter code of the user's language, and the machine's memory.
 std::string SystemLanguage();

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -33,8 +34,18 @@ const Profile& Profile::Current() {
 }
 
 Profile::Profile(std::string path) : folder(std::move(path)) {
-  std::error_code reportedBelow;
-  fs::create_directories(folder, reportedBelow);
+  const auto unusable = [this](const std::string& reason) {
+    return std::runtime_error(fmt::format("can't use the profile folder {}: {}", folder, reason));
+  };
+  // The first failure is the one that explains the others. A disk that is full or read-only may
+  // take writes again later, so the game plays from memory meanwhile; any other refusal is final.
+  if (std::error_code error; !fs::create_directories(folder, error) && error) {
+    const int why = error.value();
+    if (why != EROFS && why != ENOSPC && why != EDQUOT) throw unusable(error.message());
+    LogWarning("the profile folder {} can't be made yet: {}", folder, error.message());
+    openProfile = this;
+    return;
+  }
   lockFile = open(File("lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
   // A disk that takes no writes still lets the game play from memory, and can hold the lock.
   if (lockFile < 0) lockFile = open(File("lock").c_str(), O_RDONLY | O_CLOEXEC);
@@ -46,7 +57,7 @@ Profile::Profile(std::string path) : folder(std::move(path)) {
   // The system lets go of the lock however the process ends, so it is never stale.
   if (flock(lockFile, LOCK_EX | LOCK_NB) != 0) {
     close(lockFile);
-    throw std::runtime_error(fmt::format("another game is already using the profile {}", folder));
+    throw ProfileInUse(fmt::format("another game is already using the profile {}", folder));
   }
   openProfile = this;
 }

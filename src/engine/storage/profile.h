@@ -1,9 +1,16 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace coachline {
+
+/// Another game has the profile open.
+class ProfileInUse : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 /// The folder with one player's save and settings, held by one running game at a time.
 class Profile {
@@ -13,8 +20,9 @@ class Profile {
   /// The open profile.
   static const Profile& Current();
 
-  /// Creates the folder if needed. Throws if another game has it open; a folder that can't be
-  /// written is still opened, so that the game can play from memory.
+  /// Creates the folder if needed. Throws `ProfileInUse` if another game has it open, and
+  /// another error if the folder can't be used; a full or read-only disk is still opened, so that
+  /// the game can play from memory.
   explicit Profile(std::string folder);
   Profile(const Profile&) = delete;
   Profile& operator=(const Profile&) = delete;
