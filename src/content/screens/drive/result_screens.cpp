@@ -162,9 +162,10 @@ void BuildCelebration(const Ui& screen, MenuController& menu) {
   const Ref<GameObject> flash = screen.Box("flashEvent", Vec2(0), kWhite).FullScreen().Hidden();
   menu.Topic<ResultPanels>().flashEvent = flash;
   auto& fade = flash->Add<AlphaTween>();
-  fade.from = 0.55f;
+  // Marks the finish without washing out the picture behind the panel.
+  fade.from = 0.3f;
   fade.to = 0;
-  fade.duration = 0.35f;
+  fade.duration = 0.3f;
   fade.onFinished = [flash] { flash->SetActive(false); };
 }
 

@@ -135,9 +135,9 @@ void AddFigures(const Ui& menu, BusLists& lists) {
     return value;
   };
   lists.passengerCount = figure("passengerCount", "SEATS");
-  lists.carTorque = figure("carTorque", "TORQUE");
-  lists.carWeight = figure("carWeight", "WEIGHT");
-  lists.carLenght = figure("carLenght", "LENGTH");
+  lists.carTorque = figure("carTorque", "TORQUE (Nm)");
+  lists.carWeight = figure("carWeight", "WEIGHT (kg)");
+  lists.carLenght = figure("carLenght", "LENGTH (m)");
   lists.carAxels = figure("carAxels", "AXLES");
 }
 

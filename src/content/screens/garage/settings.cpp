@@ -89,10 +89,10 @@ void AddGeneralPage(const Ui& page, MainGarageManager& garage) {
               {"ActivateGDPR", "Consent", "fact_check", &S::ActivateGDPR},
               {"OpenWebsite", "Website", "language", &S::OpenWebsite}});
   AddButtons(page.Row(theme::kGapSmall), settings, kWidth,
-             {{"OpenFacebook", "Facebook", "thumb_up", &S::OpenFacebook},
-              {"OpenTwitter", "Twitter", "chat", &S::OpenTwitter},
-              {"OpenInstagram", "Instagram", "photo_camera", &S::OpenInstagram},
-              {"OpenYoutube", "YouTube", "smart_display", &S::OpenYoutube}});
+             {{"OpenFacebook", "Community", "thumb_up", &S::OpenFacebook},
+              {"OpenTwitter", "News", "chat", &S::OpenTwitter},
+              {"OpenInstagram", "Photos", "photo_camera", &S::OpenInstagram},
+              {"OpenYoutube", "Videos", "smart_display", &S::OpenYoutube}});
   // Our other games are offered only once their pages are set, as in the pause menu.
   std::vector<Choice> games;
   if (!Settings::Current().Get("firstOtherGameUrl").empty()) {
