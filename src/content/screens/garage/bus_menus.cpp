@@ -230,7 +230,8 @@ void BuildBusMenus(const Ui& ui, MainGarageManager& garage) {
   auto details = menu.Group("selectCarParent");
   lists.selectCarParent = details;
   AddNamePlate(details, garage);
-  AddFigures(details, lists);
+  // Beside the bus choice rather than in it, so that the upgrade page shows what a purchase does.
+  AddFigures(menu, lists);
   AddActions(details, garage);
   AddLists(menu, garage);
   AddFirstMenu(ui, garage);
