@@ -66,7 +66,7 @@ GameObject& AddBayMarking(GameObject& parent, Vec2 size, Color color, const std:
   const Vec2 pixels = size * kPixelsPerMetre;
   const auto paint = [=](Canvas& canvas) {
     // Strong enough to read as the colour itself on red or grey asphalt in full sun.
-    canvas.Rect(4, 4, pixels.x - 8, pixels.y - 8, color.WithAlpha(0.34f));
+    canvas.Rect(4, 4, pixels.x - 8, pixels.y - 8, color.WithAlpha(0.45f));
     constexpr float kHatchPitch = 44;
     for (float x = -pixels.y; x < pixels.x; x += kHatchPitch) {
       canvas.Line({{x, 6}, {x + pixels.y - 12, pixels.y - 6}}, 7, color.WithAlpha(0.3f));
