@@ -65,7 +65,12 @@ GameObject& AddBayMarking(GameObject& parent, Vec2 size, Color color, const std:
   constexpr float kPixelsPerMetre = 32;
   const Vec2 pixels = size * kPixelsPerMetre;
   const auto paint = [=](Canvas& canvas) {
-    canvas.Rect(4, 4, pixels.x - 8, pixels.y - 8, color.WithAlpha(0.16f));
+    // Strong enough to read as the colour itself on red or grey asphalt in full sun.
+    canvas.Rect(4, 4, pixels.x - 8, pixels.y - 8, color.WithAlpha(0.45f));
+    constexpr float kHatchPitch = 44;
+    for (float x = -pixels.y; x < pixels.x; x += kHatchPitch) {
+      canvas.Line({{x, 6}, {x + pixels.y - 12, pixels.y - 6}}, 7, color.WithAlpha(0.3f));
+    }
     const Vec2 far = pixels - 6.f;
     canvas.Line({{6, 6}, {far.x, 6}, far, {6, far.y}, {6, 6}}, 8, color);
     canvas.Text(word, pixels * Vec2(0.5f, 0.8f),

@@ -21,7 +21,7 @@ constexpr float kWallHeight = 16;
 constexpr float kSignYaw = -145;  // where the home camera looks
 constexpr float kStandRadius = 7.4f;
 constexpr Color kAmber = Rgb(0xffb81f);
-constexpr Color kSteel = Rgb(0x263450);
+constexpr Color kSteel = Rgb(0x34466a);
 constexpr Vec3 kInwards{0, 0, -1};
 
 /// Walls are drawn with their foot at the origin and the hall towards -z.
@@ -166,11 +166,14 @@ void AddDoorWall(Hall& hall) {
 
 void AddWall(Hall& hall, Wall kind) {
   const size_t first = hall.glow.vertices.size();
-  hall.glow.Tint(Rgb(0x31456e))
+  hall.glow.Tint(Rgb(0x3b5283))
       .Panel({0, 4.9f, 0}, {kWallWidth, 9.8f}, kInwards)
       .ShadeByHeight(0, 9.8f, 0.45f, first);
-  hall.glow.Tint(Rgb(0x111b31))
+  // The band under the roof is lit from below by a strip of lamps, so the hall's top half is
+  // never a black frame round the bus.
+  hall.glow.Tint(Rgb(0x44587f))
       .Panel({0, (kWallHeight + 9.8f) / 2, 0}, {kWallWidth, kWallHeight - 9.8f}, kInwards);
+  hall.glow.Tint(Rgb(0xfff4dc)).Box({0, 10.6f, -0.35f}, {kWallWidth - 2.4f, 0.16f, 0.2f});
   hall.glow.Tint(Rgb(0x5d7cb5)).Box({0, 9.6f, -0.3f}, {kWallWidth - 1.6f, 0.14f, 0.2f});
   hall.solid.Tint(kSteel)
       .Box({kWallWidth / 2, kWallHeight / 2, -0.2f}, {0.8f, kWallHeight, 0.8f})

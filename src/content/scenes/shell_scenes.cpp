@@ -102,7 +102,7 @@ void BuildStartUpGates(RefList<GameObject> lockedOut, std::function<void()> onGr
   prompt.pivot.At(0, -190);  // under the painted bus
   policy.policyPanel = prompt;
   prompt.Message("Please accept the privacy policy to play.");
-  prompt.Secondary("OpenPolicy", "Privacy policy", [&policy] { policy.OpenPolicy(); }).Keys({});
+  prompt.Secondary("OpenPolicy", "PRIVACY POLICY", [&policy] { policy.OpenPolicy(); }).Keys({});
   prompt
       .Primary("AcceptButton", "ACCEPT",
                [&policy, hide = prompt.Hide()] {

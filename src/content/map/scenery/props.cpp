@@ -85,7 +85,7 @@ void PlacePlant(Scenery& scenery, Group group, Plant plant, Vec3 foot, bool soli
 
 void PlaceLightPool(Scenery& scenery, const MapPose& middle, float metresAcross) {
   scenery.Draw(Group::Night, middle, surfaces::LightPool(), [&](MeshBuilder& b) {
-    b.Tint(kLampLight.WithAlpha(0.3f)).Panel({0, 0.3f, 0}, Vec2(metresAcross), kUp);
+    b.Tint(kLampLight.WithAlpha(0.6f)).Panel({0, 0.3f, 0}, Vec2(metresAcross), kUp);
   });
 }
 

@@ -1,6 +1,12 @@
 #include "content/models/bus/bus_body.h"
 #include "content/models/bus/bus_cab.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/lens_flare.h"
+#include "engine/render/material.h"
+#include "engine/render/projector.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 #include "vehicle/bus_flares.h"
 #include "vehicle/lens_flares_array.h"
 
@@ -32,6 +38,44 @@ void AddGlow(const BusPlan& plan, GameObject& group, Color color, Vec2 size) {
   }
 }
 
+/// The light that the head lamps throw on the road: a wedge that widens and fades ahead.
+MaterialPtr BeamMaterial() {
+  return Resources::Shared<Material>("Vehicles/HeadLightBeam", [] {
+    TexturePtr wedge = Texture::Computed(64, 128, [](float u, float v) {
+      const float across = std::abs(2 * u - 1), halfWidth = 0.3f + 0.7f * v;
+      const float inside = 1 - glm::smoothstep(0.6f * halfWidth, halfWidth, across);
+      const float along = glm::smoothstep(0.0f, 0.15f, v) * (1 - glm::smoothstep(0.45f, 1.0f, v));
+      return Color{1, 1, 1, inside * along};
+    });
+    wedge->repeat = false;
+    MaterialPtr beam = Material::Make(Shader::Unlit, kBeam.WithAlpha(0.8f), wedge, Blend::Additive);
+    beam->depthBias = 0.5f;
+    beam->fog = false;
+    return beam;
+  });
+}
+
+/// Lies on the ground before the bus, and goes on and off with the head lamps it belongs to.
+void AddBeam(GameObject& headlights, float nose) {
+  constexpr float kHeight = 2;    // m above the chassis, to find the road below
+  constexpr float kReach = 22;    // m of road lit
+  constexpr float kWidth = 9.5f;  // m across at its far end
+  GameObject& object =
+      headlights.AddChild("Beam", {0, kHeight, nose + kReach / 2}, Euler(90, 0, 0));
+  auto& beam = object.Add<Projector>();
+  beam.material = BeamMaterial();
+  beam.orthographicSize = kReach / 2;
+  beam.aspectRatio = kWidth / kReach;
+  beam.distance = kHeight;
+  beam.castShadows = false;
+  beam.findGround = [&object](Vec3 origin, Vec3 down) -> std::optional<Projector::Ground> {
+    const Ref<RigidBody> body = object.GetInParent<RigidBody>();
+    const auto hit = body ? physics::RaycastSolid(*body, origin, down, 3 * kHeight) : std::nullopt;
+    if (!hit) return std::nullopt;
+    return Projector::Ground{hit->point, hit->normal};
+  };
+}
+
 }  // namespace
 
 void BuildLights(const BusPlan& plan, GameObject& chassis, LensFlaresArray& lights) {
@@ -45,6 +89,7 @@ void BuildLights(const BusPlan& plan, GameObject& chassis, LensFlaresArray& ligh
   lights.headlights = chassis.AddChild("HeadLights");
   AddPair<FrontLens>(*lights.headlights, head, kBeam, 2.4f);
   AddGlow(plan, *lights.headlights, kBeam, round ? Vec2(0.6f) : Vec2(0.95f, 0.5f));
+  AddBeam(*lights.headlights, head.z);
   lights.backlights = chassis.AddChild("BackLights");
   AddPair<RearLensFlare>(*lights.backlights, stop, kBrake, 0.5f);
   lights.brakelights = chassis.AddChild("BrakeLights");

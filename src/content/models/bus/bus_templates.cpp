@@ -101,7 +101,8 @@ void AddSign(const BusPlan& plan, GameObject& chassis) {
   text.height = 0.18f;
   text.maxWidth = std::min(2 * (plan.sign.u1 - plan.sign.u0) - 0.16f,
                            plan.bus.shell.width - 1.3f * plan.bus.shell.corner);
-  text.scrolls = true;
+  // Shrinks rather than scrolls, so that a still picture never shows a cut word.
+  text.scrolls = false;
   text.maxDistance = 80;
   sign.Add<BusTextAnim>();
 }

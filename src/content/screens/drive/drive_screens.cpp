@@ -17,6 +17,8 @@
 
 namespace coachline {
 namespace {
+
+constexpr float kSoftFlash = 0.45f;  ///< Alpha of the white flash on the way back to the road.
 using namespace hud;
 
 void AddSounds(MenuController& menu) {
@@ -74,7 +76,9 @@ void AddFaders(GameObject& screen, MenuController& menu) {
   const auto hide = [&menu] { menu.DisableFaderPanel(); };
   menu.faderpanel = panel;
   menu.faderEvent = AddFader(panel, "faderEvent", kBlack, 1, 1, hide);
-  menu.flashEventContinue = AddFader(panel, "flashEventContinue", kWhite, 1, 0.6f, hide);
+  menu.flashEventContinue = AddFader(panel, "flashEventContinue", kWhite, 1, 0.45f, hide);
+  // A soft flash: at full white the way back to the road reads as a glare, not as a cut.
+  menu.flashEventContinue->Get<AlphaTween>()->from = kSoftFlash;
   // Beside the panel, so that another fade's end can't lift it while the scene is being left.
   menu.Topic<SceneExits>().sceneLoadFade =
       AddFader(screen, "sceneLoadFade", kBlack, 0, 0.3f, nullptr);

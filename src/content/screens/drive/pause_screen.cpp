@@ -58,12 +58,12 @@ void AddSummary(const Ui& page, PauseMenu& pause, DriveSettings& settings) {
       AddFigure(page, 2, 3, -79, "flight_takeoff", "Jumped", "pauseJumpLabel", &settings);
 
   page.Secondary(
-          "OpenPrivacyPolicy", "Privacy policy", [&pause] { pause.OpenPrivacyPolicy(); }, "lock")
+          "OpenPrivacyPolicy", "PRIVACY POLICY", [&pause] { pause.OpenPrivacyPolicy(); }, "lock")
       .Size(260, 44)
       .At(-136, -165)
       .Tint(theme::kWell);
   page.Secondary(
-          "OpenTermsofService", "Terms of service", [&pause] { pause.OpenTermsofService(); },
+          "OpenTermsofService", "TERMS OF SERVICE", [&pause] { pause.OpenTermsofService(); },
           "description")
       .Size(260, 44)
       .At(136, -165)

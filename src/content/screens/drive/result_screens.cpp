@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kWidth = 440;
 constexpr float kButtonWidth = 230;
+constexpr float kOfferWidth = 320;
 
 void BuildBill(const Ui& screen, MenuController& menu) {
   auto& results = menu.Topic<ResultPanels>();
@@ -83,6 +84,7 @@ void BuildOutcome(const Ui& screen, MenuController& menu) {
   BuildStandings(sheet, results);
   const auto prize = sheet.Column(0, "finishedCashPivot").Fades().Pops().Hidden();
   results.finishedCashPivot = prize;
+  prize.Icon("emoji_events", 64, theme::kAmber);
   prize.Text("REWARD", kWidth, theme::kHeading);
   results.finishedCashLabel =
       prize.Price(Currency::Cash, "finishedCashLabel", kWidth, theme::kHuge);
@@ -125,16 +127,21 @@ void BuildTotalsAndButtons(const Ui& screen, MenuController& menu) {
   results.totalCashLabel = totals.Price(Currency::Cash, "totalCashLabel", 190).At(-64, 0);
   results.totalDiamondLabel = totals.Price(Currency::Diamond, "totalDiamondLabel", 120).At(98, 0);
 
-  const auto row = screen.Row(theme::kGap, "offerButtons").Pin(edge::kBottom, 0, 62);
+  // The offer is the main action, in the middle; declining it is the smaller button under it.
+  const auto row = screen.Column(theme::kGapSmall, "offerButtons")
+                       .Pivot(edge::kBottom)
+                       .Pin(edge::kBottom, 0, 30);
   const auto onward = [&menu] { menu.Topic<EventExits>().FinishedContinue(); };
   const auto add = [](const Built<Button>& button) {
     return button.Width(kButtonWidth).Fades().Hidden();
   };
-  results.doubleCashButtonParent = add(row.Secondary(
-      "DoubleCashAD", "DOUBLE CASH", [&menu] { menu.Topic<RewardedBoosts>().DoubleCashAD(); },
-      "ondemand_video"));
+  results.doubleCashButtonParent =
+      add(row.Primary(
+              "DoubleCashAD", "DOUBLE CASH",
+              [&menu] { menu.Topic<RewardedBoosts>().DoubleCashAD(); }, "ondemand_video"))
+          .Width(kOfferWidth);
   results.doubleCashNoThanks =
-      add(row.Primary("FinishedContinue", "No Thanks", onward)).Keys({Key::Enter});
+      add(row.Secondary("FinishedContinue", "No Thanks", onward)).Keys({Key::Enter});
   for (Ref<GameObject>* button :
        {&results.continueEventButtonParent, &results._continueButtonBus}) {
     *button =
@@ -162,9 +169,10 @@ void BuildCelebration(const Ui& screen, MenuController& menu) {
   const Ref<GameObject> flash = screen.Box("flashEvent", Vec2(0), kWhite).FullScreen().Hidden();
   menu.Topic<ResultPanels>().flashEvent = flash;
   auto& fade = flash->Add<AlphaTween>();
-  fade.from = 0.55f;
+  // Marks the finish without washing out the picture behind the panel.
+  fade.from = 0.3f;
   fade.to = 0;
-  fade.duration = 0.35f;
+  fade.duration = 0.3f;
   fade.onFinished = [flash] { flash->SetActive(false); };
 }
 

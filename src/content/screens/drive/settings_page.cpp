@@ -59,11 +59,11 @@ void AddSteeringChoice(const Ui& page, S& settings) {
     Ref<Button> S::*field;
     void (S::*choose)();
   } layouts[] = {
-      {"Arrows", "code", "ActivateArrowsController", &S::arrowsActivateButton,
+      {"ARROWS", "code", "ActivateArrowsController", &S::arrowsActivateButton,
        &S::ActivateArrowsController},
-      {"Wheel", "data_usage", "ActivateSteeringController", &S::steeringActivateButton,
+      {"WHEEL", "data_usage", "ActivateSteeringController", &S::steeringActivateButton,
        &S::ActivateSteeringController},
-      {"Tilt", "screen_rotation", "ActivateTiltController", &S::tiltActivateButton,
+      {"TILT", "screen_rotation", "ActivateTiltController", &S::tiltActivateButton,
        &S::ActivateTiltController},
   };
   const Vec2 size((kColumnWidth - 2 * theme::kGapSmall) / 3, kSettingsControlSize.y);

@@ -135,9 +135,9 @@ void AddFigures(const Ui& menu, BusLists& lists) {
     return value;
   };
   lists.passengerCount = figure("passengerCount", "SEATS");
-  lists.carTorque = figure("carTorque", "TORQUE");
-  lists.carWeight = figure("carWeight", "WEIGHT");
-  lists.carLenght = figure("carLenght", "LENGTH");
+  lists.carTorque = figure("carTorque", "TORQUE (Nm)");
+  lists.carWeight = figure("carWeight", "WEIGHT (kg)");
+  lists.carLenght = figure("carLenght", "LENGTH (m)");
   lists.carAxels = figure("carAxels", "AXLES");
 }
 
@@ -230,7 +230,8 @@ void BuildBusMenus(const Ui& ui, MainGarageManager& garage) {
   auto details = menu.Group("selectCarParent");
   lists.selectCarParent = details;
   AddNamePlate(details, garage);
-  AddFigures(details, lists);
+  // Beside the bus choice rather than in it, so that the upgrade page shows what a purchase does.
+  AddFigures(menu, lists);
   AddActions(details, garage);
   AddLists(menu, garage);
   AddFirstMenu(ui, garage);

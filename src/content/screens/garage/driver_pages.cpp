@@ -11,6 +11,15 @@ namespace {
 constexpr Vec2 kTripCard{213, 350};
 constexpr theme::Type kSmall{16, Weight::Medium, theme::kMuted};
 
+/// Stands in for a driver's whereabouts while they are free, so a card always says something.
+class FreeWhileEmpty : public Component {
+ public:
+  Ref<Label> whereabouts;
+  Ref<GameObject> free;
+
+  void Update() override { free->SetActive(whereabouts->text.empty()); }
+};
+
 DriverProperties& AddFace(const Ui& card, float size, Vec2 at) {
   auto& driver = card.Object().Add<DriverProperties>();
   driver.avatarLbl = card.Picture("avatarLbl", {}, Vec2(size)).At(at);
@@ -27,9 +36,21 @@ DriverProperties& AddRosterCard(GameObject& list, DriverPanels& panels, bool off
   driver.nameLbl = card.Value("nameLbl", 160).Left().At(52, 30);
   driver.ageLbl = card.Value("ageLbl", 70, kSmall).WithIcon("cake").Left().At(7, 0);
   driver.speedLbl = card.Value("speedLbl", 80, kSmall).WithIcon("speed").Left().At(86, 0);
-  if (offer)
+  if (offer) {
     driver.commisionLbl =
         card.Price(Currency::Cash, "commisionLbl", 160, theme::kStrong).Left().At(52, -30);
+  } else {
+    // Where the driver is now, empty while free; the chevron says the card opens.
+    driver.wheresGoLbl =
+        card.Value("wheresGoLbl", 168, {14, Weight::Bold, theme::kAmber}).Left().At(46, -32);
+    auto& status = card.Object().Add<FreeWhileEmpty>();
+    status.whereabouts = driver.wheresGoLbl;
+    status.free = card.Text("Free for a route", 168, {14, Weight::Bold, theme::kCash})
+                      .WithIcon("check_circle")
+                      .Left()
+                      .At(46, -32);
+  }
+  card.Icon("chevron_right", 28, theme::kMuted).At(128, 0);
   return driver;
 }
 
@@ -66,6 +87,10 @@ void AddRoster(const Ui& ui, DriverPanels& panels) {
                                .Text("You have no drivers yet. Hire one from the job offers.", 800)
                                .Tint(theme::kMuted)
                                .At(0, 60);
+  Ui(mine.Object())
+      .Text("Tap a driver for their details. Send one out from a route's page.", 800, kSmall)
+      .WithIcon("touch_app")
+      .At(0, -240);
   const auto show = [=](bool own) {
     mine.Object().SetActive(own);
     offers.Object().SetActive(!own);

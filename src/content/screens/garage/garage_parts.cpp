@@ -31,8 +31,9 @@ Built<Button> AddPoster(const Ui& ui, std::string name, const std::string& art, 
   return poster;
 }
 
-Built<Panel> AddHint(const Ui& ui, std::string name, std::string text, Vec2 tip, Vec2 direction) {
-  constexpr Vec2 kBubble{250, 66};
+Built<Panel> AddHint(const Ui& ui, std::string name, std::string text, Vec2 tip, Vec2 direction,
+                     float width) {
+  const Vec2 kBubble{width, 66};
   constexpr float kArrow = 44;
   constexpr int kOverItsScreen = 20;
   auto hint = ui.Screen(std::move(name)).At(tip).Layer(kOverItsScreen);

@@ -42,6 +42,9 @@ Built<Touchable> AddPage(const Ui& ui, std::string name);
 Built<Button> AddPoster(const Ui& ui, std::string name, const std::string& art, std::string title,
                         std::string about, Ui::Action action);
 /// A hidden tutorial hint: a bubble whose arrow points along `direction` and ends at `tip`.
-Built<Panel> AddHint(const Ui& ui, std::string name, std::string text, Vec2 tip, Vec2 direction);
+/// A tutorial bubble whose arrow points along `direction` at `tip`; the bubble lies behind the
+/// arrow, so a hint never covers what it points at.
+Built<Panel> AddHint(const Ui& ui, std::string name, std::string text, Vec2 tip, Vec2 direction,
+                     float width = 250);
 
 }  // namespace coachline

@@ -81,7 +81,8 @@ void AddPanel(const Ui& ui, const Wording& words, Company& company, Identity& id
 
   auto second = AddSheet(panel, words.field + "SecondPanel", 500).Hidden();
   identity.secondPanel = second;
-  second.Text(words.title, kInner, theme::kTitle).At(0, 198);
+  // On the left, like the captions, which leaves room on the right for the name's hint.
+  second.Text(words.title, kInner, theme::kTitle).Left().At(0, 198);
   second.Text(words.nameCaption, kInner, theme::kCaption).Left().At(0, kFieldY + 48);
   identity.nameInput = second.Field(words.field + "NameInput", kInner).At(0, kFieldY);
   second.Text(words.pictureCaption, kInner, theme::kCaption).Left().At(0, kChooserY + 74);
@@ -125,13 +126,35 @@ void BuildIdentityPanels(const Ui& ui, MainGarageManager& garage) {
 
   auto& hints = tutorial._tutorials;
   constexpr Vec2 kUnderChooser{-290, kChooserY - 52};
-  // Both name pages ask for this one.
+  // Both name pages ask for this one. It points down at the field's right end from beside the
+  // title, so that neither the field nor the name being typed is ever under it.
+  constexpr float kNameHintWidth = 196;
   hints.tutCompany = AddHint(ui.Group("nameHint").Layer(theme::kDialogLayer), "tutCompany",
-                             "Tap here and type a name", {-70, kFieldY}, edge::kLeft);
+                             "Tap here and type a name", {kInner / 2 - 104, kFieldY + 24},
+                             edge::kBottom, kNameHintWidth);
   hints.tutChooseLogo = AddHint(Ui(*company.company.secondPanel), "tutChooseLogo",
                                 "Now pick a logo", kUnderChooser, edge::kTop);
   hints.tutAvatarLogo = AddHint(Ui(*company.avatar.secondPanel), "tutAvatarLogo",
                                 "Now pick a portrait", kUnderChooser, edge::kTop);
+  // A picture chosen, by a tap or an arrow, is the end of that step.
+  const auto pickingEnds = [](Identity& identity, const std::string& prefix, Ref<GameObject> hint) {
+    for (const Ref<Button>& tile : identity.logoButtons) {
+      tile->onClick = [pick = tile->onClick, hint] {
+        pick();
+        hint->SetActive(false);
+      };
+    }
+    for (const char* arrow : {"LogoLeftButton", "LogoRightButton"}) {
+      const Ref<GameObject> object = identity.secondPanel->FindDescendant(prefix + arrow);
+      Button& button = *object->Get<Button>();
+      button.onClick = [step = button.onClick, hint] {
+        step();
+        hint->SetActive(false);
+      };
+    }
+  };
+  pickingEnds(company.company, "Company", hints.tutChooseLogo);
+  pickingEnds(company.avatar, "Avatar", hints.tutAvatarLogo);
   hints.tutAvatarName = AddHint(Ui(*company.avatar.firstPanel), "tutAvatarName",
                                 "Next: name your driver", {0, -168}, edge::kTop);
 }

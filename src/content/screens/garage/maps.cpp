@@ -112,6 +112,23 @@ Built<Button> AddDriveButton(const Ui& ui, std::string name, Ui::Action action) 
       .Keys({Key::Enter});
 }
 
+/// Says what the map's marks mean.
+void AddLegend(const Ui& screen) {
+  auto legend = screen.Sheet("legend", theme::kGapSmall).Pin(edge::kBottomLeft, 176, 96);
+  constexpr theme::Type kLine{15, Weight::Medium};
+  const auto row = [&](std::string text) {
+    auto line = legend.Row(theme::kGapSmall);
+    auto mark = line.Box("mark", Vec2(30), kClear);
+    return std::pair{mark, line.Text(std::move(text), 236, kLine).Left()};
+  };
+  auto [station, stationText] = row("A station: tap it for its routes");
+  station.Icon("place", 30, theme::kAmber);
+  auto [routes, routesText] = row("Routes that leave from there");
+  routes.Box("badge", Vec2(24), theme::kDanger, 12).Value("count", 22, {15, Weight::Black}, "3");
+  auto [lock, lockText] = row("A road that opens at a later level");
+  lock.Box("gate", Vec2(26), theme::kDanger, 13).Outline(theme::kText).Icon("lock", 16);
+}
+
 }  // namespace
 
 void BuildStartPointMap(const Ui& ui, MainGarageManager& garage) {
@@ -136,6 +153,7 @@ void BuildStartPointMap(const Ui& ui, MainGarageManager& garage) {
   topic.mapLeftUpPanel = AddMapHeader(
       screen, "mapLeftUpPanel", "BackButton", [&] { garage.Topic<GarageBack>().BackButton(); },
       "CHOOSE YOUR START");
+  AddLegend(screen);
   topic.mapInfoDrive = AddDriveButton(screen, "MapDriveButton",
                                       [&] { garage.Topic<GarageExits>().MapDriveButton(); });
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr Vec2 kTicket{690, 143};
 constexpr Vec2 kListSize{710, 560};
 constexpr float kTicketPitch = 155;
+constexpr float kListX = 107;
 constexpr float kListY = -72;
 
 /// The piece of the map round a route, with the route on it.
@@ -110,7 +111,7 @@ void BuildMissionList(const Ui& ui, MainGarageManager& garage) {
   view.Box("backdrop", Vec2(0), theme::kNight.WithAlpha(0.7f)).FullScreen();
   AddLevelPanel(view, garage);
 
-  auto scroll = view.Scroll("missionUIParent", kListSize).At(107, kListY);
+  auto scroll = view.Scroll("missionUIParent", kListSize).At(kListX, kListY);
   list.missionUIParent = scroll;
   scroll->interactable = false;
   for (int level = 0; level < MissionList::kPageCount; ++level) {
@@ -120,10 +121,12 @@ void BuildMissionList(const Ui& ui, MainGarageManager& garage) {
   }
   list.makeCard = AddTicket;
   garage.Topic<GarageTutorial>()._tutorials.tutChooseSpawn =
-      AddHint(view, "tutChooseSpawn", "Choose your first route", {360, 94}, edge::kTop);
+      AddHint(view, "tutChooseSpawn", "Choose your first route", {345, 164}, edge::kBottom);
 
-  auto tabs =
-      screen.Row(theme::kGapSmall, "modesUpRightParent").Pin(edge::kTop, 280, -kTopBarHeight - 30);
+  // Over the list's left edge, which leaves room above the first card's button for the hint.
+  constexpr float kTabsX = kListX - kListSize.x / 2 + 172;
+  auto tabs = screen.Row(theme::kGapSmall, "modesUpRightParent")
+                  .Pin(edge::kTop, kTabsX, -kTopBarHeight - 30);
   list.modesUpRightParent = tabs;
   list.selectedListButtonParent =
       tabs.Secondary(

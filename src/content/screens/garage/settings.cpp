@@ -70,37 +70,37 @@ void AddGeneralPage(const Ui& page, MainGarageManager& garage) {
   std::ranges::copy(
       AddChoiceRow(
           page, settings, "Steering",
-          {{"ActivateArrowsController", "Arrows", "code", &S::ActivateArrowsController},
-           {"ActivateSteeringController", "Wheel", "data_usage", &S::ActivateSteeringController},
-           {"ActivateTiltController", "Tilt", "screen_rotation", &S::ActivateTiltController}}),
+          {{"ActivateArrowsController", "ARROWS", "code", &S::ActivateArrowsController},
+           {"ActivateSteeringController", "WHEEL", "data_usage", &S::ActivateSteeringController},
+           {"ActivateTiltController", "TILT", "screen_rotation", &S::ActivateTiltController}}),
       settings.controllerButtons.begin());
   std::ranges::copy(AddChoiceRow(page, settings, "Graphics",
-                                 {{"LowGraphics", "Low", "", &S::LowGraphics},
-                                  {"MediumGraphics", "Medium", "", &S::MediumGraphics},
-                                  {"HighGraphics", "High", "", &S::HighGraphics}}),
+                                 {{"LowGraphics", "LOW", "", &S::LowGraphics},
+                                  {"MediumGraphics", "MEDIUM", "", &S::MediumGraphics},
+                                  {"HighGraphics", "HIGH", "", &S::HighGraphics}}),
                     settings.graphicButton.begin());
   for (size_t level = 0; level < settings.recommended.size(); ++level) {
     settings.recommended[level] =
         Ui(settings.graphicButton[level]->Owner()).Icon("star", 20, theme::kAmber).At(84, 0);
   }
   AddButtons(page.Row(theme::kGapSmall), settings, kWidth,
-             {{"OpenPrivacyPolicy", "Privacy", "privacy_tip", &S::OpenPrivacyPolicy},
-              {"OpenTermsofService", "Terms", "description", &S::OpenTermsofService},
-              {"ActivateGDPR", "Consent", "fact_check", &S::ActivateGDPR},
-              {"OpenWebsite", "Website", "language", &S::OpenWebsite}});
+             {{"OpenPrivacyPolicy", "PRIVACY", "privacy_tip", &S::OpenPrivacyPolicy},
+              {"OpenTermsofService", "TERMS", "description", &S::OpenTermsofService},
+              {"ActivateGDPR", "CONSENT", "fact_check", &S::ActivateGDPR},
+              {"OpenWebsite", "WEBSITE", "language", &S::OpenWebsite}});
   AddButtons(page.Row(theme::kGapSmall), settings, kWidth,
-             {{"OpenFacebook", "Facebook", "thumb_up", &S::OpenFacebook},
-              {"OpenTwitter", "Twitter", "chat", &S::OpenTwitter},
-              {"OpenInstagram", "Instagram", "photo_camera", &S::OpenInstagram},
-              {"OpenYoutube", "YouTube", "smart_display", &S::OpenYoutube}});
+             {{"OpenFacebook", "COMMUNITY", "thumb_up", &S::OpenFacebook},
+              {"OpenTwitter", "NEWS", "chat", &S::OpenTwitter},
+              {"OpenInstagram", "PHOTOS", "photo_camera", &S::OpenInstagram},
+              {"OpenYoutube", "VIDEOS", "smart_display", &S::OpenYoutube}});
   // Our other games are offered only once their pages are set, as in the pause menu.
   std::vector<Choice> games;
   if (!Settings::Current().Get("firstOtherGameUrl").empty()) {
-    games.push_back({"OpenFirstOtherGame", "More games", "sports_esports", &S::OpenFirstOtherGame});
+    games.push_back({"OpenFirstOtherGame", "MORE GAMES", "sports_esports", &S::OpenFirstOtherGame});
   }
   if (!Settings::Current().Get("secondOtherGameUrl").empty()) {
     games.push_back(
-        {"OpenSecondOtherGame", "More games", "videogame_asset", &S::OpenSecondOtherGame});
+        {"OpenSecondOtherGame", "MORE GAMES", "videogame_asset", &S::OpenSecondOtherGame});
   }
   if (!games.empty()) AddButtons(page.Row(theme::kGapSmall), settings, kWidth, games);
   settings.activeButtonColor = theme::kSelected;
