@@ -24,6 +24,7 @@ int main(int argc, char** argv) try {
   app.add_option("--server", options.server, "A shared server (default: the built-in one)")
       ->type_name("HOST:PORT");
   app.add_option("--link", options.link, "Start through an invitation")->type_name("URL");
+  app.add_flag("--tester", options.tester, "Offer the testers' tools in the garage's settings");
   if (const auto exitCode = ParseCommandLine(app, argc, argv)) return *exitCode;
   if (options.profileFolder.empty()) options.profileFolder = Profile::DefaultFolder();
 
