@@ -116,8 +116,10 @@ Sequence ResultPanels::CountPrize() {
   TheManager::ScaleTweener(finishedCashPivot);
   const int before = keys::Cash.Get() - totalReward;
   for (float share = 0; share < 1; share += Time::RealDelta() / kPrizeCountSeconds) {
-    finishedCashLabel->text = Amount(share * totalReward);
-    totalCashLabel->text = Amount(before + share * totalReward);
+    // One rounded amount for both, or the two labels may disagree by one in a frame.
+    const int shown = RoundToInt(share * static_cast<float>(totalReward));
+    finishedCashLabel->text = Amount(shown);
+    totalCashLabel->text = Amount(before + shown);
     co_await NextTick();
   }
 }
@@ -125,7 +127,10 @@ Sequence ResultPanels::CountPrize() {
 Sequence ResultPanels::CountBill() {
   const auto& fare = Topic<PassengerComfort>();
   const int kilometres = static_cast<int>(Topic<DriveDistances>()._totalDistance / 1000);
-  co_await FinalPanelCounter(routeRows[0], Topic<EventFinish>()._totalEventTime, " MIN");
+  // The minutes are those past the whole hours, which stand before them once there are any.
+  const int hours = Topic<EventFinish>()._totalEventHours;
+  co_await FinalPanelCounter(routeRows[0], Topic<EventFinish>()._totalEventTime, " MIN",
+                             hours > 0 ? Amount(hours) + " H " : "");
   co_await FinalPanelCounter(routeRows[1], kilometres, " KM");
   co_await FinalPanelCounter(routeRows[2], fare.price, "");
   co_await FinalPanelCounter(routeRows[3], fare.penaltyPrice, "");
@@ -134,14 +139,15 @@ Sequence ResultPanels::CountBill() {
   _continueButtonBus->SetActive(true);
 }
 
-Sequence ResultPanels::FinalPanelCounter(Row row, int value, std::string suffix) {
+Sequence ResultPanels::FinalPanelCounter(Row row, int value, std::string suffix,
+                                         std::string prefix) {
   row.object->Get<Widget>()->alpha = 1;
   TheManager::ScaleTweener(row.object);
   for (float share = 0; share < 1; share += Time::Delta()) {
-    row.value->text = Amount(share * value) + suffix;
+    row.value->text = prefix + Amount(share * value) + suffix;
     co_await NextTick();
   }
-  row.value->text = Amount(value) + suffix;
+  row.value->text = prefix + Amount(value) + suffix;
   co_await RealSeconds(kRowPauseSeconds);
 }
 

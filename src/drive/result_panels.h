@@ -49,7 +49,7 @@ class ResultPanels : public DriveTopic {
   Sequence FailureCheck();
   Sequence CountPrize();
   Sequence CountBill();
-  Sequence FinalPanelCounter(Row row, int value, std::string suffix);
+  Sequence FinalPanelCounter(Row row, int value, std::string suffix, std::string prefix = {});
   Sequence OfferDoubleCash(bool route);
   void FillStandings() const;
   void Flash() const;
