@@ -45,8 +45,8 @@ void ResultPanels::Hide() {
   running.Stop();
   ShowAll({finishedParent, finishedTextParent, finishedTotalParent, finishedCashPivot,
            finishedParentforBus, _continueButtonBus, FinalPanelOnline, continueEventButtonParent,
-           doubleCashButtonParent, doubleCashNoThanks, eventFailedParent, finalButtonsParent,
-           watchVideoNitroParent, videoAdNoThanksObj},
+           continueRacingBtnObj, continueNoThanks, doubleCashButtonParent, doubleCashNoThanks,
+           eventFailedParent, finalButtonsParent, watchVideoNitroParent, videoAdNoThanksObj},
           false);
   for (const Row& row : routeRows) row.object->Get<Widget>()->alpha = 0;
 }
@@ -128,19 +128,18 @@ Sequence ResultPanels::CountBill() {
   const auto& fare = Topic<PassengerComfort>();
   const int kilometres = static_cast<int>(Topic<DriveDistances>()._totalDistance / 1000);
   // The minutes are those past the whole hours, which stand before them once there are any.
-  const int hours = Topic<EventFinish>()._totalEventHours;
-  co_await FinalPanelCounter(routeRows[0], Topic<EventFinish>()._totalEventTime, " MIN",
-                             hours > 0 ? Amount(hours) + " H " : "");
-  co_await FinalPanelCounter(routeRows[1], kilometres, " KM");
-  co_await FinalPanelCounter(routeRows[2], fare.price, "");
-  co_await FinalPanelCounter(routeRows[3], fare.penaltyPrice, "");
-  co_await FinalPanelCounter(routeRows[4], fare.price - fare.penaltyPrice, "");
+  const auto& finish = Topic<EventFinish>();
+  co_await FinalPanelCounter(routeRows[0], finish._totalEventTime, " MIN", finish._totalEventHours);
+  co_await FinalPanelCounter(routeRows[1], kilometres, " KM", 0);
+  co_await FinalPanelCounter(routeRows[2], fare.price, "", 0);
+  co_await FinalPanelCounter(routeRows[3], fare.penaltyPrice, "", 0);
+  co_await FinalPanelCounter(routeRows[4], fare.price - fare.penaltyPrice, "", 0);
   Topic<DriveDistances>()._totalDistance = 0;
   _continueButtonBus->SetActive(true);
 }
 
-Sequence ResultPanels::FinalPanelCounter(Row row, int value, std::string suffix,
-                                         std::string prefix) {
+Sequence ResultPanels::FinalPanelCounter(Row row, int value, std::string suffix, int hours) {
+  const std::string prefix = hours > 0 ? Amount(hours) + " H " : "";
   row.object->Get<Widget>()->alpha = 1;
   TheManager::ScaleTweener(row.object);
   for (float share = 0; share < 1; share += Time::Delta()) {
