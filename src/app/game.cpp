@@ -7,6 +7,7 @@
 #endif
 
 #include "content/content.h"
+#include "core/debug_for_tester.h"
 #include "engine/base/log.h"
 #include "engine/device/device.h"
 #include "engine/scene/scenes.h"
@@ -46,6 +47,7 @@ Game::Game(const GameOptions& options)
   if (!options.server.empty()) Settings::Current().Override("server", options.server);
   TheDevice().language = options.language;
   TheDevice().memoryMb = options.memoryMb;
+  DebugForTester::toolsOffered = options.tester;
   if (!store.DamagedFile().empty()) {
     TheDevice().ShowNotice(
         "Your save was damaged. It has been set aside and a new one started with all that could "

@@ -24,6 +24,8 @@ struct GameOptions {
   std::string server;
   /// The invitation link that the game was started through.
   std::string link;
+  /// Offers the testers' tools in the garage's settings.
+  bool tester = false;
 };
 
 /// The whole game with no output attached: the window, the scripted player and the tests all

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   app.add_option("--server", options.server, "A shared server (default: the built-in one)")
       ->type_name("HOST:PORT");
   app.add_option("--link", options.link, "Start through an invitation")->type_name("URL");
+  app.add_flag("--tester", options.tester, "Offer the testers' tools in the garage's settings");
   if (const auto exitCode = ParseCommandLine(app, argc, argv)) return *exitCode;
 
   // Each step that can fail tells the player what went wrong in words of its own.

@@ -11,6 +11,9 @@ namespace coachline {
 /// player's screen carries it.
 class DebugForTester : public Component {
  public:
+  /// The launch option for testers: their tools are offered in the garage's settings.
+  static inline bool toolsOffered = false;
+
   void ContLeft() { Step(1); }
   void ContRight() { Step(-1); }
 

@@ -21,20 +21,24 @@ void TranslationManager::Slide(float offset, float seconds, float delay,
 }
 
 void TranslationManager::ActivatePanels() {
+  opening = false;
   Slide(0, kSlideSeconds, 0, &TranslationManager::ClosePanels);
   TheManager::AlphaTweener(logo);
 }
 
 void TranslationManager::ActivePanels() {
+  opening = false;
   Slide(0, 0.01f, 0, &TranslationManager::ClosePanelsFirst);
   TheManager::AlphaTweener(logo);
 }
 
 void TranslationManager::ClosePanels() {
+  opening = true;
   Slide(kRestOffset, kSlideSeconds, 0.5f, &TranslationManager::Close);
 }
 
 void TranslationManager::ClosePanelsFirst() {
+  opening = true;
   Slide(kRestOffset, kSlideSeconds, 1, &TranslationManager::Close);
 }
 

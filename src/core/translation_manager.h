@@ -24,6 +24,8 @@ class TranslationManager : public Component {
 
   Ref<GameObject> topPivot, bottomPivot, logo;
   Ease type = Ease::OutQuint;
+  /// The halves are on their way back out: what they no longer cover can be touched.
+  bool opening = false;
 
  private:
   void Slide(float offset, float seconds, float delay, void (TranslationManager::*then)());

@@ -132,6 +132,7 @@ void CameraViews::ShowBusFor(View view) {
   const CarKeeper& keeper = *TheManager::carKeeper;
   const bool inside = view == kInside;
   const bool outside = view == kThirdPerson || view == kOrbit;
+  if (cinematicCutButton) cinematicCutButton->SetActive(false);
   Rig().camera->nearClip = kNearClip;
   ShowAll({record.leftCamera, record.steeringWheelObj, record.highInterior}, inside);
   ShowAll({record.rightCamera, record.handObj}, false);
@@ -201,6 +202,7 @@ void CameraViews::UseCinematicCamera() {
   const CarKeeper& keeper = *TheManager::carKeeper;
   ShowAll({keeper.hoodCameraTransform, keeper.insideCameraTransform}, false);
   ShowIfPresent(keeper.wheelTransforms, true);
+  if (cinematicCutButton) cinematicCutButton->SetActive(true);
 }
 
 void CameraViews::ChangeCinematicCameraPosition() { StartSequence(CutToNextPoint()); }

@@ -18,6 +18,8 @@ class CameraViews : public DriveTopic {
   Ref<GameObject> orbitLogo;
   Ref<GameObject> finishedEventCinematicFade;
   Ref<GameObject> StartCamera;
+  /// The button that cuts to another point; it shows in the cinematic view only.
+  Ref<GameObject> cinematicCutButton;
   float stockTpsHeight = 0;
 
   // The orbit view; angles in degrees

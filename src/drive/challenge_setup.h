@@ -24,6 +24,8 @@ class ChallengeSetup : public DriveTopic {
  public:
   Ref<GameObject> course;  // the root of the running or the last course
   Ref<GameObject> extraTimeParent;
+  /// Ends the extra-time notice, once its fade is over.
+  void DisableExtraTimeParent() { extraTimeParent->SetActive(false); }
   Ref<Label> extraTimeLabel;
 
   const EventRecord& Event() const;

@@ -2,10 +2,12 @@
 
 #include "core/the_manager.h"
 #include "drive/frozen_frame.h"
+#include "drive/hud_map.h"
 #include "drive/hud_tools.h"
 #include "drive/pause_menu.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
+#include "services/shop_manager.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace coachline {
@@ -22,7 +24,10 @@ void DriveMarket::OpenMarket() {
   TheManager::marketParent->SetActive(true);
   ShowAll({menu.gamePlayParent, menu.topBarParent, Topic<PauseMenu>().pauseParent}, false);
   if (menu.eventMenu) ShowIfPresent(menu.eventTriggerParent, false);
-  if (!menu.paused) Topic<FrozenFrame>().FreezeFrame();
+  // Over the full map the market's own page stands in for the frozen drive.
+  const bool map = Topic<HudMap>().openMap;
+  if (map) TheManager::marketParent->Get<ShopManager>()->background->SetActive(true);
+  if (!menu.paused && !menu.eventMenu && !map) Topic<FrozenFrame>().FreezeFrame();
 }
 
 void DriveMarket::CloseMarket() {

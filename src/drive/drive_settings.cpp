@@ -26,6 +26,7 @@ void DriveSettings::ApplyStored() {
   UseUnit(keys::DistanceUnit.Get() == "Mile");
   ShowStored();
   ShowAids();
+  ShowStyle();
 }
 
 void DriveSettings::UnitPopUpManager() { unitPopUp->Value() == "Mile" ? UseMile() : UseKM(); }
@@ -72,6 +73,14 @@ void DriveSettings::DriftGripButton() {
   TheManager::driftMode = !TheManager::driftMode;
   TheManager::vehicle_controller->ApplyDrivingStyle();
   ShowStored();
+  ShowStyle();
+}
+
+void DriveSettings::ShowStyle() {
+  if (!driftButton || !gripButton) return;
+  const bool drift = TheManager::driftMode;
+  driftButton->color = drift ? settingsActiveButtonColors : settingsPassiveButtonColors;
+  gripButton->color = drift ? settingsPassiveButtonColors : settingsActiveButtonColors;
 }
 
 void DriveSettings::AbsButton() {

@@ -11,6 +11,8 @@ class DriveSettings : public SettingsPauseManager {
   RefList<Label> KMLabels, KMHLabels;
   StateIcons absMarks, espMarks;
   Ref<PopupList> radioPopUp;
+  /// The driving-style panel's two buttons; the one in use is coloured.
+  Ref<Button> driftButton, gripButton;
 
   void UnitPopUpManager() override;
   void UseKM();
@@ -32,6 +34,7 @@ class DriveSettings : public SettingsPauseManager {
  private:
   void UseUnit(bool miles);
   void ShowAids();
+  void ShowStyle();
 };
 
 }  // namespace coachline

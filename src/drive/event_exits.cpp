@@ -27,6 +27,7 @@ namespace coachline {
 namespace {
 
 constexpr float kFlashSeconds = 0.2f;
+constexpr float kNoThanksSeconds = 1.5f;
 
 }  // namespace
 
@@ -69,13 +70,49 @@ void EventExits::HandBackControl() const {
 
 void EventExits::FinishedContinue() {
   GameAnalytics::Clicked("FinishedContinue");
-  if (leaving.Running() || LeaveOnlineGame()) return;
+  if (leaving.Running() || LeaveOnlineGame() || OfferNextEvent()) return;
+  nextEventProperties = nullptr;
+  auto& results = Topic<ResultPanels>();
+  ShowAll({results.continueRacingBtnObj, results.continueNoThanks}, false);
   Topic<PassengerComfort>().Reset();
   passengerController::Instance->EventLeaveOrCancel();
   passengerController::Instance->DestroyPassengers();
   Topic<EventFinish>().sameEventList.clear();
   leaving = StartSequence(FinishedContinueCo());
   Menu().UpdateMainLabels();
+}
+
+// The offer stays until the player takes it or turns it down, which a second press here does.
+bool EventExits::OfferNextEvent() {
+  auto& others = Topic<EventFinish>().sameEventList;
+  const EventRecord& event = Topic<EventStart>().Current();
+  if (others.empty() || event.IsRoute() || event.eventType == "JumpX") return false;
+  nextEventProperties = others.front();
+  others.clear();
+  auto& results = Topic<ResultPanels>();
+  ShowAll({results.doubleCashButtonParent, results.doubleCashNoThanks,
+           results.continueEventButtonParent, results.continueNoThanks},
+          false);
+  results.continueRacingBtnObj->SetActive(true);
+  TheManager::ScaleTweener(results.continueRacingBtnObj);
+  StartSequence(FinishedContinueNoThanks());
+  return true;
+}
+
+Sequence EventExits::FinishedContinueNoThanks() {
+  co_await RealSeconds(kNoThanksSeconds);
+  if (nextEventProperties) Topic<ResultPanels>().continueNoThanks->SetActive(true);
+}
+
+void EventExits::ContinueRacingBtn() {
+  auto& results = Topic<ResultPanels>();
+  ShowAll({results.continueRacingBtnObj, results.continueNoThanks, results.doubleCashNoThanks},
+          false);
+  if (!nextEventProperties) return;
+  GameAnalytics::Clicked("FinishedRetry");
+  if (leaving.Running() || LeaveOnlineGame()) return;
+  Menu().eventProperties = std::exchange(nextEventProperties, nullptr);
+  Restart(false);
 }
 
 Sequence EventExits::FinishedContinueCo() {
@@ -90,6 +127,11 @@ Sequence EventExits::FinishedContinueCo() {
 void EventExits::RetryButton(bool retry) {
   GameAnalytics::Clicked("FinishedRetry");
   if (leaving.Running() || LeaveOnlineGame()) return;
+  Topic<EventStart>().RestoreDescriptor();
+  Restart(retry);
+}
+
+void EventExits::Restart(bool retry) {
   auto& start = Topic<EventStart>();
   Time::SetScale(0);
   Menu().EnableCarSounds(true);
@@ -97,7 +139,6 @@ void EventExits::RetryButton(bool retry) {
   Topic<RewardedBoosts>().OnResultsClosed();
   passengerController::Instance->PedestrianParent->SetActive(false);
   start.fromRetry = true;
-  start.RestoreDescriptor();
   Destroy(Menu().eventCargaParkOBJ);
   start.StartEvent(retry);
 }

@@ -7,9 +7,14 @@ namespace coachline {
 /// The ways out of an event and its result: continue, retry and leave.
 class EventExits : public DriveTopic {
  public:
+  /// Offers the next event of the finished one's kind, if there is one; else, or pressed again,
+  /// goes back to free driving.
   void FinishedContinue();
-  void ContinueRacingBtn() { RetryButton(false); }
+  /// Starts the offered event.
+  void ContinueRacingBtn();
   void RetryButton(bool retry);
+  /// The event that the continue-racing offer would start.
+  Ref<EventProperties> nextEventProperties;
   /// From a result panel.
   void LeaveButton();
   /// From a running event.
@@ -20,6 +25,9 @@ class EventExits : public DriveTopic {
 
  private:
   Sequence FinishedContinueCo();
+  bool OfferNextEvent();
+  Sequence FinishedContinueNoThanks();
+  void Restart(bool retry);
   Sequence LeaveChallenge();
   void FlashOut() const;
   void HandBackControl() const;

@@ -33,6 +33,8 @@ namespace coachline {
 namespace {
 
 constexpr int kCareerRoutes = 54;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
 constexpr int kLevelUpDiamonds = 10;
 constexpr int kWinsPerOnlineLevel = 10;
 constexpr int kTopOnlineLevel = 2;
@@ -61,7 +63,10 @@ void EventFinish::FinishedEvent() {
   MenuController& menu = Menu();
   auto& start = Topic<EventStart>();
   const bool route = !TheManager::onlineMode && start.Current().IsRoute();
-  _totalEventTime = static_cast<int>(WallClock::Now().SecondsSince(start.eventStartedTime) / 60);
+  const auto minutes =
+      static_cast<int>(WallClock::Now().SecondsSince(start.eventStartedTime) / kSecondsPerMinute);
+  _totalEventTime = minutes % kMinutesPerHour;
+  _totalEventHours = minutes / kMinutesPerHour;
   RestoreFreeDrive();
   StartSequence(ConfettiCombo());
   menu.effectAudioSource->PlayOneShot(LoadClip("Audios/Confetti"));
@@ -159,8 +164,8 @@ void EventFinish::PlaceNextMarker() {
       if (other->eventType == event.eventType) sameEventList.push_back(other);
     }
     std::ranges::stable_sort(sameEventList, {}, [](const auto& e) { return ParseInt(e->eventNo); });
-    if (start.marker) Destroy(start.marker->Owner().Parent());
   }
+  if (start.marker) Destroy(start.marker->Owner().Parent());
   if (next) Instantiate(next, markers);
 }
 

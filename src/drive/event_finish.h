@@ -17,8 +17,9 @@ class EventFinish : public DriveTopic {
   /// Puts back what every event took away: guidance off, pedestrians and pickups on.
   void RestoreFreeDrive() const;
 
-  /// Whole minutes that the event took.
+  /// The minutes of the time that the event took, 0 to 59, beside its whole hours.
   int _totalEventTime = 0;
+  int _totalEventHours = 0;
   /// The other markers of the finished event's kind, by number.
   RefList<EventProperties> sameEventList;
   bool nextLeague = false;

@@ -45,8 +45,8 @@ void ResultPanels::Hide() {
   running.Stop();
   ShowAll({finishedParent, finishedTextParent, finishedTotalParent, finishedCashPivot,
            finishedParentforBus, _continueButtonBus, FinalPanelOnline, continueEventButtonParent,
-           doubleCashButtonParent, doubleCashNoThanks, eventFailedParent, finalButtonsParent,
-           watchVideoNitroParent, videoAdNoThanksObj},
+           continueRacingBtnObj, continueNoThanks, doubleCashButtonParent, doubleCashNoThanks,
+           eventFailedParent, finalButtonsParent, watchVideoNitroParent, videoAdNoThanksObj},
           false);
   for (const Row& row : routeRows) row.object->Get<Widget>()->alpha = 0;
 }
@@ -116,8 +116,10 @@ Sequence ResultPanels::CountPrize() {
   TheManager::ScaleTweener(finishedCashPivot);
   const int before = keys::Cash.Get() - totalReward;
   for (float share = 0; share < 1; share += Time::RealDelta() / kPrizeCountSeconds) {
-    finishedCashLabel->text = Amount(share * totalReward);
-    totalCashLabel->text = Amount(before + share * totalReward);
+    // One rounded amount for both, or the two labels may disagree by one in a frame.
+    const int shown = RoundToInt(share * static_cast<float>(totalReward));
+    finishedCashLabel->text = Amount(shown);
+    totalCashLabel->text = Amount(before + shown);
     co_await NextTick();
   }
 }
@@ -125,23 +127,26 @@ Sequence ResultPanels::CountPrize() {
 Sequence ResultPanels::CountBill() {
   const auto& fare = Topic<PassengerComfort>();
   const int kilometres = static_cast<int>(Topic<DriveDistances>()._totalDistance / 1000);
-  co_await FinalPanelCounter(routeRows[0], Topic<EventFinish>()._totalEventTime, " MIN");
-  co_await FinalPanelCounter(routeRows[1], kilometres, " KM");
-  co_await FinalPanelCounter(routeRows[2], fare.price, "");
-  co_await FinalPanelCounter(routeRows[3], fare.penaltyPrice, "");
-  co_await FinalPanelCounter(routeRows[4], fare.price - fare.penaltyPrice, "");
+  // The minutes are those past the whole hours, which stand before them once there are any.
+  const auto& finish = Topic<EventFinish>();
+  co_await FinalPanelCounter(routeRows[0], finish._totalEventTime, " MIN", finish._totalEventHours);
+  co_await FinalPanelCounter(routeRows[1], kilometres, " KM", 0);
+  co_await FinalPanelCounter(routeRows[2], fare.price, "", 0);
+  co_await FinalPanelCounter(routeRows[3], fare.penaltyPrice, "", 0);
+  co_await FinalPanelCounter(routeRows[4], fare.price - fare.penaltyPrice, "", 0);
   Topic<DriveDistances>()._totalDistance = 0;
   _continueButtonBus->SetActive(true);
 }
 
-Sequence ResultPanels::FinalPanelCounter(Row row, int value, std::string suffix) {
+Sequence ResultPanels::FinalPanelCounter(Row row, int value, std::string suffix, int hours) {
+  const std::string prefix = hours > 0 ? Amount(hours) + " H " : "";
   row.object->Get<Widget>()->alpha = 1;
   TheManager::ScaleTweener(row.object);
   for (float share = 0; share < 1; share += Time::Delta()) {
-    row.value->text = Amount(share * value) + suffix;
+    row.value->text = prefix + Amount(share * value) + suffix;
     co_await NextTick();
   }
-  row.value->text = Amount(value) + suffix;
+  row.value->text = prefix + Amount(value) + suffix;
   co_await RealSeconds(kRowPauseSeconds);
 }
 

@@ -40,6 +40,8 @@ class ResultPanels : public DriveTopic {
   RefList<Label> namesTxt, scoresTxt;
 
   Ref<GameObject> continueEventButtonParent, doubleCashButtonParent, doubleCashNoThanks;
+  /// The offer of the next event of the same kind, and the button that turns it down.
+  Ref<GameObject> continueRacingBtnObj, continueNoThanks;
 
   Ref<GameObject> eventFailedParent, finalButtonsParent, watchVideoNitroParent, videoAdNoThanksObj;
 
@@ -49,7 +51,8 @@ class ResultPanels : public DriveTopic {
   Sequence FailureCheck();
   Sequence CountPrize();
   Sequence CountBill();
-  Sequence FinalPanelCounter(Row row, int value, std::string suffix);
+  /// `hours`, when there are any, stand before the value.
+  Sequence FinalPanelCounter(Row row, int value, std::string suffix, int hours);
   Sequence OfferDoubleCash(bool route);
   void FillStandings() const;
   void Flash() const;

@@ -264,12 +264,21 @@ void RewardedBoosts::HandleVideoAdForRoadService(Result result, RewardType type)
   if (type == RewardType::Refuel) {
     services.HideRefuelPanel();
     if (finished) services.GasolineFill();
-  } else if (finished) {
-    // Otherwise the toll's panel stays, so that the gate can still be paid for.
-    ShowAll({services.TrollPassPanel, services.TrollPassGoldPanel}, false);
-    services.TrollPassTrigger->Get<TollPass>()->OpenToll(
-        true, services.TrollPassReserverControl->isReverse, false);
+  } else {
+    ShowTrollPassClose();
+    if (finished) {
+      services.TrollPassTrigger->Get<TollPass>()->OpenToll(
+          true, services.TrollPassReserverControl->isReverse, false);
+    }
   }
+}
+
+// Whatever the advertisement's outcome: the toll's panels go and the bus is free again.
+void RewardedBoosts::ShowTrollPassClose() {
+  const RoadServices& services = Topic<RoadServices>();
+  Menu().gamePlayParent->SetActive(true);
+  ShowAll({services.TrollPassPanel, services.TrollPassGoldPanel}, false);
+  Menu().vehicleController->Body().SetKinematic(false);
 }
 
 void RewardedBoosts::OpenMarket() { Topic<DriveMarket>().OpenMarket(); }

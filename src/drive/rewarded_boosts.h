@@ -40,6 +40,7 @@ class RewardedBoosts : public DriveTopic, public RewardListener {
   void ShowRewardedVideoRefuel();
   void ShowRewardedTrollPass();
 
+  void ShowTrollPassClose();
   void OpenMarket();
   /// Opens the store page of one of the maker's other games, given by a setting.
   static void OpenOtherGame(std::string_view setting);

@@ -36,6 +36,7 @@ namespace coachline {
 namespace {
 
 constexpr float kSkipTimeScale = 5;
+constexpr float kDimmedResetAlpha = 0.1f;
 
 BusDoorSystem& BusDoors() { return *TheManager::carObject->Get<BusDoorSystem>(); }
 
@@ -53,9 +54,10 @@ Sequence RouteMission::StartCargo(bool retry) {
   SetOff();
 }
 
+// Dimmed to a trace while the passengers board, and then no finger reaches it.
 void RouteMission::AllowReset(bool allowed) const {
   const Ref<GameObject> button = Topic<CheckpointCourse>().restartCarButton;
-  if (button) button->Get<Touchable>()->interactable = allowed;
+  if (button) button->Get<Widget>()->alpha = allowed ? 1 : kDimmedResetAlpha;
 }
 
 void RouteMission::CloseDoors() const {

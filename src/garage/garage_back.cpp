@@ -82,8 +82,11 @@ void GarageBack::BackButtonDelay() {
     case Menu::Routes:
       LeaveRoutes();
       break;
-    case Menu::Parts:
     case Menu::LookCar:
+      // The view has no exit of its own, and the first menu is where it was opened.
+      view.LeaveLook();
+      break;
+    case Menu::Parts:
       break;
   }
 
@@ -143,6 +146,7 @@ void GarageBack::LeaveModes() {
 void GarageBack::LeaveGarage() {
   auto& menus = Topic<GarageMenus>();
   auto& lists = Topic<BusLists>();
+  Hide(Topic<GarageView>().firstMenuParent);
   const AltMenu alt = Manager().currentAltMenu;
   if (alt == AltMenu::MyCars || alt == AltMenu::Gallery) {
     if (!CloseDailyRewards()) {

@@ -12,6 +12,12 @@ void GaragePrompts::Turn(std::string_view click, Ref<GameObject> from, Ref<GameO
   if (to) FadeIn(to);
 }
 
+void GaragePrompts::OpenEnjoyingAt(const Ref<GameObject>& page) {
+  Hide(askForEnyingPivot, enyingPivot, notEnyingPivot, enyingFollowPivot, thanksForEnyingPivot);
+  Show(page);
+  FadeIn(askForEnyingParent);
+}
+
 void GaragePrompts::EnyingButton() {
   Turn("EnjoyingAskParentYes", askForEnyingParent, {});
   Topic<GarageSettings>().OpenStore();

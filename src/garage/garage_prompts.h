@@ -12,6 +12,10 @@ class GaragePrompts : public GarageTopic {
   Ref<GameObject> enyingFollowPivot, thanksForEnyingPivot;
   Ref<GameObject> askForFollowingParent, askForFollowingPivot, thanksForFollowingPivot;
 
+  /// The settings' buttons open the enjoyment prompt at its first page, or at its review
+  /// question, which nothing else leads to.
+  void AskForEnjoying() { OpenEnjoyingAt(askForEnyingPivot); }
+  void AskForReview() { OpenEnjoyingAt(enyingPivot); }
   void EnyingButton();
   void NotEnyingButton() { Turn("EnjoyingAskParentNo", askForEnyingPivot, notEnyingPivot); }
   void ReviewButton();
@@ -39,6 +43,7 @@ class GaragePrompts : public GarageTopic {
   void Turn(std::string_view click, Ref<GameObject> from, Ref<GameObject> to);
   void Follow(std::string_view click, PageOpener open);
   void FollowAsked(PageOpener open);
+  void OpenEnjoyingAt(const Ref<GameObject>& page);
 };
 
 }  // namespace coachline

@@ -59,7 +59,7 @@ class GarageSettings : public GarageTopic {
   void CareerLoadedContinue();
   void CareerWillBeSaved();
 
-  // For testers; no button shows them.
+  // For testers; their row of the settings shows only with the launch option.
   void LevelUp();
   void MoneyUp();
 

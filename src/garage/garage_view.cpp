@@ -135,16 +135,32 @@ void GarageView::OpenFirstMenu() {
   stand.PresentCurrentBus();
 }
 
+constexpr float kLookSlideSeconds = 0.5f;
+constexpr float kLookButtonsDrop = -300;
+
 void GarageView::LookButton() {
-  constexpr float kSlideSeconds = 0.5f;
   Show(cameraAroundButton, lookMenuParent);
   Manager().currentMenu = Menu::LookCar;
   Topic<GarageMenus>().SetActiveAllButtons(false);
-  Tween(mainButtonsPivot).MoveLocal({0, -300, 0}, kSlideSeconds, Tween::kY).Ease(kEase);
-  Tween(mainButtonsPivot).Value(1, 0, kSlideSeconds, [this](float alpha) {
-    mainButtonsPivot->Get<Widget>()->alpha = alpha;
-  });
+  SlideMainButtons(kLookButtonsDrop, 0);
   Tween(cameraAnimPivot).MoveLocal({0, 0.1f, -4.5f}, 1).Ease(kEase);
+}
+
+void GarageView::LeaveLook() {
+  Hide(lookMenuParent);
+  Manager().currentMenu = Menu::Garage;
+  SlideMainButtons(0, 1);
+  Tween(cameraAnimPivot).MoveLocal(kZero, 1).Ease(kEase);
+  cameraRotateAround->reset = true;
+  StraightenOrbit();
+}
+
+void GarageView::SlideMainButtons(float y, float alpha) {
+  Tween(mainButtonsPivot).MoveLocal({0, y, 0}, kLookSlideSeconds, Tween::kY).Ease(kEase);
+  Widget& widget = *mainButtonsPivot->Get<Widget>();
+  Tween(mainButtonsPivot).Value(widget.alpha, alpha, kLookSlideSeconds, [this](float value) {
+    mainButtonsPivot->Get<Widget>()->alpha = value;
+  });
 }
 
 }  // namespace coachline

@@ -37,12 +37,15 @@ class GarageView : public GarageTopic {
   void OpenCars();
   void OpenFirstMenu();
   void LookButton();
+  /// Back from the look-around view to the first menu.
+  void LeaveLook();
 
  private:
   void MoveCentre(Vec3 position, float moveSeconds, Vec3 angles, float turnSeconds);
   void MoveCameraHome(float seconds);
   void StraightenOrbit();
   void Zoom(float fieldOfView);
+  void SlideMainButtons(float y, float alpha);
 
   float startedFieldOfView = 0;
   Vec3 startedCameraCenterPos{0}, startedCameraCenterRot{0};

@@ -16,6 +16,8 @@ class ShopManager : public Component {
   /// A drive has no top bar to go back or to show the money, so the market brings its own.
   Ref<GameObject> backButtonOnGamePlay;
   Ref<Label> cashLabel, diamondLabel;
+  /// The market's own page, which hides what is behind it, such as the full map.
+  Ref<GameObject> background;
 
   void AskConfirmation() const;
   void Confirm() const;

@@ -5,7 +5,9 @@
 #include "drive/checkpoint_course.h"
 #include "drive/event_exits.h"
 #include "drive/event_start.h"
+#include "drive/result_panels.h"
 #include "drive/stunt_events.h"
+#include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/label.h"
@@ -126,6 +128,30 @@ TEST_F(ChallengeTest, AnEventHasOneVerdict) {
   EXPECT_EQ(keys::Cash.Get(), 0);
   for (int step = 0; step < 8; ++step) Drive<CheckpointCourse>().MoveCheckpointCollider();
   EXPECT_EQ(keys::Cash.Get(), 2000);
+}
+
+TEST_F(ChallengeTest, ThePrizeAndTheTotalCountUpTogether) {
+  StartDrive();
+  // Odd amounts, so that halves of a unit come up while the prize counts.
+  keys::Cash.Set(30001);
+  Marker("Parkour", "0")->cashReward = 1437;
+  Begin("Parkour", "0");
+  for (int step = 0; step < 8; ++step) Drive<CheckpointCourse>().MoveCheckpointCollider();
+  const ResultPanels& panels = Drive<ResultPanels>();
+  const auto amount = [](const Ref<Label>& label) {
+    std::string digits = label->text;
+    std::erase(digits, ',');
+    return ParseInt(digits).value_or(-1);
+  };
+  int counted = 0;
+  for (int tick = 0; tick < 8 * 60; ++tick) {
+    game.Tick();
+    if (!panels.finishedCashPivot->Active() || amount(panels.finishedCashLabel) <= 0) continue;
+    ASSERT_EQ(amount(panels.totalCashLabel) - amount(panels.finishedCashLabel), 30001)
+        << panels.finishedCashLabel->text << " of " << panels.totalCashLabel->text;
+    ++counted;
+  }
+  EXPECT_GT(counted, 30) << "the prize was not counted up";
 }
 
 TEST_F(ChallengeTest, BoxHitsAddUpInOnePopUpUntilTwoSecondsPass) {

@@ -62,7 +62,8 @@ TEST_F(Riding, CrashesCostComfortAndFareAndALongTripCountsAllItsMinutes) {
   Drive<EventFinish>().FinishedEvent();
   EXPECT_EQ(keys::Cash.Get(), 3000 - FarePenalty(3000, comfort));
   EXPECT_LT(keys::Cash.Get(), 3000);
-  EXPECT_EQ(Drive<EventFinish>()._totalEventTime, 75);
+  EXPECT_EQ(Drive<EventFinish>()._totalEventTime, 15);
+  EXPECT_EQ(Drive<EventFinish>()._totalEventHours, 1);
   EXPECT_EQ(Drive<RouteMission>().busStation->StationID, kCoralSands);
 }
 

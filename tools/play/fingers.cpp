@@ -1,6 +1,9 @@
 #include "play/fingers.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
+#include "engine/scene/time.h"
 #include "engine/ui/widget.h"
 #include "play/player.h"
 #include "play/script.h"
@@ -15,11 +18,19 @@ constexpr char kPassingFinger[] = "";
 
 Vec2 Pixels(Vec2 point) { return GetSystem<UiSystem>().ToPixels(point); }
 
-Vec2 Reach(const Words::Word& word) {
-  const Widget* widget = FindWidget(word);
-  if (!widget) throw Failure("it is not visible");
-  if (const std::string obstacle = Obstacle(*widget); !obstacle.empty()) throw Failure(obstacle);
-  return widget->ScreenRect().Centre();
+// A player waits for a panel to finish fading in before reaching for it, and so does a script.
+constexpr float kFadeWaitSeconds = 1;
+
+Vec2 Reach(Player& player, const Words::Word& word) {
+  std::string obstacle;
+  const auto reached = [&] {
+    const Widget* widget = FindWidget(word);
+    obstacle = widget ? Obstacle(*widget) : "it is not visible";
+    return widget && obstacle.empty();
+  };
+  if (!reached() && (!FindWidget(word) || !player.WaitUntil(reached, kFadeWaitSeconds)))
+    throw Failure(obstacle);
+  return FindWidget(word)->ScreenRect().Centre();
 }
 
 std::string FingerOn(const Words::Word& word) {
@@ -28,13 +39,13 @@ std::string FingerOn(const Words::Word& word) {
 
 const Command kTap("tap", [](Words& words) -> Step {
   return [word = words.Take("a widget")](Player& player) {
-    GetSystem<Fingers>().Tap(player, Reach(word));
+    GetSystem<Fingers>().Tap(player, Reach(player, word));
   };
 });
 
 const Command kHold("hold", [](Words& words) -> Step {
   return [word = words.Take("a widget")](Player& player) {
-    GetSystem<Fingers>().Put(FingerOn(word), Reach(word));
+    GetSystem<Fingers>().Put(FingerOn(word), Reach(player, word));
     player.Tick();
   };
 });
@@ -54,8 +65,8 @@ const Command kDrag("drag", [](Words& words) -> Step {
   const Vec2 by(x, words.Number("a distance upwards"));
   return [word, by](Player& player) {
     Fingers& fingers = GetSystem<Fingers>();
-    if (!fingers.IsDown(FingerOn(word))) return fingers.Drag(player, Reach(word), by);
-    fingers.Move(FingerOn(word), Reach(word) + by);
+    if (!fingers.IsDown(FingerOn(word))) return fingers.Drag(player, Reach(player, word), by);
+    fingers.Move(FingerOn(word), Reach(player, word) + by);
     player.Tick();
   };
 });
@@ -122,6 +133,18 @@ void Fingers::Drag(Player& player, Vec2 from, Vec2 by) {
   player.Tick();
   for (int tick = 1; tick <= kDragTicks + kRestTicks; ++tick) {
     Move(kPassingFinger, Lerp(from, from + by, static_cast<float>(tick) / kDragTicks));
+    player.Tick();
+  }
+  Lift(kPassingFinger);
+  player.Tick();
+}
+
+void Fingers::Swipe(Player& player, Vec2 from, Vec2 by, float seconds) {
+  Put(kPassingFinger, from);
+  player.Tick();
+  const int ticks = std::max(1, RoundToInt(seconds / Time::kTickSeconds));
+  for (int tick = 1; tick <= ticks; ++tick) {
+    Move(kPassingFinger, Lerp(from, from + by, static_cast<float>(tick) / ticks));
     player.Tick();
   }
   Lift(kPassingFinger);

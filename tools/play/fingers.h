@@ -22,6 +22,8 @@ class Fingers : public System {
   /// Whole gestures, which let time pass.
   void Tap(Player& player, Vec2 at);
   void Drag(Player& player, Vec2 from, Vec2 by);
+  /// A finger that moves evenly for that long and lets go at once, so that it may fling.
+  void Swipe(Player& player, Vec2 from, Vec2 by, float seconds);
 
  private:
   std::map<std::string, int> down;

@@ -28,6 +28,7 @@ std::optional<int> ReadOptions(int argc, char** argv, PlayOptions& options, std:
   app.add_option("--memory", game.memoryMb, "Device memory in MB");
   app.add_option("--server", game.server, "HOST:PORT of a server; implies --real-time");
   app.add_option("--link", game.link, "An invitation link to start through");
+  app.add_flag("--tester", game.tester, "Offer the testers' tools in the garage's settings");
   app.add_flag("--four-seat-rooms", options.fourSeatRooms, "Meet other players online");
   app.add_flag("--real-time", options.realTime, "Run no faster than the clock");
   app.add_option("--failure-shot", options.failureShot, "PNG file for the screen at a failure");

@@ -130,6 +130,8 @@ void BuildStartUpGates(RefList<GameObject> lockedOut, std::function<void()> onGr
 }
 
 void BuildTesterPanel() {
+  if (const Ref<GameObject> built = FindObject("Tester"))
+    return built->Find("testerPanel")->SetActive(true);
   const auto panel =
       Ui::Root("Tester", theme::kCurtainLayer).Dialog("testerPanel", "TESTER", "build");
   for (const std::string kind : {"Race", "Drag", "Drift"}) {

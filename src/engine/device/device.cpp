@@ -8,6 +8,7 @@ bool Device::OpenUrl(std::string_view url) {
   const bool web = url.starts_with("http://") || url.starts_with("https://");
   if (!web || std::ranges::any_of(url, [](unsigned char c) { return c <= ' '; })) return false;
   lastUrl = url;
+  openedUrls.push_back(lastUrl);
   if (browser) browser(lastUrl);
   return true;
 }

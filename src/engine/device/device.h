@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/system.h"
 
@@ -40,6 +41,8 @@ class Device : public System {
   std::function<void(const std::string&)> clipboard;
 
   std::string lastUrl;
+  /// Every address handed to the browser, oldest first.
+  std::vector<std::string> openedUrls;
   std::string lastCopied;
   /// Not shown yet, oldest first.
   std::deque<std::string> notices;

@@ -16,6 +16,9 @@ namespace coachline {
 namespace {
 
 constexpr float kFaintestAlpha = 0.004f;
+// A control fading in or out takes no touches below this, nor lets them through to what it
+// covers: a finger only reaches what the player can see.
+constexpr float kSeenAlpha = 0.5f;
 constexpr float kUnitsPerWheelNotch = 110;
 constexpr float kCullMargin = 40;  // room for shadows
 
@@ -25,6 +28,7 @@ void Collect(GameObject& object, ShownWidget state, std::vector<ShownWidget>& sh
     state.widget = widget;
     state.tint = state.tint * feedback.tint;
     state.tint.a *= widget->alpha;
+    state.opacity *= widget->alpha;
     if (state.tint.a < kFaintestAlpha) return;
     state.layer += widget->layer;
     if (feedback.zoom != 1) {
@@ -103,7 +107,7 @@ Touchable* UiSystem::HitTest(Vec2 point) {
     if (touchable && at->clip.Contains(point) &&
         touchable->LocalRect().Contains(touchable->ToLocal(point)) &&
         (!touchable->acceptsTouch || touchable->acceptsTouch(point))) {
-      return touchable;
+      return at->opacity < kSeenAlpha ? nullptr : touchable;
     }
   }
   return nullptr;

@@ -28,6 +28,7 @@ struct ShownWidget {
   Widget* widget = nullptr;
   Rect clip;
   Color tint{1, 1, 1, 1};
+  float opacity = 1;  ///< The alphas of it and its parents alone, without the pointer feedback.
   int layer = 0;
   float zoom = 1;  ///< With `shift`, the pointer feedback of the buttons that it is part of.
   Vec2 shift{0};

@@ -67,6 +67,24 @@ TEST_F(TouchTest, TheFrontmostUnclippedWidgetTakesTheTouch) {
   EXPECT_EQ(Tap({30, 0}), "+a-aa!");
 }
 
+TEST_F(TouchTest, AFadingPanelTakesNoTouchesUntilItCanBeSeen) {
+  Logged(root, "behind", {0, 0});
+  auto& dialog = Make<Panel>(root, {0, 0}, Vec2(400));
+  Button& ok = Logged(dialog.Owner(), "ok", {0, 0});
+  ok.keys = {Key::Enter};
+  for (const float alpha : {0.02f, 0.3f}) {
+    dialog.alpha = alpha;
+    EXPECT_EQ(Tap({0, 0}), "") << "at alpha " << alpha << ", nor does it fall through";
+    input.KeyDown(Key::Enter);
+    input.KeyUp(Key::Enter);
+    EXPECT_EQ(Settle(), "") << "a key is a finger too";
+  }
+  dialog.alpha = 0.8f;
+  EXPECT_EQ(Tap({0, 0}), "+ok-okok!");
+  ok.alpha = 0.4f;  // the button's own fade counts with its panel's
+  EXPECT_EQ(Tap({0, 0}), "");
+}
+
 TEST_F(TouchTest, FingersAndKeysHoldControlsIndependently) {
   Button& gas = Logged(root, "gas", {300, 0});
   gas.onClick = {};

@@ -10,6 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/widget_tween.h"
 
 namespace coachline {
 namespace {
@@ -59,11 +60,20 @@ void BuildHeadLight(GameObject& root) {
   root.SetActive(false);
 }
 
+constexpr float kDollyIn = 0.85f;
+constexpr float kDollySeconds = 6;
+
 void BuildCinematicPoints(GameObject& root) {
   // A camera stands 3 m ahead of its mount.
   for (const Vec3& at : {Vec3(8, 0.6f, 14), Vec3(-9, 2, 13), Vec3(14, 1.5f, 3), Vec3(9, 4, -13),
                          Vec3(-13, 5, -6), Vec3(3, 7, 16)}) {
-    root.AddChild("Point", at, LookRotation(kUp * 0.6f - at));
+    GameObject& point = root.AddChild("Point", at, LookRotation(kUp * 0.6f - at));
+    // Each shot dollies slowly in towards the bus, as a film camera would.
+    auto& dolly = point.Add<PositionTween>();
+    dolly.from = at;
+    dolly.to = at * kDollyIn;
+    dolly.duration = kDollySeconds;
+    dolly.ease = Ease::InOutCubic;
   }
 }
 

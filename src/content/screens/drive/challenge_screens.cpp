@@ -142,6 +142,7 @@ void BuildDashboards(const Ui& hud, MenuController& menu) {
   stunts.smashPointLabel = smash.Value("smashPointLabel", 240, kShout);
   const auto banner = Fleeting(Plate(hud, "extraTimeParent").At(0, 60), 1.6f);
   setup.extraTimeParent = banner;
+  banner.Object().Get<AlphaTween>()->onFinished = [&setup] { setup.DisableExtraTimeParent(); };
   setup.extraTimeLabel = banner.Value("extraTimeLabel", 460, theme::kHeading);
 }
 

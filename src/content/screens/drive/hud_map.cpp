@@ -68,6 +68,16 @@ void BuildMinimap(GameObject& hudRoot, MenuController& menu) {
   IconButton(corner, "ChangeCamera", "videocam", {x, -kRoundButton * 1.5f - kGap},
              Vec2(kRoundButton), [&menu] { menu.Topic<CameraViews>().ChangeCamera(false); },
              {Key::C});
+  // The film-like view: the camera button leaves it for the next of the driving views.
+  auto& views = menu.Topic<CameraViews>();
+  IconButton(corner, "UseCinematicCamera", "movie", {x, -kRoundButton * 3.5f - kGap * 3},
+             Vec2(kRoundButton), [&views] { views.UseCinematicCamera(); }, {});
+  views.cinematicCutButton =
+      &IconButton(corner, "ChangeCinematicCameraPosition", "switch_video",
+                  {x - kRoundButton - kGap, -kRoundButton * 3.5f - kGap * 3}, Vec2(kRoundButton),
+                  [&views] { views.ChangeCinematicCameraPosition(); }, {})
+           .Owner();
+  views.cinematicCutButton->SetActive(false);
 }
 
 void BuildFullMap(GameObject& screen, MenuController& menu) {

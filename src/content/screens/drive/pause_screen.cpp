@@ -2,6 +2,7 @@
 
 #include "content/screens/drive/hud.h"
 #include "content/screens/drive/settings_page.h"
+#include "core/the_manager.h"
 #include "drive/drive_radio.h"
 #include "drive/drive_settings.h"
 #include "drive/pause_menu.h"
@@ -98,6 +99,40 @@ void AddSettings(const Ui& page, MenuController& menu) {
       AddAid(page, "AbsButton", "ABS", at - half, [&settings] { settings.AbsButton(); });
   settings.espMarks =
       AddAid(page, "EspButton", "ESP", at + half, [&settings] { settings.EspButton(); });
+  auto& pause = menu.Topic<PauseMenu>();
+  page.Secondary(
+          "SettingPanelOpenOnPause", "Drift or grip", [&pause] { pause.SettingPanelOpenOnPause(); },
+          "tune")
+      .Size(kSettingsControlSize.x, kSettingsControlSize.y)
+      .At(SettingsRow(page, 6, "Handling"));
+}
+
+// The panel that the settings page opens in place of the pause menu: the bus's handling.
+void AddStylePanel(const Ui& screen, MenuController& menu) {
+  auto& settings = menu.Topic<DriveSettings>();
+  auto& pause = menu.Topic<PauseMenu>();
+  const auto panel = screen.Dialog("settingsParent", "HANDLING", "tune");
+  pause.settingsParent = panel;
+  panel.Message("Drift lets the tail slide out and scores your drifts. Grip holds the road.");
+  const auto row = panel.Row(theme::kGapSmall);
+  // The style in use stays as it is when its own button is pressed again.
+  const auto style = [&](const char* name, const char* caption, const char* icon, bool drift) {
+    return row
+        .Secondary(
+            name, caption,
+            [&settings, drift] {
+              if (TheManager::driftMode != drift) settings.DriftGripButton();
+            },
+            icon)
+        .Size(220, 64);
+  };
+  settings.driftButton = style("driftButton", "DRIFT", "gesture", true);
+  settings.gripButton = style("gripButton", "GRIP", "straighten", false);
+  panel
+      .Primary(
+          "BackButtonOnPauseSettings", "BACK", [&pause] { pause.BackButtonOnPauseSettings(); },
+          "arrow_back")
+      .Keys({Key::Escape});
 }
 
 void AddExits(const Ui& card, MenuController& menu) {
@@ -151,6 +186,7 @@ void BuildPauseMenu(GameObject& screen, MenuController& menu) {
   AddSummary(summary, pause, settings);
   AddSettings(page, menu);
   AddExits(card, menu);
+  AddStylePanel(Ui(screen), menu);
 }
 
 }  // namespace coachline

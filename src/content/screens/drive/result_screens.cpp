@@ -147,6 +147,13 @@ void BuildTotalsAndButtons(const Ui& screen, MenuController& menu) {
     *button =
         add(row.Primary("FinishedContinue", "Continue", onward, "play_arrow")).Keys({Key::Enter});
   }
+  results.continueNoThanks = add(row.Secondary("FinishedContinue", "No Thanks", onward));
+  results.continueRacingBtnObj =
+      add(row.Primary(
+              "ContinueRacingBtn", "NEXT EVENT",
+              [&menu] { menu.Topic<EventExits>().ContinueRacingBtn(); }, "skip_next"))
+          .Pops()
+          .Keys({Key::Enter});
 }
 
 void BuildCelebration(const Ui& screen, MenuController& menu) {

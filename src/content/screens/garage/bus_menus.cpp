@@ -151,10 +151,21 @@ void AddActions(const Ui& menu, MainGarageManager& garage) {
         .Pin(edge::kBottomRight, kActionX, kActionY);
   };
   auto buy = action("BuyCar", "BUY", "shopping_cart", [&] { garage.Topic<BusBuying>().BuyCar(); });
-  auto drive = action("DriveButton", "DRIVE", "play_arrow",
-                      [&] { garage.Topic<GarageExits>().DriveButton(); });
+  // An owned bus is driven at once, or chosen first for a look round it from the first menu.
+  auto owned = menu.Row(theme::kGapSmall, "driveButtons")
+                   .Pivot(edge::kRight)
+                   .Pin(edge::kBottomRight, kActionX + 108, kActionY);
+  owned
+      .Secondary(
+          "SelectCarButton", "CHOOSE", [&] { lists.SelectCarButton(); }, "check_circle")
+      .Size(176, 72);
+  auto drive = owned
+                   .Primary(
+                       "DriveButton", "DRIVE", [&] { garage.Topic<GarageExits>().DriveButton(); },
+                       "play_arrow")
+                   .Size(216, 72);
   lists.buyBtn = buy;
-  lists.driveBtn = drive;
+  lists.driveBtn = owned;
   hints.tutBuy = AddHint(buy, "tutBuy", "Buy it. You have enough cash!", {0, 36}, edge::kBottom);
   hints.tutDrive =
       AddHint(drive, "tutDrive", "It is yours. Take it for a drive!", {0, 36}, edge::kBottom);
@@ -187,7 +198,7 @@ void AddActions(const Ui& menu, MainGarageManager& garage) {
           .Pin(edge::kTopRight, kMapsButtonX, kPlateY);
 }
 
-// Nothing on the other screens leads here.
+// Reached from MY BUSES once a bus is chosen.
 void AddFirstMenu(const Ui& ui, MainGarageManager& garage) {
   auto& view = garage.Topic<GarageView>();
   auto menu = ui.Screen("firstMenuParent");
@@ -202,7 +213,14 @@ void AddFirstMenu(const Ui& ui, MainGarageManager& garage) {
       "OpenMapsButton", "DRIVE", [&] { garage.Topic<GarageExits>().OpenMapsButton(); },
       "play_arrow");
   view.driveParent = ui.Screen("driveParent");
-  view.lookMenuParent = ui.Screen("lookMenuParent");
+  auto look = ui.Screen("lookMenuParent");
+  view.lookMenuParent = look;
+  auto around = look.Backdrop("lookAroundArea", kClear);
+  around->onPress = [&view](bool pressed) { view.cameraRotateAround->OnPress(pressed); };
+  look.Card("lookHint", {300, 52})
+      .Pin(edge::kBottom, 0, kActionY)
+      .Text("Drag to look around", 270, theme::kBody)
+      .WithIcon("360", theme::kAmber);
 }
 
 }  // namespace

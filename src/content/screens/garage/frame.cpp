@@ -1,5 +1,8 @@
 // What lies round and over every garage screen: the top bar, the curtain and the notices.
 
+#include <algorithm>
+#include <array>
+
 #include "content/screens/garage/garage_screens.h"
 #include "core/translation_manager.h"
 #include "garage/garage_back.h"
@@ -88,6 +91,16 @@ void BuildCurtainAndFades(const Ui& ui, MainGarageManager& garage) {
                   .Value("logo", 520, theme::kHuge, "COACHLINE")
                   .WithIcon("directions_bus", theme::kAmber);
   translation.logo = logo.At(0, 52).Fades(0.8f);
+  // Closing, it holds every touch, so that no second screen change starts under it; opening, it
+  // holds only those on its halves, and the new screen answers as soon as it can be seen.
+  curtain->acceptsTouch = [&translation](Vec2 point) {
+    if (!translation.opening) return true;
+    return std::ranges::any_of(
+        std::array{translation.topPivot, translation.bottomPivot},
+        [point](const Ref<GameObject>& half) {
+          return half->Find("cloth")->Get<Widget>()->ScreenRect().Contains(point);
+        });
+  };
 
   auto& startUp = garage.Topic<GarageStartUp>();
   auto opening = ui.Box("fadeStart", Vec2(0), theme::kNight)

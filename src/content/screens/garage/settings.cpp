@@ -1,9 +1,12 @@
 #include "engine/storage/settings.h"
+#include "content/scenes/shell_scenes.h"
 #include "content/screens/drive/settings_page.h"
 #include "content/screens/garage/garage_screens.h"
+#include "core/debug_for_tester.h"
 #include "drive/settings_pause_manager.h"
 #include "garage/company.h"
 #include "garage/garage_menus.h"
+#include "garage/garage_prompts.h"
 #include "garage/garage_settings.h"
 #include "garage/garage_start_up.h"
 
@@ -20,6 +23,7 @@ constexpr float kRowHeight = 50;
 struct Choice {
   const char *name, *caption, *icon;
   void (S::*action)();
+  std::function<void()> elsewhere = {};  ///< in place of `action`, for another topic's
 };
 
 RefList<Button> AddButtons(const Ui& row, S& settings, float width,
@@ -28,7 +32,10 @@ RefList<Button> AddButtons(const Ui& row, S& settings, float width,
   RefList<Button> buttons;
   for (const Choice& choice : choices) {
     auto button = row.Secondary(
-        choice.name, choice.caption, [&settings, run = choice.action] { (settings.*run)(); },
+        choice.name, choice.caption,
+        [&settings, run = choice.action, elsewhere = choice.elsewhere] {
+          run ? (settings.*run)() : elsewhere();
+        },
         choice.icon);
     buttons.push_back(button.Size((width - theme::kGapSmall * (count - 1)) / count, kRowHeight));
   }
@@ -93,18 +100,34 @@ void AddGeneralPage(const Ui& page, MainGarageManager& garage) {
               {"OpenTwitter", "NEWS", "chat", &S::OpenTwitter},
               {"OpenInstagram", "PHOTOS", "photo_camera", &S::OpenInstagram},
               {"OpenYoutube", "VIDEOS", "smart_display", &S::OpenYoutube}});
-  // Our other games are offered only once their pages are set, as in the pause menu.
-  std::vector<Choice> games;
+  // The prompts that ask what the player thinks, and our other games once their pages are set,
+  // as in the pause menu.
+  auto& prompts = garage.Topic<GaragePrompts>();
+  std::vector<Choice> more{
+      {"AskForEnjoying", "FEEDBACK", "rate_review", nullptr, [&] { prompts.AskForEnjoying(); }},
+      {"AskForReview", "RATE US", "star_rate", nullptr, [&] { prompts.AskForReview(); }},
+      {"AskForFollowing", "FOLLOW US", "group_add", nullptr, [&] { prompts.AskForFollowing(); }}};
   if (!Settings::Current().Get("firstOtherGameUrl").empty()) {
-    games.push_back({"OpenFirstOtherGame", "MORE GAMES", "sports_esports", &S::OpenFirstOtherGame});
+    more.push_back({"OpenFirstOtherGame", "MORE GAMES", "sports_esports", &S::OpenFirstOtherGame});
   }
   if (!Settings::Current().Get("secondOtherGameUrl").empty()) {
-    games.push_back(
+    more.push_back(
         {"OpenSecondOtherGame", "MORE GAMES", "videogame_asset", &S::OpenSecondOtherGame});
   }
-  if (!games.empty()) AddButtons(page.Row(theme::kGapSmall), settings, kWidth, games);
+  AddButtons(page.Row(theme::kGapSmall), settings, kWidth, more);
   settings.activeButtonColor = theme::kSelected;
   settings.deactiveButtonColor = theme::kRaised;
+}
+
+// Under the driving page's right column, where the page has room.
+void AddTesterTools(const Ui& page, S& settings) {
+  auto tools = page.Column(theme::kGapSmall, "testerTools").At(218, -136);
+  const auto add = [&](const char* name, const char* caption, const char* icon, auto run) {
+    tools.Secondary(name, caption, run, icon).Size(404, 46);
+  };
+  add("LevelUp", "Tester: career +1", "trending_up", [&settings] { settings.LevelUp(); });
+  add("MoneyUp", "Tester: cash +30,000", "payments", [&settings] { settings.MoneyUp(); });
+  add("OpenTester", "Tester: online levels", "build", [] { BuildTesterPanel(); });
 }
 
 void AddDialogs(const Ui& ui, S& settings) {
@@ -156,6 +179,7 @@ void BuildGarageSettings(const Ui& ui, MainGarageManager& garage) {
   auto& shared = driving.Object().Add<SettingsPauseManager>();
   BuildSettingsPage(driving, shared);
   shared.musicAudioSource = garage.Topic<GarageStartUp>().backgroundMusicSource;
+  if (DebugForTester::toolsOffered) AddTesterTools(driving, settings);
 
   // Both pages offer the unit and the controller, so each catches up with the other as it opens.
   const auto show = [=, &settings, &shared](bool first) {

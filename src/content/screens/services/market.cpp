@@ -67,6 +67,7 @@ void BuildMarket(GameObject& root) {
   root.Add<AlphaTween>();
   // Under the garage's top bar, which stays in use.
   const auto page = Ui(root).Backdrop("market", theme::kNight).Layer(theme::kBarLayer - 1);
+  shop.background = page;
   const auto row = page.Row(theme::kGapLarge).At(0, -36);
   BuildExchangeCard(row, shop);
   BuildInviteCard(row, shop);
