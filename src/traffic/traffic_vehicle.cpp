@@ -260,6 +260,12 @@ Sequence TrafficVehicle::pooling() {
   TrafficController::Instance->getPoolPos2(Clone(followTarget->Owner()), Owner());
 }
 
+void TrafficVehicle::RecycleNow() {
+  if (poolState) return;
+  poolState = true;
+  TrafficController::Instance->getPoolPos2(Clone(followTarget->Owner()), Owner());
+}
+
 void TrafficVehicle::changeKinemathic(bool changePoolSatate) {
   Owner().SetPosition(followTarget->Owner().Position());
   AdvanceCart(5);

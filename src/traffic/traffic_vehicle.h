@@ -63,6 +63,8 @@ class TrafficVehicle : public Component, public ContactListener {
   /// The vehicle at the head of the queue that it stands in; itself if none is in its way.
   const TrafficVehicle& HeadOfQueue() const;
   void stopCar();
+  /// Hides it at once, to be placed anew.
+  void RecycleNow();
   void enterHighWay();
   void exitHighWay();
 
