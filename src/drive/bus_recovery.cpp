@@ -4,6 +4,7 @@
 #include "core/widget_tweens.h"
 #include "drive/cabin_controls.h"
 #include "drive/camera_views.h"
+#include "drive/challenge_setup.h"
 #include "drive/checkpoint_course.h"
 #include "drive/hud_tools.h"
 #include "drive/road_services.h"
@@ -21,7 +22,6 @@ namespace coachline {
 namespace {
 constexpr float kFadeSeconds = 3;
 constexpr Vec3 kDamping{7, 15, 7};
-constexpr float kLift = 3;        // m
 constexpr float kStuckSpeed = 1;  // km/h
 
 Ref<GameObject> NearestRestartPoint(const MenuController& menu, Vec3 bus) {
@@ -48,8 +48,8 @@ void BusRecovery::ResetCar() {
     if (flying && TheManager::vehicle_controller->speed > kStuckSpeed) return;
     if (!TheManager::onlineMode) RestartZone();
     menu.resetingCar = true;
-    bus.SetPose(bus.Position() + kUp * (TheManager::onlineMode ? kLift : 0),
-                Euler(0, bus.EulerAngles().y, 0));
+    const Pose upright{bus.Position(), Euler(0, bus.EulerAngles().y, 0)};
+    bus.SetPose(TheManager::onlineMode ? OnGround(upright) : upright);
     TheManager::vehicle_controller->Body().SetAngularVelocity(kZero);
   }
   router.touched = false;
@@ -68,8 +68,7 @@ bool BusRecovery::ResetOnlineRacer() const {
     return false;
   }
   Menu().resetingCar = true;
-  TeleportBus({last->Position() + kUp * (2 * kLift),
-               Euler(0, Heading(next->Position() - last->Position()), 0)});
+  TeleportBus({last->Position(), Euler(0, Heading(next->Position() - last->Position()), 0)});
   return true;
 }
 
@@ -102,8 +101,7 @@ Sequence BusRecovery::RestartZoneCar() {
   if (cabin.started) cabin.StartStopButton();
   menu.restartingCar = true;
   const Pose point = NearestRestartPoint(menu, body.Position())->WorldPose();
-  // The short drop ends in a landing, which is what clears the restart flags.
-  TeleportBus({point.position + kUp * 0.6f, point.rotation});
+  TeleportBus({point.position, point.rotation});
 
   Topic<RoadServices>().EndFuelGuidance();
   PathFinder& finder = *PathFinder::Instance;

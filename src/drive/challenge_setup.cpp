@@ -14,16 +14,23 @@
 #include "drive/result_panels.h"
 #include "drive/rewarded_boosts.h"
 #include "engine/base/format.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "engine/wheeled/wheel_collider.h"
 #include "online/online_car_manager.h"
 #include "online/online_manager.h"
+#include "traffic/traffic_controller.h"
 #include "vehicle/bus_assembly.h"
+#include "vehicle/car_collision.h"
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_wheel.h"
 #include "world/checkpoints.h"
 #include "world/event_properties.h"
 #include "world/event_status.h"
@@ -44,9 +51,63 @@ void ChallengeBoard::ShowPoints(float scored, int required) const {
   progress->SetValue(required > 0 ? scored / static_cast<float>(required) : 0);
 }
 
-void TeleportBus(const Pose& pose) {
+namespace {
+
+constexpr float kProbeAbove = 2.5f;  // m over a placing pose where the ground may be
+constexpr float kProbeBelow = 8;     // m under it
+constexpr float kRoomAround = 14;    // m from the bus within which traffic is moved away
+constexpr float kCameraBehind = 11;  // m from the bus to where the chase camera comes down
+constexpr float kCameraRoom = 5;     // m
+
+/// How high the bus's origin stands over the ground once its springs carry its weight.
+float RestHeight(const VehicleController& bus) {
+  float sum = 0;
+  int count = 0;
+  for (const auto& wheel : bus.Wheels()) {
+    const WheelCollider& collider = *wheel->wheelCollider;
+    const float top = bus.Owner().InverseTransformPoint(collider.Owner().Position()).y;
+    sum += collider.radius +
+           collider.suspensionDistance * (1 - collider.suspensionSpring.targetPosition) - top;
+    ++count;
+  }
+  return count > 0 ? sum / static_cast<float>(count) : 0;
+}
+
+/// The height of the scenery under a place, if there is some near it; vehicles don't count.
+std::optional<float> GroundUnder(const RigidBody& bus, Vec3 place) {
+  Vec3 from = place + kUp * kProbeAbove;
+  const float lowest = place.y - kProbeBelow;
+  while (from.y > lowest) {
+    const auto hit = physics::RaycastSolid(bus, from, -kUp, from.y - lowest);
+    if (!hit) return std::nullopt;
+    if (!hit->collider->Carrier().Get<RigidBody>()) return hit->point.y;
+    from = hit->point - kUp * 0.05f;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Pose OnGround(Pose pose) {
+  const VehicleController& bus = *TheManager::vehicle_controller;
+  if (const auto ground = GroundUnder(bus.Body(), pose.position)) {
+    pose.position.y = *ground + RestHeight(bus);
+  }
+  return pose;
+}
+
+void TeleportBus(const Pose& wanted) {
+  // Dropped from a height, the bus would land with a speed and a jump to its name.
+  const Pose pose = OnGround(wanted);
   TheManager::carObject->SetPose(pose);
   TheManager::vehicle_controller->Halt();
+  // Set down on its wheels it never leaves the ground, so its next full contact is the landing
+  // that ends the reset.
+  if (TheManager::carCollision) TheManager::carCollision->grounded = false;
+  if (const auto traffic = TrafficController::Instance) {
+    traffic->MakeRoom(pose.position, kRoomAround);
+    traffic->MakeRoom(pose.position - pose.rotation * kForward * kCameraBehind, kCameraRoom);
+  }
   GameObject& rig = TheManager::vehicle_camera->Owner();
   if (!rig.Parent()) rig.SetRotation(pose.rotation);
 }

@@ -58,7 +58,10 @@ class ChallengeSetup : public DriveTopic {
   const ChallengeBoard* board = nullptr;
 };
 
-/// Puts the player's bus down at rest, with the camera behind it.
+/// The pose lowered or raised so that the player's bus stands on the ground under it.
+Pose OnGround(Pose pose);
+/// Puts the player's bus down at rest on the ground, with the camera behind it and no traffic in
+/// its place.
 void TeleportBus(const Pose& pose);
 
 }  // namespace coachline

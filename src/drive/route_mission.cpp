@@ -4,6 +4,7 @@
 #include "core/widget_tweens.h"
 #include "drive/cabin_controls.h"
 #include "drive/camera_views.h"
+#include "drive/challenge_setup.h"
 #include "drive/checkpoint_course.h"
 #include "drive/drive_distances.h"
 #include "drive/driving_controls.h"
@@ -37,6 +38,7 @@ namespace {
 
 constexpr float kSkipTimeScale = 5;
 constexpr float kDimmedResetAlpha = 0.1f;
+constexpr float kBoardingSwing = 45;  // degrees round from behind, towards the doors
 
 BusDoorSystem& BusDoors() { return *TheManager::carObject->Get<BusDoorSystem>(); }
 
@@ -72,8 +74,7 @@ void RouteMission::ShowViewAfter(int view) const {
   auto& views = Topic<CameraViews>();
   views.currentCameraModeNumber = view;
   views.ChangeCamera(false);
-  // From the side with the doors, but not so far round that the shelters come between.
-  views.rotationYAxis = TheManager::carObject->EulerAngles().y - 24;
+  views.rotationYAxis = TheManager::carObject->EulerAngles().y - kBoardingSwing;
 }
 
 Sequence RouteMission::Board() {
@@ -114,7 +115,7 @@ void RouteMission::MoveToDeparture() {
 
   const GameObject& start = *busStation->startPoint;
   passengerController::HoldBus(false);
-  TheManager::carObject->SetPose(start.Position() + kUp, start.Rotation());
+  TeleportBus({start.Position(), start.Rotation()});
   ShowViewAfter(CameraViews::kHood);
 
   const GameObject& spot = *finishCheckpoint->Get<RouteDestination>()->parkingSpot;
@@ -182,6 +183,11 @@ void RouteMission::EndRoute() {
 }
 
 void RouteMission::CancelRoute() {
+  CloseDoors();
+  // Left before setting off, the bus still stands at the stop.
+  if (!boarded && busStation) {
+    TheManager::carObject->Get<BusStationSystem>()->HoldOffer(busStation->Owner());
+  }
   EndRoute();
   BusTextAnim::ShowIdle();
   Topic<PassengerComfort>().Reset();

@@ -126,6 +126,14 @@ void TrafficController::getPoolPos2(GameObject& followTarget, GameObject& Car) {
   Car.Get<RigidBody>()->SetKinematic();
 }
 
+void TrafficController::MakeRoom(Vec3 place, float radius) const {
+  if (!TraffiCarsPoolContainer) return;
+  for (const Ref<GameObject>& object : TraffiCarsPoolContainer->Children()) {
+    TrafficVehicle& vehicle = *object->Get<TrafficVehicle>();
+    if (object->Active() && Distance(object->Position(), place) < radius) vehicle.RecycleNow();
+  }
+}
+
 Sequence TrafficController::changeDistanceForiNIT(int time) {
   co_await RealSeconds(static_cast<float>(time));
   DistanceToPoint = _BufferDistanceToPoint;

@@ -49,6 +49,8 @@ class TrafficController : public Component {
   void StartController2(bool trigger);
   /// Hides a vehicle and places it anew on the cart `followTarget`.
   void getPoolPos2(GameObject& followTarget, GameObject& Car);
+  /// Places anew, away from the bus, every vehicle within `radius` metres of `place`.
+  void MakeRoom(Vec3 place, float radius) const;
   /// Brings the widened distances back after `time` real seconds.
   Sequence changeDistanceForiNIT(int time);
   /// Undoes a city area's distances.

@@ -18,9 +18,7 @@ namespace {
 
 constexpr float kForwardRayHeight = 1.85f;  // m
 constexpr float kTurnBrakeDegrees = 4;
-constexpr int kLongestRing = 12;  // vehicles
 constexpr int kLongestQueue = 60;
-constexpr float kSqueezeSeconds = 1.2f;
 
 }  // namespace
 
@@ -89,27 +87,32 @@ void TrafficVehicle::DriveOn() {
   const auto hit = physics::Raycast(Owner().Position() + kUp * kForwardRayHeight, Owner().Forward(),
                                     followDistance, layer);
   blocker = {};
+  heldUp = static_cast<bool>(hit);
   if (hit && hit->collider->Owner().Get<TrafficLightRayCeck>()) {
     ObeyStopLine(hit->collider->Owner());
-  } else if (hit && WaitsFor(hit->collider->Carrier())) {
-    setCartSpeed(0);
-    applyBreakForce(0);
+  } else if (hit) {
+    WaitFor(hit->collider->Carrier());
   } else {
     FollowOverGround();
   }
   rbV = ForwardSpeed();
 }
 
-// Vehicles that wait for one another in a ring would block their junction for good, so the first
-// to find itself in one squeezes through.
-bool TrafficVehicle::WaitsFor(const GameObject& obstacle) {
+// Anything on its rays' layers that is ahead holds it up; a vehicle is remembered as the one that
+// it queues behind.
+void TrafficVehicle::WaitFor(const GameObject& obstacle) {
   blocker = obstacle.Get<TrafficVehicle>();
-  if (!blocker) return true;
-  Ref<TrafficVehicle> next = blocker;
-  for (int i = 0; i < kLongestRing && next && next.Get() != this; ++i) next = next->blocker;
-  if (next.Get() == this && ForwardSpeed() < 1) squeezingUntil = Time::Now() + kSqueezeSeconds;
-  if (Time::Now() < squeezingUntil) blocker = {};
-  return static_cast<bool>(blocker);
+  setCartSpeed(0);
+  applyBreakForce(0);
+}
+
+TrafficVehicle::State TrafficVehicle::Now() const {
+  constexpr double kShakenSeconds = 3;
+  constexpr float kStandingSpeed = 0.3f;  // m/s
+  if (poolState || !Owner().Active()) return State::pooled;
+  if (stopTheCar || Time::Now() - hitAt < kShakenSeconds) return State::hit;
+  if (IsWaiting() || heldUp) return State::waiting;
+  return Length(rb->Velocity()) < kStandingSpeed ? State::stopped : State::driving;
 }
 
 const TrafficVehicle& TrafficVehicle::HeadOfQueue() const {
@@ -122,6 +125,7 @@ void TrafficVehicle::ObeyStopLine(const GameObject& marker) {
   const Ref<TrafficLight> light = marker.Get<TrafficLightRayCeck>()->light;
   if (!light || marker.Get<Passenger>()) applyBreakForce(0);
   if (light && light->_LightState == TrafficLight::TrafficLightState::green) {
+    heldUp = false;
     fAdd(pace.maxFollowSpeed * 70 / 100);
     getDistance();
     rotate(getAngle());
@@ -213,7 +217,7 @@ void TrafficVehicle::checkAngleRay() {
   const Ref<GameObject> seen = CornerRayHit(1, leftRigtRayDistance, 0);
   if (!seen) return;
   if (const Ref<TrafficCar> car = seen->Get<TrafficCar>()) {
-    if (car->priority < priority || !WaitsFor(*seen)) return;
+    if (car->priority < priority) return;
     YieldFor(car->priority > priority ? changeStopStateAfterHit : changeStopStateAfterHit / 3);
   } else if (seen->Get<VehicleController>()) {
     YieldFor(changeStopStateAfterHit);
@@ -260,6 +264,12 @@ Sequence TrafficVehicle::pooling() {
   TrafficController::Instance->getPoolPos2(Clone(followTarget->Owner()), Owner());
 }
 
+void TrafficVehicle::RecycleNow() {
+  if (poolState) return;
+  poolState = true;
+  TrafficController::Instance->getPoolPos2(Clone(followTarget->Owner()), Owner());
+}
+
 void TrafficVehicle::changeKinemathic(bool changePoolSatate) {
   Owner().SetPosition(followTarget->Owner().Position());
   AdvanceCart(5);
@@ -289,10 +299,12 @@ void TrafficVehicle::OnTriggerEnter(Collider& other) {
 
 void TrafficVehicle::OnCollisionEnter(const Collision& collision) {
   const GameObject& other = collision.other.Carrier();
-  const Ref<VehicleController> bus =
-      other.tag == "Player" ? other.Get<VehicleController>() : nullptr;
-  if (!bus) return;
-  if (bus->speed > static_cast<float>(playerHitStopCarLimit)) stopTheCar = true;
+  const Ref<VehicleController> bus = other.Get<VehicleController>();
+  if (!bus && !other.Get<TrafficVehicle>()) return;
+  hitAt = Time::Now();
+  if (bus && other.tag == "Player" && bus->speed > static_cast<float>(playerHitStopCarLimit)) {
+    stopTheCar = true;
+  }
   if (hitCounter >= overlappingHitSounds || !Owner().Get<AudioSource>()->Enabled()) return;
   ++hitCounter;
   PlayOneOf(carHitSounds, 4);

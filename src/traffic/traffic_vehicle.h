@@ -60,9 +60,15 @@ class TrafficVehicle : public Component, public ContactListener {
   void Follow(PathCart& cart);
   /// Puts it on its cart and, with `changePoolSatate`, sets it going.
   virtual void changeKinemathic(bool changePoolSatate);
+  enum class State { driving, waiting, stopped, hit, pooled };
+  /// What it is doing, as a player would tell: being placed anew, just hit or stopped by a hard
+  /// hit, held up by something ahead or a wait, standing for no such reason, or driving.
+  State Now() const;
   /// The vehicle at the head of the queue that it stands in; itself if none is in its way.
   const TrafficVehicle& HeadOfQueue() const;
   void stopCar();
+  /// Hides it at once, to be placed anew.
+  void RecycleNow();
   void enterHighWay();
   void exitHighWay();
 
@@ -92,7 +98,7 @@ class TrafficVehicle : public Component, public ContactListener {
 
  private:
   void FollowOverGround();
-  bool WaitsFor(const GameObject& obstacle);
+  void WaitFor(const GameObject& obstacle);
   void ObeyStopLine(const GameObject& marker);
   float getDistance() const;
   float getAngle() const;
@@ -114,8 +120,9 @@ class TrafficVehicle : public Component, public ContactListener {
 
   Pace streetPace;
   Ref<TrafficVehicle> blocker;  // the vehicle that it waits for
-  double squeezingUntil = 0;    // game time
   bool restarting = false;      // put on its cart, and not driving yet
+  bool heldUp = false;          // its forward ray sees something to stop for
+  double hitAt = -1e9;          // game time of its last contact with another vehicle
   float rbV = 0;
   int carAraundSoundCounter = 0;
   int hitCounter = 0;

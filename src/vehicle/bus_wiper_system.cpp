@@ -17,21 +17,21 @@ void BusWiperSystem::Awake() {
   }
 }
 
+// The arms sweep together, so the first one's turn drives the cycle for all of them: one report at
+// each end of a sweep, and one next sweep.
 void BusWiperSystem::StartWiper() {
   for (const Wiper& wiper : wipers) {
-    Tween(wiper.arm)
-        .RotateLocal(wiper.sweptPoint->LocalEulerAngles(), kSweepSeconds)
-        .Ease(kSweep)
-        .Then([this, arm = wiper.arm] { StartedWiper(*arm); });
+    auto sweep = Tween(wiper.arm)
+                     .RotateLocal(wiper.sweptPoint->LocalEulerAngles(), kSweepSeconds)
+                     .Ease(kSweep);
+    if (&wiper == &wipers.front()) sweep.Then([this, arm = wiper.arm] { StartedWiper(*arm); });
   }
 }
 
 void BusWiperSystem::StopWiper() {
   for (const Wiper& wiper : wipers) {
-    Tween(wiper.arm)
-        .RotateLocal(wiper.restAngles, kSweepSeconds)
-        .Ease(kSweep)
-        .Then([this, arm = wiper.arm] { StoppedWiper(*arm); });
+    auto sweep = Tween(wiper.arm).RotateLocal(wiper.restAngles, kSweepSeconds).Ease(kSweep);
+    if (&wiper == &wipers.front()) sweep.Then([this, arm = wiper.arm] { StoppedWiper(*arm); });
   }
 }
 

@@ -56,7 +56,12 @@ void InteriorCameraControl::Update() {
 void InteriorCameraControl::FollowSwipe() {
   const auto& touches = GetSystem<Input>().Touches();
   if (touches.empty() || (touches.size() == 1 && touches.front().phase == TouchPhase::Ended)) {
-    rotateBase = std::exchange(sliding, false) || rotateBase;
+    // Turning back, the view passes the left mirror before it is at rest, so that one is live again
+    // from the moment the finger lifts.
+    if (std::exchange(sliding, false)) {
+      rotateBase = true;
+      ShowMirrors(true, Owner().LocalRotation().y * Sign(Owner().LocalRotation().w) > 0);
+    }
     return;
   }
   if (touches.size() > 1) return;

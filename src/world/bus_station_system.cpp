@@ -40,6 +40,7 @@ void BusStationSystem::OnTriggerEnter(Collider& other) {
   if (!IsPlayers()) return;
   const GameObject& trigger = other.Owner();
   if (trigger.tag == "Station") {
+    if (heldStation && trigger.Parent().Get() == heldStation.Get()) return;
     passengerController::Instance->spawnPassengers(
         trigger.Position(), passengerSpawnCount, Owner().Position(),
         static_cast<int>(Owner().Get<BusInsidePoints>()->LuggageAreas.size()));
@@ -56,7 +57,10 @@ void BusStationSystem::OnTriggerEnter(Collider& other) {
 
 void BusStationSystem::OnTriggerExit(Collider& other) {
   if (!IsPlayers()) return;
-  if (other.Owner().tag == "Station") passengerController::Instance->DestroyPassengers();
+  if (other.Owner().tag == "Station") {
+    passengerController::Instance->DestroyPassengers();
+    if (heldStation && other.Owner().Parent().Get() == heldStation.Get()) heldStation = {};
+  }
   if (other.Owner().tag == "stopped") LeaveStopBox(other.Owner());
 }
 
@@ -64,6 +68,7 @@ void BusStationSystem::TouchStopBox(const GameObject& box) {
   stoppedCount = std::min(stoppedCount + 1, kStopBoxes);
   const auto event = box.GetInParent<EventProperties>();
   if (stoppedCount < kStopBoxes || !event || event->once) return;
+  if (heldStation && box.Parent().Get() == heldStation.Get()) return;
   event->once = true;
   MenuController::Instance->eventProperties = event;
   const auto station = box.GetInParent<BusStations>();

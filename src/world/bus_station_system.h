@@ -21,6 +21,9 @@ class BusStationSystem : public Component, public ContactListener {
   /// The same, then sends the conductor out.
   void PassengerEnter(const GameObject& stop) const;
   void LeaveOrCancelEvent() { stoppedCount = 0; }
+  /// A route left at this station is not offered again, nor are new people sent to its stop,
+  /// until the bus has driven out of the station's lane.
+  void HoldOffer(Ref<GameObject> station) { heldStation = station; }
 
   /// Moves the entries of `list` into a new one, in random order.
   static RefList<GameObject> Randomize(RefList<GameObject>& list);
@@ -32,6 +35,7 @@ class BusStationSystem : public Component, public ContactListener {
   bool rndSeats = true;
 
  private:
+  Ref<GameObject> heldStation;
   bool IsPlayers() const;
   void TouchStopBox(const GameObject& box);
   void LeaveStopBox(const GameObject& box);

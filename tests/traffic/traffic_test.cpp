@@ -1,4 +1,5 @@
 #include "core/pref_manager_for_station.h"
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/spline_path.h"
 #include "support/freeroam_test.h"
 #include "traffic/traffic_car_bus.h"
@@ -93,17 +94,28 @@ TEST_F(TrafficTest, CarsQueueAtRedAndGoAtGreen) {
   EXPECT_GT(second.Position().x, junction.x);
 }
 
-TEST_F(TrafficTest, CarsThatBlockEachOtherFreeThemselves) {
+TEST_F(TrafficTest, ACarQueuesBehindOneThatStandsAndHearsItWhenPushedIntoIt) {
   ASSERT_TRUE(Fill());
   RunFor(1);
   KeepCars(2);
   const Vec3 middle = map.JunctionNamed("city-c3").position - kRight * 110.0f;
-  TrafficVehicle& oneWay = PutOnLane(0, 18, middle - kRight * 25.0f);
-  TrafficVehicle& wrongWay = PutOnLane(1, 18, middle + kRight * 25.0f);
-  wrongWay._direction = PathDirection::Direction::incoming;
-  wrongWay.changeKinemathic(true);
-  EXPECT_TRUE(RunUntil(
-      [&] { return oneWay.Owner().Position().x > wrongWay.Owner().Position().x + 15; }, 15));
+  TrafficVehicle& ahead = PutOnLane(0, 18, middle + kRight * 20.0f);
+  TrafficVehicle& behind = PutOnLane(1, 18, middle - kRight * 25.0f);
+  RunFor(1);  // started, which clears a hard hit
+  ahead.stopTheCar = true;
+  RunFor(12);
+  const float gap = ahead.Owner().Position().x - behind.Owner().Position().x;
+  EXPECT_EQ(behind.Now(), TrafficVehicle::State::waiting);
+  EXPECT_LT(SpeedOf(behind.Owner()), 0.5f);
+  EXPECT_GT(gap, 4);
+  EXPECT_LT(gap, 20);
+
+  // Shoved into the one ahead, it touches it: both are hit, and one of them is heard.
+  behind.Owner().SetPosition(ahead.Owner().Position() - kRight * 3.5f);
+  behind.Owner().Get<RigidBody>()->SetVelocity(kRight * 8.0f);
+  EXPECT_TRUE(RunUntil([&] { return behind.Now() == TrafficVehicle::State::hit; }, 3));
+  EXPECT_TRUE(ahead.Owner().Get<AudioSource>()->IsPlaying() ||
+              behind.Owner().Get<AudioSource>()->IsPlaying());
 }
 
 TEST_F(TrafficTest, ACarThatIsHiddenWhileItStartsDrivesOffWhenShownAgain) {

@@ -13,6 +13,7 @@
 #include "play/output.h"
 #include "play/player.h"
 #include "play/script.h"
+#include "vehicle/bus_door_system.h"
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -25,6 +26,11 @@ constexpr float kUprightAngle = 45;       // degrees
 VehicleController& Bus() {
   if (!TheManager::vehicle_controller) throw Failure("there is no bus");
   return *TheManager::vehicle_controller;
+}
+
+bool DoorsOpen(const GameObject& bus) {
+  const auto doors = bus.Get<BusDoorSystem>();
+  return doors && (doors->isDoorOpen || doors->isLuggageDoorOpen);
 }
 
 const Report kBus("bus", [](Words&) -> Step {
@@ -44,6 +50,16 @@ const Condition kSpeed("speed", [](Words& words) -> Check {
   const Comparison compare(words);
   return [compare, wanted = words.Number("km/h")](Player&) {
     return Verdict{compare(Bus().speed, wanted), fmt::format("the speed is {}", Bus().speed)};
+  };
+});
+
+// Whether any door of the bus stands open: `doors open` or `doors closed`.
+const Condition kDoors("doors", [](Words& words) -> Check {
+  const bool open = words.Accept("open");
+  if (!open && !words.Accept("closed")) throw ScriptError("doors: open or closed");
+  return [open](Player&) {
+    const bool isOpen = DoorsOpen(Bus().Owner());
+    return Verdict{isOpen == open, isOpen ? "a door is open" : "the doors are closed"};
   };
 });
 

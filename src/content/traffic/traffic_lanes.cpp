@@ -141,9 +141,9 @@ void AddCityAreas(GameObject& parent, const WorldMap& map) {
   }
 }
 
-/// Traffic keeps out of its own way by rays alone: a jam of tangled bodies would never clear.
+/// Vehicles meet one another, but pass the barriers that only stop the player's bus.
 void SeparateLayers() {
-  physics::IgnoreLayerCollision(kTrafficLayer, kTrafficLayer);
+  physics::IgnoreLayerCollision(kTrafficLayer, kTrafficLayer, false);
   physics::IgnoreLayerCollision(kTrafficLayer, kBarrierLayer);
   for (int layer = 0; layer < 32; ++layer) {
     physics::IgnoreLayerCollision(kTrafficSoundLayer, layer, layer != layers::kBus);

@@ -116,7 +116,7 @@ void BuildVehicle(GameObject& root, TrafficVehicle& vehicle, const TrafficModel&
   vehicle.pace = PaceOf(model, isLong ? 10.5f : 11.5f);
   vehicle.highWayPace = PaceOf(model, isLong ? 16 : 17);
   vehicle.maxDistanceToTarget = static_cast<int>(kLead);
-  vehicle.followDistance = model.size.z / 2 + 9;
+  vehicle.followDistance = model.size.z / 2 + 14;
   vehicle.layer = MaskOf(kTrafficLayer, layers::kBus);
   const Vec3 corner(model.size.x / 2 - 0.1f, 0, model.size.z / 2 - 0.3f);
   vehicle.rightRay = root.AddChild("RightRay", corner + kUp * 0.8f, Euler(0, 10, 0));

@@ -13,8 +13,11 @@ std::vector<float> AudioClip::Render() const {
 
 void RegisterClip(std::string_view path, float seconds, AudioClip::Recipe recipe,
                   AudioClip::Kind kind) {
-  Resources::Register<AudioClip>(
-      std::string(path), [=] { return std::make_shared<AudioClip>(seconds, recipe, kind); });
+  Resources::Register<AudioClip>(std::string(path), [=, name = std::string(path)] {
+    auto clip = std::make_shared<AudioClip>(seconds, recipe, kind);
+    clip->name = name;
+    return clip;
+  });
 }
 
 AudioClipPtr LoadClip(std::string_view path) { return Resources::Require<AudioClip>(path); }

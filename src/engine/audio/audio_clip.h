@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,8 @@ class AudioClip {
       : seconds(seconds), recipe(std::move(recipe)), kind(kind) {}
 
   float Length() const { return seconds; }
+  /// Its resource path, empty for a clip made in place.
+  std::string name;
   /// The samples at `Synth::kRate`, in -1..1. The ends are faded, or joined for a loop.
   std::vector<float> Render() const;
 

@@ -29,6 +29,8 @@ class AudioSystem : public System {
   void Add(AudioSource& source);
   void Add(AudioListener& listener);
   AudioSource& FlatSource();
+  /// The sources that have been shown, in the order they last started.
+  const RefList<AudioSource>& Sources() const { return sources; }
 
   float masterVolume = 1;
   bool muted = false;
