@@ -76,7 +76,9 @@ float DriveAlong(Game& game, const Polyline& line, float kmh, const std::functio
     const float wanted = Clamp(SignedAngle(bus.Owner().Forward(), Flat(aim), kUp) / 25, -1, 1);
     hold(Key::D, wanted > 0.02f && bus.steerInput < wanted);
     hold(Key::A, wanted < -0.02f && bus.steerInput > wanted);
-    hold(Key::W, bus.speed < kmh);
+    // Like a player, it eases off where the line bends away more than the wheels turn.
+    const float bendKmh = std::abs(wanted) < 0.6f ? kmh : std::min(kmh, 30.f);
+    hold(Key::W, bus.speed < bendKmh);
     game.Tick();
   }
   for (const Key key : {Key::A, Key::D, Key::W}) hold(key, false);

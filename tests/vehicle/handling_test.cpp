@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/wheeled/chassis_sway.h"
 #include "engine/wheeled/computer_driver.h"
 #include "test_pad.h"
 
@@ -23,7 +24,9 @@ INSTANTIATE_TEST_SUITE_P(Axles, HandlingTest, testing::Values(2, 3));
 TEST_P(HandlingTest, AcceleratesToItsTopSpeed) {
   car.gasInput = 1;
   const float seconds = Figure("secondsTo50", TimeUntil([&] { return car.speed >= 50; }));
-  EXPECT_GT(seconds, 5);
+  Figure("metresTo50", bus.Position().z);
+  // Heavy, but never a chore.
+  EXPECT_GT(seconds, 7);
   EXPECT_LT(seconds, 10);
   Figure("moreSecondsToTop", TimeUntil([&] { return car.speed >= car.maxspeed * 0.97f; }));
   RunFor(10);
@@ -36,8 +39,16 @@ TEST_P(HandlingTest, BrakesInAStraightLineAndNeverReversesByItself) {
   const Vec3 from = bus.Position();
   car.gasInput = 0;
   car.brakeInput = 0.6f;
-  RunFor(8);
+  float dive = 0;
+  TimeUntil(
+      [&] {
+        dive = std::max(dive, car.chassis->Get<ChassisSway>()->Pitch());
+        return false;
+      },
+      8);
   EXPECT_LT(Figure("metresToStop", bus.Position().z - from.z), 25);
+  EXPECT_GT(bus.Position().z - from.z, 16);
+  EXPECT_GT(Figure("noseDive", dive), 1);
   EXPECT_NEAR(bus.Position().x, 0, 0.1f);
   EXPECT_LT(car.speed, 0.01f);
   EXPECT_EQ(car.direction, 1);
@@ -61,6 +72,103 @@ TEST_P(HandlingTest, TurnsTightly) {
       40);
   EXPECT_LE(Figure("turningCircle", swept.Size().x), 22);
   EXPECT_GT(swept.Center().x, 5);
+}
+
+// The handling table of docs/physics.md, driven as a thumb on an arrow does: the input rises at
+// 2 a second while held and falls at 5 a second once let go.
+class ArrowThumb {
+ public:
+  explicit ArrowThumb(VehicleController& car) : car(car) {}
+  void Press(float direction) { held = direction; }
+  void Step() {
+    constexpr float kRise = 2, kFall = 5;
+    const float dt = Time::kTickSeconds;
+    right = Clamp01(right + dt * (held > 0 ? kRise : -kFall));
+    left = Clamp01(left + dt * (held < 0 ? kRise : -kFall));
+    car.steerInput = right - left;
+  }
+
+ private:
+  VehicleController& car;
+  float held = 0;
+  float right = 0;
+  float left = 0;
+};
+
+class HandlingTableTest : public HandlingTest {
+ protected:
+  /// Runs with the arrows as they are and the gas keeping `kmh`.
+  void Drive(ArrowThumb& thumb, float kmh, float seconds, const std::function<void()>& look = {}) {
+    TimeUntil(
+        [&] {
+          thumb.Step();
+          car.gasInput = car.speed < kmh ? 1.f : 0.f;
+          if (look) look();
+          return false;
+        },
+        seconds);
+  }
+  /// Up to speed, straight along +z from x 0.
+  void Settle(float kmh) {
+    Reach(kmh);
+    ArrowThumb none(car);
+    Drive(none, kmh, 2);
+    bus.SetPose({0, bus.Position().y, bus.Position().z}, kNoRotation);
+    car.Body().SetVelocity(kForward * (kmh / kKmhPerMps));
+    car.Body().SetAngularVelocity(kZero);
+    Drive(none, kmh, 0.5f);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Axles, HandlingTableTest, testing::Values(2, 3));
+
+TEST_P(HandlingTableTest, ATapMovesLessThanHalfALane) {
+  Settle(50);
+  ArrowThumb thumb(car);
+  thumb.Press(1);
+  Drive(thumb, 50, 0.2f);
+  thumb.Press(0);
+  // A driver sees the drift and answers within two seconds.
+  Drive(thumb, 50, 2);
+  EXPECT_LT(Figure("tapSidewaysAt50", bus.Position().x), 1.75f);
+  EXPECT_GT(bus.Position().x, 0.05f);
+}
+
+TEST_P(HandlingTableTest, ChangesLaneInAboutTwoSeconds) {
+  Settle(50);
+  ArrowThumb thumb(car);
+  for (const float direction : {1.f, -1.f, 0.f}) {
+    thumb.Press(direction);
+    Drive(thumb, 50, direction == 0 ? 0.3f : 1);
+  }
+  const float heading = Heading(bus.Forward());
+  EXPECT_NEAR(Figure("laneChangeSidewaysAt50", bus.Position().x), 3.5f, 1.25f);
+  EXPECT_LT(std::abs(Figure("laneChangeHeading", DeltaAngle(0, heading))), 6);
+}
+
+TEST_P(HandlingTableTest, AHeldArrowTurnsASquareCornerSteadily) {
+  Settle(26);
+  ArrowThumb thumb(car);
+  thumb.Press(1);
+  float seconds = 0;
+  bool turned = false;
+  Drive(thumb, 26, 8, [&] {
+    turned |= DeltaAngle(0, Heading(bus.Forward())) >= 90;
+    if (!turned) seconds += Time::kTickSeconds;
+  });
+  EXPECT_GE(Figure("secondsToTurn90At26", seconds), 2.5f);
+  EXPECT_LT(seconds, 4.5f);
+}
+
+TEST_P(HandlingTableTest, LeansInABend) {
+  Settle(40);
+  ArrowThumb thumb(car);
+  thumb.Press(1);
+  float roll = 0;
+  Drive(thumb, 40, 4,
+        [&] { roll = std::max(roll, std::abs(DeltaAngle(0, car.chassis->LocalEulerAngles().z))); });
+  EXPECT_GT(Figure("rollAt40", roll), 1.5f);
+  EXPECT_LT(roll, 6);
 }
 
 TEST_P(HandlingTest, SwervesWithoutTippingOrSpinning) {

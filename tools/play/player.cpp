@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "online/network.h"
 #include "online/online_manager.h"
+#include "play/driving_record.h"
 #include "play/widgets.h"
 
 namespace coachline::play {
@@ -36,6 +37,7 @@ void Player::Tick() {
   measurements.tickMs.push_back(
       std::chrono::duration<float, std::milli>(Clock::now() - start).count());
   FailOnLoggedErrors();
+  RecordDriving(measurements);
   if (afterTick) afterTick();
 }
 

@@ -34,6 +34,8 @@ struct Measurements {
   std::vector<float> frameMs;
   double triangles = 0;
   double drawCalls = 0;
+  double offRoadSeconds = 0;
+  int hits = 0;
 };
 
 /// The running game, as the commands of a script use it.

@@ -86,6 +86,8 @@ void PrintStats(Player& player) {
       {"traffic", TrafficCount()},
       {"rss_mib", ResidentMib()},
       {"state_hash", StateHash()},
+      {"off_road_s", Rounded(measured.offRoadSeconds)},
+      {"hits", measured.hits},
   });
 }
 

@@ -6,8 +6,8 @@
 
 namespace coachline {
 namespace {
-constexpr float kFrequency = 6;  // rad/s
-constexpr float kDampingRatio = 0.45f;
+constexpr float kFrequency = 4.5f;  // rad/s; a heavy body on soft springs
+constexpr float kDampingRatio = 0.5f;
 constexpr float kMostAcceleration = 9;  // m/s²; a crash must not fold the body over
 }  // namespace
 

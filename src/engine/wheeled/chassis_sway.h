@@ -10,8 +10,8 @@ class RigidBody;
 /// Leans its object, the visible body, as the vehicle below it speeds up, brakes and turns.
 class ChassisSway : public Component {
  public:
-  float pitchPerAcceleration = 0.16f;  // degrees per m/s²
-  float rollPerAcceleration = 0.33f;
+  float pitchPerAcceleration = 0.3f;  // degrees per m/s²
+  float rollPerAcceleration = 0.6f;
   bool rollLocked = false;
 
   /// The nose-down lean in degrees.

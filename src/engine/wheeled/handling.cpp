@@ -8,8 +8,11 @@
 
 namespace coachline {
 namespace {
-constexpr float kSteerRate = 5;         // full locks per second
-constexpr float kHalfLockSpeed = 30;    // km/h at which about half of the lock is left
+constexpr float kSteerRate = 3;       // full locks per second
+constexpr float kHalfLockSpeed = 30;  // km/h at which about half of the lock is left
+// Above a walking pace the lock is cut to what a bus driver would ask of the tyres, so that full
+// steering gives the same easy sideways pull at any speed and a held key never swings the bus.
+constexpr float kLockCornering = 4.2f;  // m/s²
 constexpr float kMostCornering = 8.5f;  // m/s² that the steering help asks for
 constexpr float kHelpRate = 4;          // 1/s at full strength
 constexpr float kStabilityAngle = 7;    // degrees of slide that stability control lets pass
@@ -56,7 +59,12 @@ float WheeledVehicle::SteeringLock() const {
   const float pace = speed / kHalfLockSpeed;
   const float lockLeft = (1 - Clamp01(speed / highspeedsteerAngleAtspeed)) / (1 + pace * pace);
   // The whole lock stays available up to a running pace, for parking.
-  return Lerp(highspeedsteerAngle, steerAngle, lockLeft * 1.35f);
+  const float lock = Lerp(highspeedsteerAngle, steerAngle, lockLeft * 1.35f);
+  if (driftAssist) return lock;
+  const float metresPerSecond = std::max(speed / kKmhPerMps, 0.1f);
+  const float comfortable =
+      std::atan(kLockCornering * Wheelbase() / (metresPerSecond * metresPerSecond)) * kRadToDeg;
+  return std::min(lock, comfortable);
 }
 
 void WheeledVehicle::SteerWheels() {

@@ -16,7 +16,7 @@ struct Gear {
   float pull;      // N at the ground per N m of engine torque
 };
 constexpr std::array<Gear, WheeledVehicle::totalGears> kGears{
-    {{0.25f, 20}, {0.40f, 15.5f}, {0.56f, 12}, {0.73f, 9.5f}, {0.91f, 7.5f}, {1.12f, 6}}};
+    {{0.25f, 15}, {0.40f, 12.5f}, {0.56f, 10.5f}, {0.73f, 9}, {0.91f, 7.5f}, {1.12f, 6}}};
 constexpr float kRatedSpeed = 85;        // km/h for which `pull` holds; longer gears pull less
 constexpr float kLongestGearing = 220;   // km/h
 constexpr float kShiftUpRevs = 0.9f;     // shares of the rev limit
@@ -28,7 +28,12 @@ constexpr float kBoostOverspeed = 1.09f;
 constexpr float kStabilityGas = 0.4f;  // what stability control leaves of the drive
 constexpr float kAidGrip = 0.92f;      // share of a tyre's grip that ABS and TCS allow
 
-constexpr float kBrakeGain = 1.6f;      // total wheel torque per unit of `brakeTorque`
+// A full bus answers the pedals slowly: the pull builds up as the engine takes the load, and the
+// air brakes take a moment to bite.
+constexpr float kSpoolRate = 2.5f;    // shares of the full pull per second
+constexpr float kBrakeBuildRate = 4;  // shares of the full brake per second
+
+constexpr float kBrakeGain = 1.25f;     // total wheel torque per unit of `brakeTorque`
 constexpr float kRollingBrake = 0.03f;  // pedal equivalent while coasting
 constexpr float kHoldSpeed = 2;         // km/h under which a vehicle without gas holds itself
 
@@ -102,17 +107,22 @@ float WheeledVehicle::DriveForce() const {
   const float carried = body->Mass() * cruisingDrag * travel / kKmhPerMps;
   const float limit = maxspeed * (boost > 1 ? kBoostOverspeed : 1);
   const float governor = Clamp01((limit - travel) / kGovernorBand + 0.7f);
-  const float force = (pull * (stabilityCut ? kStabilityGas : 1) + carried) * EffectiveGas();
+  const float force =
+      (pull * (stabilityCut ? kStabilityGas : 1) + carried) * std::min(spool, EffectiveGas());
   // A gear change only interrupts the pull; losing the rest too would jerk the vehicle back.
   const bool shiftingUnderGas = changingGear && engineRunning && canControl;
   return (shiftingUnderGas ? carried * Clamp01(gasInput) : force) * governor;
 }
 
 void WheeledVehicle::DriveWheels() {
+  // A gear change or the rev limiter only interrupts the pull; the engine stays under load.
+  const float gas = canControl && engineRunning ? Clamp01(gasInput * fuelInput) : 0;
+  spool = gas < spool ? gas : MoveTowards(spool, gas, kSpoolRate * Time::Delta());
+  brakePressure = MoveTowards(brakePressure, EffectiveBrake(), kBrakeBuildRate * Time::Delta());
   float driven = 0;
   for (std::size_t i = 0; i < axles.size(); ++i) driven += IsDriven(i) ? 2.0f : 0.0f;
   // The brake wins over the gas, so a key held by mistake never lengthens a stop.
-  const float force = DriveForce() / driven * Clamp01(1 - EffectiveBrake() * 2);
+  const float force = DriveForce() / driven * Clamp01(1 - brakePressure * 2);
   for (std::size_t i = 0; i < axles.size(); ++i) {
     for (const auto& wheel : {axles[i].left, axles[i].right}) {
       float torque = IsDriven(i) ? force * wheel->radius : 0;
@@ -124,9 +134,9 @@ void WheeledVehicle::DriveWheels() {
 
 void WheeledVehicle::BrakeWheels() {
   const bool coasting = gasInput <= 0 || !engineRunning;
-  const float pedal = std::max(EffectiveBrake(), !coasting            ? 0
-                                                 : speed < kHoldSpeed ? 1
-                                                                      : kRollingBrake);
+  const float pedal = std::max(brakePressure, !coasting            ? 0
+                                              : speed < kHoldSpeed ? 1
+                                                                   : kRollingBrake);
   const float perWheel = brakeTorque * kBrakeGain / (2 * static_cast<float>(axles.size()));
   // Under gas in a slide the handbrake only loosens the back, or every drift would be short.
   const float handbrake = Clamp01(handbrakeInput) * (Sliding() && !coasting ? 0.15f : 1.5f);

@@ -128,6 +128,8 @@ class WheeledVehicle : public Component {
   float travelTurnRate = 0;  // degrees per second
   float groundedShare = 0;
   bool stabilityCut = false;
+  float spool = 0;          // the share of the gas that the engine delivers yet
+  float brakePressure = 0;  // the share of the pedal that the brakes apply yet
 };
 
 }  // namespace coachline
