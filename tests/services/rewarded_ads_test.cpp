@@ -92,8 +92,9 @@ TEST_F(RewardedAdsTest, EachRewardIsPaidOnceWhenFinishedAndTheDriveAlwaysGoesOn)
       if (type == RewardType::Nitro) {
         EXPECT_EQ(TheManager::vehicle_controller->useNOS, finished);
       }
+      // The toll's panels go whatever the advertisement did.
       if (type == RewardType::TrollPass) {
-        EXPECT_NE(Drive<RoadServices>().TrollPassPanel->Active(), finished);
+        EXPECT_FALSE(Drive<RoadServices>().TrollPassPanel->Active());
       }
       EXPECT_FALSE(GetSystem<AudioSystem>().muted);
       EXPECT_EQ(Time::Scale(), 1);
