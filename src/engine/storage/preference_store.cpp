@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/storage/damaged_files.h"
