@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/storage/damaged_files.h"
@@ -22,12 +23,6 @@ using Type = Database::Type;
 enum Kind : int64_t { kInt, kFloat, kText };
 
 PreferenceStore* openStore = nullptr;
-
-template <class T>
-const T* Lookup(const PreferenceStore::Entries& entries, std::string_view key) {
-  const auto found = entries.find(key);
-  return found == entries.end() ? nullptr : std::get_if<T>(&found->second);
-}
 
 int ClampedInt(double value) {
   return static_cast<int>(std::clamp(std::trunc(value), double{INT_MIN}, double{INT_MAX}));
@@ -66,6 +61,30 @@ std::optional<PreferenceStore::Value> ValueOf(const Database::Row& row, std::str
   }
   problem = kind < kInt || kind > kText ? "of no known kind" : "of the wrong kind";
   return {};
+}
+
+std::optional<double> NumberIn(const std::string& text) {
+  double number = 0;
+  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (fault != std::errc() || end != text.data() + text.size()) return {};
+  return number;
+}
+
+// A stored value as another kind, or the fallback where it can't be one.
+int Converted(float stored, int) { return ClampedInt(stored); }
+int Converted(const std::string& stored, int fallback) {
+  return NumberIn(stored) ? ClampedInt(*NumberIn(stored)) : fallback;
+}
+float Converted(int stored, float) { return static_cast<float>(stored); }
+float Converted(const std::string& stored, float fallback) {
+  const auto number = NumberIn(stored);
+  return number ? static_cast<float>(std::clamp<double>(*number, -FLT_MAX, FLT_MAX)) : fallback;
+}
+std::string Converted(int stored, const std::string&) { return std::to_string(stored); }
+std::string Converted(float stored, const std::string&) { return fmt::format("{}", stored); }
+template <class T>
+T Converted(const T& stored, const T&) {
+  return stored;
 }
 
 // Every entry that can be read, and the first fault met, if any.
@@ -203,18 +222,28 @@ void PreferenceStore::CreateFile() const {
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
-  const int* value = Lookup<int>(entries, key);
-  return value ? *value : fallback;
+  return Read(key, fallback);
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
-  const float* value = Lookup<float>(entries, key);
-  return value ? *value : fallback;
+  return Read(key, fallback);
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
-  const std::string* value = Lookup<std::string>(entries, key);
-  return value ? *value : std::string(fallback);
+  return Read(key, std::string(fallback));
+}
+
+// An older or foreign save may hold a key as another kind than the game reads: it is read as well
+// as it can be, and said once in the log.
+template <class T>
+T PreferenceStore::Read(std::string_view key, T fallback) const {
+  const auto found = entries.find(key);
+  if (found == entries.end()) return fallback;
+  if (const T* value = std::get_if<T>(&found->second)) return *value;
+  if (misread.emplace(key).second) {
+    LogWarning("the save holds {} as another kind of value than the game reads", key);
+  }
+  return std::visit([&](const auto& stored) { return Converted(stored, fallback); }, found->second);
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }

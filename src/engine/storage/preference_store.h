@@ -25,7 +25,8 @@ class PreferenceStore {
   ~PreferenceStore();
 
   bool Has(std::string_view key) const { return entries.contains(key); }
-  /// A key that is missing, or holds another type, reads as the fallback.
+  /// A key that is missing reads as the fallback; one of another type is converted where it can
+  /// be, and reads as the fallback where it can't.
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
@@ -54,11 +55,15 @@ class PreferenceStore {
   void ReadWithoutWriting();
   void CreateFile() const;
   void Set(std::string_view key, Value value);
+  template <class T>
+  T Read(std::string_view key, T fallback) const;
 
   std::string path;
   std::unique_ptr<Database> database;
   Entries entries;
   std::set<std::string> unsaved;
+  /// Keys already reported as held as another kind than they are read.
+  mutable std::set<std::string, std::less<>> misread;
   std::string damagedFile;
   std::string damage;
   /// Whether what the file holds is known, so that memory may be written over it.

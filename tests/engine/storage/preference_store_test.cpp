@@ -37,7 +37,25 @@ TEST_F(Store, CommittedValuesComeBackWithTheirTypes) {
   const PreferenceStore store(path);
   EXPECT_EQ(store.All(), (PreferenceStore::Entries{
                              {"key", -3}, {"Key", 0.7f}, {awkward, awkward}, {"empty", ""}}));
-  EXPECT_EQ(store.GetInt("Key", 9), 9);
+}
+
+// An older or foreign save may hold a key as another kind than the game reads it.
+TEST_F(Store, AKeyOfAnotherKindIsReadAsWellAsItCanBe) {
+  {
+    PreferenceStore store(path);
+    store.SetFloat("Cash", 12345.9f);
+    store.SetString("Diamond", "25");
+    store.SetString("Logo", "blue");
+    store.SetInt("AudioVolume", 1);
+    store.SetFloat("CorpName", 2.5f);
+    store.Commit();
+  }
+  const PreferenceStore store(path);
+  EXPECT_EQ(store.GetInt("Cash"), 12345);
+  EXPECT_EQ(store.GetInt("Diamond"), 25);
+  EXPECT_EQ(store.GetInt("Logo", 4), 4);
+  EXPECT_EQ(store.GetFloat("AudioVolume"), 1);
+  EXPECT_EQ(store.GetString("CorpName"), "2.5");
 }
 
 TEST_F(Store, DamagedFilesAreSetAsideAndNeverOverwritten) {
