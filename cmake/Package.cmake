@@ -8,8 +8,10 @@ install(FILES packaging/coachline.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/a
 install(FILES packaging/coachline.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES packaging/coachline.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# Under the prefix, as Debian 12 keeps units and users in /usr/lib.
-install(FILES packaging/coachline-server.service DESTINATION lib/systemd/system)
+# Under the prefix, as Debian 12 keeps units and users in /usr/lib. The unit names the server by
+# the prefix it is installed under, which for the package is /usr.
+install(CODE "configure_file(\"${CMAKE_SOURCE_DIR}/packaging/coachline-server.service.in\"
+  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/systemd/system/coachline-server.service\" @ONLY)")
 install(FILES packaging/coachline-server.sysusers DESTINATION lib/sysusers.d
         RENAME coachline-server.conf)
 

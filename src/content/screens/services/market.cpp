@@ -66,7 +66,8 @@ void BuildMarket(GameObject& root) {
   root.Add<Panel>();
   root.Add<AlphaTween>();
   // Under the garage's top bar, which stays in use.
-  const auto page = Ui(root).Backdrop("market", theme::kNight).Layer(theme::kBarLayer - 1);
+  const auto page = Ui(root).Backdrop("market", theme::kPage).Layer(theme::kBarLayer - 1);
+  page->bottomShade = 0.5f;  // as the garage's other pages
   shop.background = page;
   const auto row = page.Row(theme::kGapLarge).At(0, -36);
   BuildExchangeCard(row, shop);
