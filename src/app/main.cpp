@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
       Scenes::Load(scene);
     }
     RunInWindow(*game, window);
+    game->Shutdown();  // while the window is still there
     return 0;
   } catch (const std::exception& error) {
     return refuse(error, "Coachline could not start.", "");

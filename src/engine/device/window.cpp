@@ -34,6 +34,8 @@ void OpenTiltSensor() {
 
 struct Window::State {
   ~State() {
+    // SDL would wait for the window to be unmapped, which a destroyed window never is.
+    if (WindowGone()) return;
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SettleErrors();
