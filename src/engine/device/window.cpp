@@ -222,6 +222,7 @@ void Window::Present() { SDL_GL_SwapWindow(state->window); }
 void ShowStartFailure(const std::string& text) {
   // Started from a menu, the player would see nothing of a line on stderr.
   if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // so that a signal to end still ends it
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Coachline", text.c_str(), nullptr);
   }
 }
