@@ -71,12 +71,18 @@ struct Window::State {
   /// A release that happened over another window never reaches us, and SDL keeps the button
   /// down; the pointer itself knows better.
   void TakeRealButton() {
-    const bool real = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+    glm::ivec2 pointer, origin;
+    const bool real = (SDL_GetGlobalMouseState(&pointer.x, &pointer.y) & SDL_BUTTON_LMASK) != 0;
     const bool believed = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+    SDL_GetWindowPosition(window, &origin.x, &origin.y);
+    pointer -= origin;
     if (believed && !real) {
       ReleaseStaleButton(window);
       staleRelease = true;
-    } else if (believed && real && !mouseHeld) {
+    } else if (believed && real && !mouseHeld &&
+               pointer == glm::clamp(pointer, glm::ivec2(0), points - 1)) {
+      // Still held from before, over the game: it counts from where the pointer is now.
+      MoveMouse(pointer.x, pointer.y);
       PressMouse(true);
     }
   }
