@@ -77,8 +77,8 @@ struct Window::State {
     SDL_GetWindowPosition(window, &origin.x, &origin.y);
     pointer -= origin;
     if (believed && !real) {
-      ReleaseStaleButton(window);
-      staleRelease = true;
+      // Where none can be sent, the press that SDL drops comes back as a tap on its release.
+      staleRelease = ReleaseStaleButton(window);
     } else if (believed && real && !mouseHeld &&
                pointer == glm::clamp(pointer, glm::ivec2(0), points - 1)) {
       // Still held from before, over the game: it counts from where the pointer is now.
