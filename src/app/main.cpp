@@ -42,16 +42,17 @@ int main(int argc, char** argv) {
   if (const auto exitCode = ParseCommandLine(app, argc, argv)) return *exitCode;
 
   // Each step that can fail tells the player what went wrong in words of its own.
-  const auto refuse = [](const std::exception& error, const std::string& what, const char* help) {
+  const auto refuse = [](const std::exception& error, std::string text) {
     std::fprintf(stderr, "coachline: %s\n", error.what());
-    ShowStartFailure(what + "\n\n" + AsSentence(error.what()) + (*help ? "\n\n" : "") + help);
+    ShowStartFailure(text);
     return 1;
   };
   try {
     if (options.profileFolder.empty()) options.profileFolder = Profile::DefaultFolder();
   } catch (const std::exception& error) {
-    return refuse(error, "Coachline could not find your home folder, where it keeps your save.",
-                  "Start the game with --profile and a folder for the save.");
+    return refuse(error,
+                  "Coachline could not find your home folder, where it keeps your save.\n\nStart "
+                  "the game with --profile and a folder for the save.");
   }
   std::optional<Game> game;
   try {
@@ -65,9 +66,9 @@ int main(int argc, char** argv) {
     }
     return 1;
   } catch (const std::exception& error) {
-    return refuse(error, "Coachline could not open your save.",
-                  "Check that the folder can be written to, or start the game with --profile "
-                  "and another folder.");
+    return refuse(error, "Coachline could not open your save.\n\n" + AsSentence(error.what()) +
+                             "\n\nCheck that the folder can be written to, or start the game "
+                             "with --profile and another folder.");
   }
   try {
     if (!scene.empty() && !Scenes::Exists(scene))
@@ -85,6 +86,6 @@ int main(int argc, char** argv) {
     game->Shutdown();  // while the window is still there
     return 0;
   } catch (const std::exception& error) {
-    return refuse(error, "Coachline could not start.", "");
+    return refuse(error, "Coachline could not start.\n\n" + AsSentence(error.what()));
   }
 }

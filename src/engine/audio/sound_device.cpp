@@ -39,7 +39,10 @@ void SoundDevice::Suspend(bool suspended) {
   }
   // Without the extension, each sound is held on its own.
   for (const auto& [id, source] : sources) {
-    suspended ? alSourcePause(source) : alSourcePlay(source);
+    ALint state = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (suspended && state == AL_PLAYING) alSourcePause(source);
+    if (!suspended && state == AL_PAUSED) alSourcePlay(source);
   }
 }
 

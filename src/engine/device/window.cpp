@@ -71,12 +71,18 @@ struct Window::State {
   /// A release that happened over another window never reaches us, and SDL keeps the button
   /// down; the pointer itself knows better.
   void TakeRealButton() {
-    const bool real = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+    glm::ivec2 pointer, origin;
+    const bool real = (SDL_GetGlobalMouseState(&pointer.x, &pointer.y) & SDL_BUTTON_LMASK) != 0;
     const bool believed = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+    SDL_GetWindowPosition(window, &origin.x, &origin.y);
+    pointer -= origin;
     if (believed && !real) {
-      ReleaseStaleButton(window);
-      staleRelease = true;
-    } else if (believed && real && !mouseHeld) {
+      // Where none can be sent, the press that SDL drops comes back as a tap on its release.
+      staleRelease = ReleaseStaleButton(window);
+    } else if (believed && real && !mouseHeld &&
+               pointer == glm::clamp(pointer, glm::ivec2(0), points - 1)) {
+      // Still held from before, over the game: it counts from where the pointer is now.
+      MoveMouse(pointer.x, pointer.y);
       PressMouse(true);
     }
   }
@@ -222,6 +228,7 @@ void Window::Present() { SDL_GL_SwapWindow(state->window); }
 void ShowStartFailure(const std::string& text) {
   // Started from a menu, the player would see nothing of a line on stderr.
   if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // so that a signal to end still ends it
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Coachline", text.c_str(), nullptr);
   }
 }

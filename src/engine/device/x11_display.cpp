@@ -123,9 +123,9 @@ void SettleErrors() {
   if (watch.display) XSync(std::exchange(watch.display, nullptr), False);
 }
 
-void ReleaseStaleButton(SDL_Window* window) {
+bool ReleaseStaleButton(SDL_Window* window) {
   const auto x11 = X11Of(window);
-  if (!x11) return;
+  if (!x11) return false;
   XEvent event{};
   XButtonEvent& button = event.xbutton;
   button.type = ButtonRelease;
@@ -136,8 +136,9 @@ void ReleaseStaleButton(SDL_Window* window) {
   button.button = Button1;
   button.state = Button1Mask;
   button.same_screen = True;
-  XSendEvent(x11->display, x11->window, False, ButtonReleaseMask, &event);
+  const bool sent = XSendEvent(x11->display, x11->window, False, ButtonReleaseMask, &event) != 0;
   XFlush(x11->display);
+  return sent;
 }
 
 void MarkProfile(SDL_Window* window, const std::string& profileFolder) {

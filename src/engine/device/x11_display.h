@@ -21,8 +21,8 @@ bool WindowGone();
 void SettleErrors();
 
 /// SDL keeps a button down when its release happened over another window, and then drops the
-/// next press. A release sent to ourselves sets it right.
-void ReleaseStaleButton(SDL_Window* window);
+/// next press. A release sent to ourselves sets it right; false if none could be sent.
+bool ReleaseStaleButton(SDL_Window* window);
 
 /// Labels the window with the profile it plays on, for a second copy to find.
 void MarkProfile(SDL_Window* window, const std::string& profileFolder);

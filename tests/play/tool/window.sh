@@ -7,10 +7,10 @@ refuses 1 'no display' env -u DISPLAY -u WAYLAND_DISPLAY "$bin/coachline" --prof
 open_display wm
 answer_box 'no scene "Nowhere"' "$bin/coachline" --profile "$work/profile" --scene Nowhere
 answer_box 'no home folder' env -u HOME -u XDG_DATA_HOME "$bin/coachline"
-# The first failure is the one reported: here the folder can't be made, and so there is no lock
-# file in it either.
-answer_box "can't use the profile folder /sys/coachline: Operation not permitted" \
-  "$bin/coachline" --profile /sys/coachline
+# The first failure is the one reported: here the folder can't be made (how the system says so
+# depends on who asks), and so there is no lock file in it either.
+answer_box "can't use the profile folder /sys/coachline: " "$bin/coachline" --profile /sys/coachline
+! grep -q 'No such file' "$work/said" || fail "a later failure was reported: $(cat "$work/said")"
 
 open_window --size 800x450
 xdotool getwindowgeometry "$window" | grep -q 800x450 || fail "the window has the wrong size"
