@@ -93,7 +93,7 @@ TEST_F(RewardedAdsTest, EachRewardIsPaidOnceWhenFinishedAndTheDriveAlwaysGoesOn)
         EXPECT_EQ(TheManager::vehicle_controller->useNOS, finished);
       }
       if (type == RewardType::TrollPass) {
-        EXPECT_NE(Drive<RoadServices>().TrollPassPanel->Active(), finished);
+        EXPECT_FALSE(Drive<RoadServices>().TrollPassPanel->Active()) << "whatever the outcome";
       }
       EXPECT_FALSE(GetSystem<AudioSystem>().muted);
       EXPECT_EQ(Time::Scale(), 1);
