@@ -142,6 +142,12 @@ TEST_F(GarageTest, AWeakDeviceIsWarnedOffHighGraphics) {
   EXPECT_EQ(DeviceClassFor(4001), AndroidDeviceVers::HighEnd);
   TheDevice().memoryMb = 4000;
   Revisit();
+  // The levels that don't suit it are veiled, and the high one warned of, but all can be chosen.
+  const auto& settings = Garage<GarageSettings>();
+  EXPECT_TRUE(settings.graphicBlock[0]->ActiveSelf());
+  EXPECT_FALSE(settings.graphicBlock[1]->ActiveSelf());
+  EXPECT_TRUE(settings.graphicBlock[2]->ActiveSelf());
+  EXPECT_TRUE(settings.blockSetHigh->ActiveSelf());
   Garage<GarageSettings>().HighGraphics();
   EXPECT_EQ(keys::CurrentGraphicsLevel.Get(), 2);
   Press("NoSureGraphics");
