@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/sprite.h"
 #include "engine/wheeled/wheel_collider.h"
 #include "garage/bus_stand.h"
 #include "garage/company.h"
@@ -15,6 +16,7 @@
 #include "garage/garage_settings.h"
 #include "garage/garage_start_up.h"
 #include "garage/garage_view.h"
+#include "garage/missions_map.h"
 #include "vehicle/part_keeper_simple.h"
 #include "vehicle/stock_car_properties.h"
 #include "vehicle/vehicle_controller.h"
@@ -135,6 +137,23 @@ TEST_F(GarageTest, UntouchedNamesGetDefaultsAndOthersAreStoredAsTyped) {
     EXPECT_EQ(keys::CorpName.Get(), each.company);
     EXPECT_EQ(keys::DriverName.Get(), each.driver);
   }
+}
+
+TEST_F(GarageTest, AChosenRoutesLineWaitsThenLetsItsLightRunToTheEnd) {
+  const RouteTriple route{5, 0, 1};
+  PrefManagerForStation::SetSelectedStation(route);
+  MissionsMap& map = Garage<MissionsMap>();
+  map.ChooseRoute(route);
+  RunFor(2.9f);
+  EXPECT_FALSE(map.UILine->Owner().ActiveSelf());
+  RunFor(0.3f);
+  EXPECT_TRUE(map.UILine->Owner().ActiveSelf());
+  EXPECT_NEAR(map.UILine->textureOffset, 0.5f, 0.02f);
+  RunFor(5);
+  EXPECT_NEAR(map.UILine->textureOffset, 0.25f, 0.05f);
+  RunFor(5.5f);
+  EXPECT_NEAR(map.UILine->textureOffset, 0, 0.01f);
+  EXPECT_EQ(map.UILine->fill, 1) << "the whole route is drawn all along";
 }
 
 TEST_F(GarageTest, AWeakDeviceIsWarnedOffHighGraphics) {
