@@ -2,6 +2,7 @@
 
 #include "core/save_keys.h"
 #include "core/the_manager.h"
+#include "drive/pedals.h"
 #include "drive/steering_controls.h"
 #include "engine/scene/tween.h"
 #include "vehicle/bus_assembly.h"
@@ -35,6 +36,7 @@ void DrivingControls::ResetCarInputs() {
   bus.gasInput = bus.steerInput = bus.handbrakeInput = bus.brakeInput = 0;
   bus.boostInput = 1;
   gasButton->Reset();
+  if (_GasButton) _GasButton->Reset();
   Tween::Stop(handBrakeButton->handBrakeSpritePivot);
   handBrakeButton->handBrakeSpritePivot->SetLocalRotation(kNoRotation);
   leftButton->OnPress(false);
@@ -48,6 +50,18 @@ void DrivingControls::ResetCarInputs() {
 void DrivingControls::OnStartCall() {
   ApplySensitivities();
   SetGuiSizes();
+}
+
+GasButton& DrivingControls::Gas() const {
+  return _GasButton && _GasButton->Owner().ActiveSelf() ? *_GasButton : *gasButton;
+}
+
+void DrivingControls::UseDragGas(bool drag) const {
+  if (!_GasButton) return;
+  gasButton->Reset();
+  _GasButton->Reset();
+  gasButton->Owner().SetActive(!drag);
+  _GasButton->Owner().SetActive(drag);
 }
 
 }  // namespace coachline

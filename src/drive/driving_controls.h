@@ -14,6 +14,8 @@ class SteeringWheel;
 class DrivingControls : public DriveTopic {
  public:
   Ref<GasButton> gasButton;
+  /// The drag race's own, larger pedal, shown in place of the other while it runs.
+  Ref<GasButton> _GasButton;
   Ref<BrakeButton> brakeButton;
   Ref<HandBrakeButton> handBrakeButton;
   Ref<ArrowsControlButton> leftButton, rightButton;
@@ -28,6 +30,9 @@ class DrivingControls : public DriveTopic {
   void SetGuiSizes();
 
   void ResetCarInputs();
+  /// The gas pedal on the screen: the drag race's while one runs.
+  GasButton& Gas() const;
+  void UseDragGas(bool drag) const;
 
   void OnAwakeCall() override { ShowLayout(); }
   void OnStartCall() override;

@@ -50,7 +50,7 @@ void EventOffer::EventInfo(GameObject& eventPropertiesObject) {
   if (!event || event->eventName != "SpeedCamera") return;
   fastEventNameLabel->text = "SPEED CAMERA";
   fastEventPurposeLabel->text = eventPropertiesObject.Get<SpeedCameraKeeper>()->RequiredSpeedText();
-  fastEventCashLabel->text = std::to_string(event->cashReward);
+  fastEventCashLabel->text = FormatNumber(event->cashReward, "n0");
   fastEventInfoParent->SetActive(true);
   fastEventObject = eventPropertiesObject;
 }

@@ -196,7 +196,7 @@ Sequence EventStart::CountDownChallenge() {
   }
   TheManager::vehicle_controller->canControl = true;
   TheManager::vehicle_controller->handbrakeInput = 0;
-  Topic<DrivingControls>().gasButton->Pressed();
+  Topic<DrivingControls>().Gas().Pressed();
   Announce("GO!", "Audios/Go");
   co_await GameSeconds(1);
   OnlineCarManager::RigidIskinematicFinal();

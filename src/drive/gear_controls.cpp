@@ -98,7 +98,7 @@ void GearControls::Update() {
   ShiftingSprite->color = RateShift().color;
   GearLabelForDrag->text = std::to_string(bus.currentGear + 1);
   // In a drag race the player only shifts.
-  if (!GasButton::pressed) Topic<DrivingControls>().gasButton->OnPress(true);
+  if (!GasButton::pressed) Topic<DrivingControls>().Gas().OnPress(true);
 }
 
 }  // namespace coachline

@@ -16,7 +16,9 @@
 #include "services/game_analytics.h"
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"
+#include "world/event_markers.h"
 #include "world/event_properties.h"
+#include "world/game_play_manager.h"
 
 namespace coachline {
 namespace {
@@ -55,7 +57,7 @@ void PassingEvents::Capture(GameObject& marker, float speed) {
   MenuController& menu = Menu();
   const auto event = marker.Get<EventProperties>();
   GameAnalytics::EventStarted(event->eventType, event->eventNo);
-  speedCamCapturedCashLabel->text = std::to_string(event->cashReward);
+  speedCamCapturedCashLabel->text = FormatNumber(event->cashReward, "n0");
   speedCapturedSpeedLabel->text = FormatNumber(std::ceil(speed * menu.mileMultiplier), "#");
 
   // The still is the camera's own photograph: the bus from the front.
@@ -68,7 +70,17 @@ void PassingEvents::Capture(GameObject& marker, float speed) {
   Time::SetScale(0);
 
   menu.eventProperties = event;
+  GameObject& markers = *menu.gpm->eventsParent;
+  const int before = markers.ChildCount();
   Topic<EventFinish>().SaveEvent();
+  // The next level's camera stands on the spot at once, but its floating sign would hang over
+  // the photograph of this one.
+  nextCameraSign = nullptr;
+  if (markers.ChildCount() > before) {
+    const auto spawner = markers.Child(markers.ChildCount() - 1).GetInChildren<EventIconSpawner>();
+    if (spawner && spawner->go) nextCameraSign = spawner->go;
+  }
+  if (nextCameraSign) nextCameraSign->SetActive(false);
   Topic<EventFinish>().CheckForNextLeague();
   menu.eventProperties = nullptr;
   marker.SetActive(false);
@@ -83,6 +95,7 @@ void PassingEvents::DisableCapturedSpeed() {
   GameAnalytics::Clicked("CapturedSpeedContinue");
   Time::SetScale(1);
   speedCapturedParent->SetActive(false);
+  if (nextCameraSign) nextCameraSign->SetActive(true);
   Menu().gamePlayParent->SetActive(true);
   Menu().EnableCarSounds(true);
   VehicleCamera& rig = *TheManager::vehicle_camera;

@@ -33,6 +33,8 @@ class PassingEvents : public DriveTopic {
   double windowEnds = 0;  // real time
   bool jumpXStarted = false;
   int viewBeforeCapture = 0;
+  /// The sign of the next level's camera, kept out of the photograph of this one.
+  Ref<GameObject> nextCameraSign;
 };
 
 }  // namespace coachline

@@ -20,6 +20,7 @@
 #include "traffic/guidance/nav_controller.h"
 #include "vehicle/bus_assembly.h"
 #include "vehicle/vehicle_controller.h"
+#include "world/event_markers.h"
 #include "world/event_properties.h"
 #include "world/event_status.h"
 #include "world/toll_pass.h"
@@ -217,10 +218,23 @@ void RewardedBoosts::GiveNosAdSuccess() const {
   Topic<Dashboard>().ShowNitroTanks();
 }
 
+// The pickup's floating sign stands right behind the panel's title, so it rests meanwhile.
 void RewardedBoosts::ShowAdEvent(EventProperties& event) {
   adEventTemp = event;
   adEventTimerParent->SetActive(true);
   ShowCashOrDiamond(*offeredCash, *offeredDiamond, event.eventNo == "0");
+  ShowPickupSign(false);
+}
+
+void RewardedBoosts::ShowAdEventClose() const {
+  adEventTimerParent->SetActive(false);
+  ShowPickupSign(true);
+}
+
+void RewardedBoosts::ShowPickupSign(bool shown) const {
+  if (!adEventTemp) return;
+  const auto spawner = adEventTemp->Owner().Get<EventIconSpawner>();
+  if (spawner && spawner->go) spawner->go->SetActive(shown);
 }
 
 void RewardedBoosts::ShowAdEventOkey() {

@@ -34,7 +34,7 @@ class RewardedBoosts : public DriveTopic, public RewardListener {
   // At a free-money marker
   void ShowAdEvent(EventProperties& event);
   void ShowAdEventOkey();
-  void ShowAdEventClose() const { adEventTimerParent->SetActive(false); }
+  void ShowAdEventClose() const;
 
   // With no advertisement ready, these two charge the price.
   void ShowRewardedVideoRefuel();
@@ -50,6 +50,7 @@ class RewardedBoosts : public DriveTopic, public RewardListener {
   void Start() override;
 
  private:
+  void ShowPickupSign(bool shown) const;
   void HandleShowResult(Result result);
   void HandleShowResultDoubleCash(Result result);
   void ShowAdEventCompleted(Result result, RewardType type) const;

@@ -135,6 +135,7 @@ Sequence StuntEvents::StartDragRace(bool) {
   Topic<CheckpointCourse>().UseMarker("Events/DriftCheckpoint", kDriftTint, drag);
   ShowAll({gears.ShiftingParent, gears.ShiftingBar->Owner(), gears.DragNosParent}, true);
   Topic<DrivingControls>().handBrakeButton->Owner().SetActive(false);
+  Topic<DrivingControls>().UseDragGas(true);
 
   // The next drive gives the player's own choice of gearbox back.
   if (keys::LastDragRace.Get() != 1) {
@@ -162,6 +163,7 @@ void StuntEvents::EndDragRace() const {
   auto& gears = Topic<GearControls>();
   ShowAll({gears.ShiftingParent, gears.ShiftingBar->Owner(), gears.DragNosParent}, false);
   Topic<DrivingControls>().handBrakeButton->Owner().SetActive(true);
+  Topic<DrivingControls>().UseDragGas(false);
   ResetWrongWay();
 }
 

@@ -49,6 +49,11 @@ void BusLists::UpdateShowingCar(int carNumber) {
   buyBtn->Get<Button>()->interactable = !Fleet::IsFree(bus.carID);
   driveBtn->SetActive(InFleet() && owned);
   carDashboardParent->SetActive(owned);
+  if (owned) {
+    Hide(carLockedParent);
+  } else if (!carLockedParent->ActiveSelf()) {
+    FadeIn(carLockedParent);
+  }
   openMapsButton->interactable = owned;
   // The workshop has nothing to offer for a bus that is not the player's.
   for (const auto& button : customizationButtonsParent->GetAllInChildren<Button>())

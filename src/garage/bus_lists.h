@@ -26,6 +26,8 @@ class BusLists : public GarageTopic {
 
   Ref<GameObject> buyBtn, driveBtn, onWorkParent;
   Ref<GameObject> carDashboardParent, performanceDashboardParent, customizationButtonsParent;
+  /// Says that a bus of the gallery must be bought before it is driven or changed.
+  Ref<GameObject> carLockedParent;
   Ref<Button> rightArrowCars, leftArrowCars, openMapsButton;
   Ref<Label> fakeNameLbl, onWorkTime;
   Ref<Sprite> fakeLogoTex;

@@ -41,7 +41,8 @@ DriverProperties& DriverPanels::AddCard(const CardList& list, const Driver& driv
   DriverProperties& card = list.make(*list.parent);
   Fill(card, driver);
   if (card.returningTimeLbl)
-    StartSequence(Topic<DriversManager>().CheckOpened(card.returningTimeLbl, driver.avatar));
+    StartSequence(
+        Topic<DriversManager>().CheckOpened(card.returningTimeLbl, driver.avatar, 1, true));
   return card;
 }
 
@@ -59,7 +60,7 @@ void DriverPanels::Fill(DriverProperties& card, const Driver& driver) {
 
 void DriverPanels::CountDown(Label& label, int avatar) {
   CheckOpenedTmp.Stop();
-  CheckOpenedTmp = StartSequence(Topic<DriversManager>().CheckOpened(label, avatar));
+  CheckOpenedTmp = StartSequence(Topic<DriversManager>().CheckOpened(label, avatar, 1, true));
 }
 
 void DriverPanels::CountDownReturn(const std::string& unitId, Label& label) {

@@ -21,6 +21,7 @@ using namespace PrefManagerBus;
 using namespace PrefManagerForStation;
 
 constexpr float kFirstPollSeconds = 5, kPollSeconds = 10;
+constexpr float kSalaryCheckSeconds = 3;
 constexpr int kLeastLoss = 200, kLossLimit = 400;
 constexpr double kDaySeconds = 24 * 60 * 60;
 
@@ -49,7 +50,7 @@ void DriversManager::Start() {
     keys::FirstOpenedDriver.Set(1);
     keys::DriverCurDate.Set(WallClock::Now());
   }
-  CheckDriverPrice();
+  Invoke(kSalaryCheckSeconds, [this] { CheckDriverPrice(); });
 }
 
 // The day is kept, but no salary is ever charged.
@@ -179,8 +180,9 @@ int DriversManager::DriverOf(const std::string& unitId) const {
   return route ? GetSelectedStationDriver(*route) : 0;
 }
 
-Sequence DriversManager::CheckOpened(Ref<Label> label, int avatar) {
-  while (label) {
+Sequence DriversManager::CheckOpened(Ref<Label> label, int avatar, int /*speed*/, bool played) {
+  if (!played) co_await NextTick();
+  while (played && label) {
     label->text = DisplayTime(CheckGetTime(avatar));
     co_await GameSeconds(1);
   }

@@ -58,8 +58,9 @@ class DriversManager : public GarageTopic {
   static std::string DisplayTime(int seconds);
   /// The driver who is out in a fleet unit.
   int DriverOf(const std::string& unitId) const;
-  /// Keeps a label at a driver's time left for as long as it runs and the label exists.
-  Sequence CheckOpened(Ref<Label> label, int avatar);
+  /// Keeps a label at a driver's time left for as long as it runs and the label exists; when not
+  /// `played`, it ends after a frame and writes nothing. `speed` changes nothing.
+  Sequence CheckOpened(Ref<Label> label, int avatar, int speed, bool played);
 
   void Start() override;
 

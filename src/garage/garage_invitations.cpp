@@ -21,10 +21,7 @@ void GarageInvitations::ShowReferrerCount() {
   DeepLinkRef::Instance->OnBtn_CreateDeepLink();
   Show(invitePanel);
   Hide(invitePanel2);
-  for (const Invite& tier : invites) {
-    tier.inviteFriendsText->text = std::to_string(tier.inviteFriends);
-    tier.invitePriceText->text = FormatNumber(tier.invitePrices, "n0");
-  }
+  FillTiers();
   // The count reads 0 until the server has answered, which must not make a tier payable again.
   const int seen = keys::InviteCount.Get();
   const int count = std::max(CloudReceiveAndSend::Instance->referenceCount, seen);
@@ -38,6 +35,13 @@ void GarageInvitations::ShowReferrerCount() {
   inviteSuccesfulPrice->text = FormatNumber(tier->invitePrices, "n0");
   Show(inviteSuccesfulPanel);
   Topic<GarageMenus>().UpdateMainLabels();
+}
+
+void GarageInvitations::FillTiers() const {
+  for (const Invite& tier : invites) {
+    tier.inviteFriendsText->text = std::to_string(tier.inviteFriends);
+    tier.invitePriceText->text = FormatNumber(tier.invitePrices, "n0");
+  }
 }
 
 float GarageInvitations::ProgressOf(int friends) const {
@@ -57,8 +61,10 @@ void GarageInvitations::ShowInvitePanel() {
 
 void GarageInvitations::ShareInvite() { DeepLinkRef::Instance->OnBtn_ShareLink(); }
 
+// The welcome stands over the tiers, so that a new player sees what inviting others pays.
 void GarageInvitations::ShowInvitedBy(const std::string& name) {
-  Show(inviteRefPanel);
+  FillTiers();
+  Show(invitePanel, inviteRefPanel);
   keys::Cash.Add(kInvitedPrize);
   inviteRefText->text = "You have been invited by " + name + " and won a prize.";
   Topic<GarageMenus>().UpdateMainLabels();

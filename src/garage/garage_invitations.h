@@ -25,12 +25,14 @@ class GarageInvitations : public GarageTopic {
   void ShowInvitePanel();
   void HideReferrerPanel() { Hide(inviteSuccesfulPanel, invitePanel, invitePanel2); }
   static void ShareInvite();
+  static void ShareSocial() { ShareInvite(); }
   void ShowInvitedBy(const std::string& name);
   void HideInvitedBy() { Hide(invitePanel, inviteRefPanel); }
 
  private:
   /// The bar's fill, on which the tiers lie evenly apart.
   float ProgressOf(int friends) const;
+  void FillTiers() const;
 };
 
 }  // namespace coachline

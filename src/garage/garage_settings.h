@@ -16,6 +16,10 @@ class GarageSettings : public GarageTopic {
   std::array<Ref<Button>, 3> controllerButtons;  ///< Arrows, steering wheel, tilt.
   std::array<Ref<Button>, 3> graphicButton;      ///< Low, medium, high.
   std::array<Ref<GameObject>, 3> recommended;
+  /// Veils over the levels that this device is not recommended, which still take a tap; and the
+  /// warning on the high level of a weaker device.
+  std::array<Ref<GameObject>, 3> graphicBlock;
+  Ref<GameObject> blockSetHigh;
   Color activeButtonColor, deactiveButtonColor;
   Ref<GameObject> firstGraphicPanel, areUSureGraphicsPanel;
   Ref<GameObject> gdprParent, WarningCloudSaving, careerWillBeSavedParent;

@@ -40,10 +40,13 @@ void GarageStartUp::SetHour() {
 
 void GarageStartUp::CheckDeviceGeneration() {
   androidDeviceVers = DeviceClassFor(TheDevice().memoryMb);
-  const auto& marks = Topic<GarageSettings>().recommended;
-  for (size_t level = 0; level < marks.size(); ++level) {
-    marks[level]->SetActive(level == static_cast<size_t>(androidDeviceVers));
+  const auto& settings = Topic<GarageSettings>();
+  for (size_t level = 0; level < settings.recommended.size(); ++level) {
+    const bool fits = level == static_cast<size_t>(androidDeviceVers);
+    settings.recommended[level]->SetActive(fits);
+    settings.graphicBlock[level]->SetActive(!fits);
   }
+  settings.blockSetHigh->SetActive(androidDeviceVers != AndroidDeviceVers::HighEnd);
 }
 
 void GarageStartUp::OpenProfile() {

@@ -18,6 +18,7 @@ constexpr float kDrawDelaySeconds = 3;
 constexpr float kLineSeconds = 10;
 constexpr float kArrowSeconds = 8;
 constexpr float kTweenEnd = 0.5f;
+constexpr float kLineFirstOffset = 0.7f;
 constexpr float kArrowFollowPerSecond = 10;
 constexpr float kDestinationScale = 1.1f;
 enum TweenChannel { kLine, kArrow };
@@ -60,6 +61,7 @@ void MissionsMap::MissionMapNavigation() {
   array = FindRoute(*Manager().cargoStationsParent, route)->_MapPoints;
   for (Vec2& point : array) point *= mapZoom;
   UILine->points = routeTrack->points = array;
+  UILine->textureOffset = kLineFirstOffset;
   Hide(&UILine->Owner());
   for (const auto& marker : {startMarker, destinationMarker, missionArrow})
     marker->SetActive(!array.empty());
@@ -82,9 +84,10 @@ void MissionsMap::MissionMapNavigation() {
       StartSequence(PanToMarker(mapScrollViewMission, missionMapPositions.at(route.station)));
 }
 
+// The line's pattern slides from half along it back to its start, so the light runs to the end.
 void MissionsMap::UIColorChange(float newValue) {
   Show(&UILine->Owner());
-  UILine->fill = newValue / kTweenEnd;
+  UILine->textureOffset = kTweenEnd - newValue;
 }
 
 void MissionsMap::UIArrowChange(float newValue) {

@@ -1,6 +1,7 @@
 #include "services/free_money.h"
 
 #include "core/save_keys.h"
+#include "engine/base/format.h"
 #include "engine/device/device.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/label.h"
@@ -62,7 +63,7 @@ void FreeMoneyManager::Follow(size_t page) const {
 void FreeMoneyManager::OpenSuccessPanel(int amount, bool diamonds) const {
   ClosePanelButton();
   (diamonds ? successDiamondPanel : successCashPanel)->SetActive(true);
-  (diamonds ? successDiamondLabel : successCashLabel)->text = "+" + std::to_string(amount);
+  (diamonds ? successDiamondLabel : successCashLabel)->text = "+" + FormatNumber(amount, "n0");
   CheckStatus();
   CheckActiveCount();
   Garage<GarageMenus>().UpdateMainLabels();

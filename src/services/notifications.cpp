@@ -27,7 +27,8 @@ NotificationScheduler::NotificationScheduler() {
       pending.push_back({entry["title"].Text(), entry["body"].Text(),
                          DateTime::ParseIso(entry["due"].Text()).value_or(DateTime{}),
                          entry.Has("badge") ? std::optional(entry["badge"].Int()) : std::nullopt,
-                         entry.Bool("reschedule", false), entry.Text("group", "")});
+                         entry.Bool("reschedule", false), entry.Text("group", ""),
+                         entry.Text("small_icon", ""), entry.Text("large_icon", "")});
     }
   } catch (const std::exception& error) {
     LogWarning("some notifications were lost: {}", error.what());
@@ -55,7 +56,9 @@ void NotificationScheduler::Store() const {
                     {"body", n.body},
                     {"due", n.deliveryTime.Iso()},
                     {"reschedule", n.reschedule},
-                    {"group", n.group}});
+                    {"group", n.group},
+                    {"small_icon", n.smallIcon},
+                    {"large_icon", n.largeIcon}});
     if (n.badgeNumber) list.back()["badge"] = *n.badgeNumber;
   }
   // Renamed into place, so that a crash leaves the old list or the new one.
@@ -72,6 +75,7 @@ void NotificationTest::Start() {
 
 void NotificationTest::CheckControlNotification() {
   if (keys::FirstSet.Get() != 0) return;
+  LogDebug("CheckControlNotification");
   SendNotification({"Come Back", "Passenger waiting for you !",
                     WallClock::Now().AddSeconds(kReminderSeconds), 1});
   keys::FirstSet.Set(1);

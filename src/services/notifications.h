@@ -17,6 +17,8 @@ struct Notification {
   std::optional<int> badgeNumber;
   bool reschedule = false;
   std::string group;
+  /// Names of the icons that the system shows with it; the game's own where empty.
+  std::string smallIcon, largeIcon;
 };
 
 /// Keeps notifications in the profile, and shows each when it is due or at the next start.

@@ -1,4 +1,5 @@
 #include "core/pref_manager_bus.h"
+#include "engine/ui/label.h"
 #include "garage/driver_panels.h"
 #include "garage/fleet.h"
 #include "garage_test.h"
@@ -17,6 +18,27 @@ TEST_F(GarageTest, HiringNeedsTheWholeFeeAndDismissingTheLastDriverCountsNone) {
   EXPECT_EQ(keys::DriverCount.Get(), 1);
   drivers.Dismiss(driver);
   EXPECT_EQ(keys::DriverCount.Get(), 0);
+}
+
+TEST_F(GarageTest, TheDailySalaryCheckWaitsThreeSecondsIntoAVisit) {
+  WallClock::Advance(2 * 24 * 60 * 60);
+  keys::DriversPurchase.Set(1);
+  Revisit();
+  RunFor(2.8f);
+  EXPECT_EQ(keys::DriversPurchase.Get(), 1);
+  RunFor(0.3f);
+  EXPECT_EQ(keys::DriversPurchase.Get(), 0) << "a new day was noted";
+}
+
+TEST_F(GarageTest, ACountdownThatIsNotPlayedWritesNothing) {
+  DriversManager& drivers = Garage<DriversManager>();
+  for (const bool played : {false, true}) {
+    Label& label = GameObject::Create("countdown").Add<Label>();
+    label.text = "-";
+    drivers.StartSequence(drivers.CheckOpened(&label, drivers._drivers[0].avatar, 1, played));
+    RunFor(2);
+    EXPECT_EQ(label.text == "-", !played) << played;
+  }
 }
 
 TEST_F(GarageTest, EachReturningDriverFreesTheBusThatTheyTook) {

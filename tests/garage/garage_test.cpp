@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/sprite.h"
 #include "engine/wheeled/wheel_collider.h"
 #include "garage/bus_stand.h"
 #include "garage/company.h"
@@ -15,6 +16,7 @@
 #include "garage/garage_settings.h"
 #include "garage/garage_start_up.h"
 #include "garage/garage_view.h"
+#include "garage/missions_map.h"
 #include "vehicle/part_keeper_simple.h"
 #include "vehicle/stock_car_properties.h"
 #include "vehicle/vehicle_controller.h"
@@ -137,11 +139,34 @@ TEST_F(GarageTest, UntouchedNamesGetDefaultsAndOthersAreStoredAsTyped) {
   }
 }
 
+TEST_F(GarageTest, AChosenRoutesLineWaitsThenLetsItsLightRunToTheEnd) {
+  const RouteTriple route{5, 0, 1};
+  PrefManagerForStation::SetSelectedStation(route);
+  MissionsMap& map = Garage<MissionsMap>();
+  map.ChooseRoute(route);
+  RunFor(2.9f);
+  EXPECT_FALSE(map.UILine->Owner().ActiveSelf());
+  RunFor(0.3f);
+  EXPECT_TRUE(map.UILine->Owner().ActiveSelf());
+  EXPECT_NEAR(map.UILine->textureOffset, 0.5f, 0.02f);
+  RunFor(5);
+  EXPECT_NEAR(map.UILine->textureOffset, 0.25f, 0.05f);
+  RunFor(5.5f);
+  EXPECT_NEAR(map.UILine->textureOffset, 0, 0.01f);
+  EXPECT_EQ(map.UILine->fill, 1) << "the whole route is drawn all along";
+}
+
 TEST_F(GarageTest, AWeakDeviceIsWarnedOffHighGraphics) {
   EXPECT_EQ(DeviceClassFor(2999), AndroidDeviceVers::LowEnd);
   EXPECT_EQ(DeviceClassFor(4001), AndroidDeviceVers::HighEnd);
   TheDevice().memoryMb = 4000;
   Revisit();
+  // The levels that don't suit it are veiled, and the high one warned of, but all can be chosen.
+  const auto& settings = Garage<GarageSettings>();
+  EXPECT_TRUE(settings.graphicBlock[0]->ActiveSelf());
+  EXPECT_FALSE(settings.graphicBlock[1]->ActiveSelf());
+  EXPECT_TRUE(settings.graphicBlock[2]->ActiveSelf());
+  EXPECT_TRUE(settings.blockSetHigh->ActiveSelf());
   Garage<GarageSettings>().HighGraphics();
   EXPECT_EQ(keys::CurrentGraphicsLevel.Get(), 2);
   Press("NoSureGraphics");

@@ -1,10 +1,13 @@
 #include "core/the_manager.h"
+#include "drive/driving_controls.h"
+#include "drive/pedals.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "online/network.h"
 #include "online/online_car_manager.h"
 #include "online/online_manager.h"
 #include "support/game_test.h"
+#include "vehicle/vehicle_controller.h"
 #include "world/game_play_manager.h"
 
 namespace coachline {
@@ -69,6 +72,17 @@ TEST_F(OnlineMatch, TheSeatsFillOnTimeAndTheBusesTakeTheGridInOrder) {
     const Vec3 place = grid.Child(i).Position();
     EXPECT_LT(Length(Flat(cars[i].carTransform->Position() - place)), 1.5f) << i;
   }
+}
+
+TEST_F(OnlineMatch, ADragRaceHasItsOwnGasPedalWhichTheShiftBarHoldsDown) {
+  ASSERT_TRUE(Open(EventTypeOnline::DragRace));
+  ASSERT_TRUE(RunUntil([] { return OnlineManager::Instance->gameStarted; }));
+  const auto& controls = Drive<DrivingControls>();
+  ASSERT_TRUE(RunUntil([&] { return controls._GasButton->Owner().ActiveSelf(); }, 10));
+  EXPECT_FALSE(controls.gasButton->Owner().ActiveSelf());
+  EXPECT_EQ(&controls.Gas(), controls._GasButton.Get());
+  ASSERT_TRUE(RunUntil([] { return TheManager::vehicle_controller->gasInput > 0.5f; }, 15))
+      << "the shift bar did not hold the drag race's pedal down";
 }
 
 TEST_F(OnlineMatch, RoamingStartsThePlayerBesideTheBots) {

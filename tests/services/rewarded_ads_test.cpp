@@ -6,7 +6,9 @@
 #include "services/ad_network.h"
 #include "support/freeroam_test.h"
 #include "vehicle/vehicle_controller.h"
+#include "world/event_markers.h"
 #include "world/event_properties.h"
+#include "world/game_play_manager.h"
 
 namespace coachline {
 namespace {
@@ -102,6 +104,25 @@ TEST_F(RewardedAdsTest, EachRewardIsPaidOnceWhenFinishedAndTheDriveAlwaysGoesOn)
       EXPECT_TRUE(MenuController::Instance->gamePlayParent->Active());
     }
   }
+}
+
+TEST_F(RewardedAdsTest, APickupsSignRestsWhileItsOfferIsShown) {
+  StartDrive();
+  Ref<EventProperties> pickup;
+  for (const auto& event :
+       GamePlayManager::Instance->eventsParent->GetAllInChildren<EventProperties>()) {
+    if (event->eventType == "FreeMoney" && !pickup) pickup = event;
+  }
+  ASSERT_TRUE(pickup);
+  const Ref<GameObject> sign = pickup->Owner().Get<EventIconSpawner>()->go;
+  ASSERT_TRUE(sign && sign->ActiveSelf());
+  const Vec3 at = pickup->Owner().Position();
+  PlaceBus(MapPose{at, 0});
+  ASSERT_TRUE(RunUntil([] { return Boosts().adEventTimerParent->ActiveSelf(); }, 2));
+  EXPECT_FALSE(sign->ActiveSelf()) << "it would hang behind the offer's title";
+  PlaceBus(MapPose{at + Vec3(40, 0, 0), 0});
+  ASSERT_TRUE(RunUntil([] { return !Boosts().adEventTimerParent->ActiveSelf(); }, 2));
+  EXPECT_TRUE(sign->ActiveSelf());
 }
 
 TEST_F(RewardedAdsTest, FailedLoadsAreRetriedEverMoreSlowlyAndHideTheOffers) {

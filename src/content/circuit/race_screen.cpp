@@ -80,9 +80,9 @@ void BuildStartLights(const Ui& ui, UiManager& race) {
   for (int i = 0; i < 3; ++i) {
     const auto socket =
         board.Box("socket", Vec2(76), theme::kRaised, 38).At(static_cast<float>(i - 1) * 92, 0);
-    const auto light = socket.Box("startLight" + std::to_string(i), Vec2(76), colors[i], 38).Pops();
-    light.Value("count", 60, theme::kTitle, std::to_string(3 - i));
-    race.startLights[i] = light;
+    // Lamps, as on the gantry: no figures in them, so the third does not read as one to go.
+    race.startLights[i] =
+        socket.Box("startLight" + std::to_string(i), Vec2(76), colors[i], 38).Pops();
   }
   board.Object().Add<StartLightsCurtain>().go =
       ui.Text("GO", 400, {96, Weight::Black, theme::kCash})

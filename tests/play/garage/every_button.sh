@@ -1,4 +1,8 @@
-# Every garage operation that is bound to a button is within a player's reach, and does its work.
+# The garage's prompts and the testers' tools are within a player's reach, and do their work.
+# Beside it: first_menu.sh (the first menu and the look round a bus), curtain.play, buying.play,
+# ../driving/views_and_handling.play (cinematic view, handling panel, the aids' explanation),
+# ../challenges/next_event*.play (the next challenge's offer), ../routes/toll_advert.play and
+# ../services/invitation.sh (sharing and the invited player's welcome).
 source "$(dirname "$0")/../common.sh"
 mkdir -p "$work/profile"
 cat >"$work/profile/settings.json" <<'JSON'

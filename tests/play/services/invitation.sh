@@ -17,6 +17,9 @@ link=$(as inviter <<<"$open_panel
 until tappable ShowInvitePanel
 tap ShowInvitePanel
 until tappable ShareInvite
+tap ShareSocial
+until visible \"The link has been copied.\"
+tap CloseWarning
 tap ShareInvite
 until visible \"The link has been copied.\"
 print clipboard" | jq -r . | tail -1)
@@ -24,8 +27,12 @@ print clipboard" | jq -r . | tail -1)
 as friend --link "$link" <<<'include ../settled.play
 boot
 until visible inviteRefPanel
+expect visible invitePanel
 expect int Cash == 50000
-wait 1'
+wait 1
+tap HideInvitedBy
+until not visible invitePanel within 1
+expect not visible inviteRefPanel'
 
 stop_server
 start_server "$address"

@@ -14,6 +14,8 @@ wait 3
 load MainGarage
 wait 3
 expect not visible _enjoyingAskParent'
+[[ $(jq '.[0] | .title == "Come Back" and has("small_icon") and has("large_icon")' \
+  "$work/profile/notifications.json") == true ]] || fail "the reminder was not kept with its icons"
 
 play --now 2030-01-01T19:00:00Z <<<'boot
 until visible noticeLabel within 5

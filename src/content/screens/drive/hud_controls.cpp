@@ -138,6 +138,12 @@ void BuildPedals(GameObject& hudRoot, MenuController& menu) {
       AddPedal(corner, "gas", {-kGas.x / 2, kGas.y / 2}, kGas, {Key::W, Key::Up}, menu);
   controls.gasButton = gas.Parent()->Add<GasButton>();
   controls.gasButton->gasSpritePivot = gas;
+  // The drag race's own pedal, which its shift bar holds down.
+  GameObject& drag =
+      AddPedal(corner, "gas", {-kGas.x / 2, kGas.y / 2}, kGas, {Key::W, Key::Up}, menu);
+  controls._GasButton = drag.Parent()->Add<GasButton>();
+  controls._GasButton->gasSpritePivot = drag;
+  drag.Parent()->SetActive(false);
 
   const float brakeX = -kGas.x - kPedalGap - kBrake.x / 2;
   GameObject& brake =

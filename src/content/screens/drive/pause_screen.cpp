@@ -7,6 +7,7 @@
 #include "drive/drive_settings.h"
 #include "drive/pause_menu.h"
 #include "drive/scene_exits.h"
+#include "drive/setting_aids.h"
 #include "engine/ui/popup_list.h"
 #include "engine/ui/slider.h"
 
@@ -83,6 +84,25 @@ StateIcons AddAid(const Ui& page, const std::string& name, const char* caption, 
               .WithIcon("check_circle", theme::kCash)};
 }
 
+// A question mark beside the aids' caption, and the note that it opens over the page.
+void AddAidsExplanation(const Ui& page, Vec2 row) {
+  auto note = page.Card("questionParent", {540, 110})
+                  .Tint(theme::kDialog)
+                  .At(row.x - 140, row.y + 84)
+                  .Fades()
+                  .Hidden();
+  auto& help = note.Object().Add<QuestionMarkButton>();
+  help.questionParent = note;
+  help.questionLabel = note.Value("questionLabel", 0, theme::kBody).Size(500, 80);
+  help.explanation =
+      "ABS keeps the wheels turning under hard braking. ESP brakes single wheels to stop a skid, "
+      "and holds back the engine when the wheels spin.";
+  note->onClick = [&note = note.Object()] { note.SetActive(false); };
+  page.IconButton(
+          "QuestionMarkButton", "help_outline", [&help] { help.OnClick(); }, 40)
+      .At(row.x - kSettingsControlSize.x / 2 - 36, row.y);
+}
+
 void AddSettings(const Ui& page, MenuController& menu) {
   auto& settings = menu.Topic<DriveSettings>();
   settings.musicAudioSource = menu.musicAudioSource;
@@ -99,6 +119,7 @@ void AddSettings(const Ui& page, MenuController& menu) {
       AddAid(page, "AbsButton", "ABS", at - half, [&settings] { settings.AbsButton(); });
   settings.espMarks =
       AddAid(page, "EspButton", "ESP", at + half, [&settings] { settings.EspButton(); });
+  AddAidsExplanation(page, at);
   auto& pause = menu.Topic<PauseMenu>();
   page.Secondary(
           "SettingPanelOpenOnPause", "Drift or grip", [&pause] { pause.SettingPanelOpenOnPause(); },

@@ -106,6 +106,13 @@ void AddNamePlate(const Ui& menu, MainGarageManager& garage) {
   lists.bestDriftLabel = figure("bestDriftLabel", "BEST DRIFT", 0);
   lists.bestJumpLabel = figure("bestJumpLabel", "BEST JUMP", 76);
 
+  auto locked = menu.Card("carLockedParent", {kWidth, 58})
+                    .Pin(edge::kTopRight, kPlateX, kPlateY - 71)
+                    .Hidden()
+                    .Fades();
+  lists.carLockedParent = locked;
+  locked.Text("Buy it to drive it", 200, theme::kBody).WithIcon("lock", theme::kAmber);
+
   auto work = menu.Card("onWorkParent", {kWidth, 48})
                   .Pin(edge::kTopRight, kPlateX, kPlateY - 132)
                   .Hidden()

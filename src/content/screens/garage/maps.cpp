@@ -3,6 +3,8 @@
 #include "content/map/map_picture.h"
 #include "content/map/routes.h"
 #include "content/screens/garage/garage_screens.h"
+#include "engine/render/canvas.h"
+#include "engine/render/texture.h"
 #include "garage/garage_back.h"
 #include "garage/garage_exits.h"
 #include "garage/garage_tutorial.h"
@@ -170,6 +172,10 @@ void BuildMissionsMap(const Ui& ui, MainGarageManager& garage) {
   topic.routeTrack = track;
   auto line = map.Add<UiLine>("UILine").Tint(theme::kText);
   line->width = 5;
+  // Half the pattern lit, fading in towards its end: scrolled, the light runs down the route.
+  line->texture = Texture::Painted(128, 4, [](Canvas& c) {
+    c.Rect(64, 0, 64, 4, Brush::Linear({64, 0}, kClear, {128, 0}, kWhite));
+  });
   topic.UILine = line;
   for (const Station& station : GetWorldMap().stations) {
     auto place = map.Group("station").At(OnMap(station.stopZone.position));

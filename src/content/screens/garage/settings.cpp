@@ -87,9 +87,18 @@ void AddGeneralPage(const Ui& page, MainGarageManager& garage) {
                                   {"HighGraphics", "HIGH", "", &S::HighGraphics}}),
                     settings.graphicButton.begin());
   for (size_t level = 0; level < settings.recommended.size(); ++level) {
-    settings.recommended[level] =
-        Ui(settings.graphicButton[level]->Owner()).Icon("star", 20, theme::kAmber).At(84, 0);
+    const Ui button(settings.graphicButton[level]->Owner());
+    settings.graphicBlock[level] = button
+                                       .Box("graphicBlock", settings.graphicButton[level]->size,
+                                            theme::kNight.WithAlpha(0.35f), theme::kControlRadius)
+                                       .Hidden();
+    settings.recommended[level] = button.Icon("star", 20, theme::kAmber).At(84, 0);
   }
+  settings.blockSetHigh = Ui(settings.graphicButton[2]->Owner())
+                              .Icon("warning_amber", 20, theme::kAmber)
+                              .Named("blockSetHigh")
+                              .At(-84, 0)
+                              .Hidden();
   AddButtons(page.Row(theme::kGapSmall), settings, kWidth,
              {{"OpenPrivacyPolicy", "PRIVACY", "privacy_tip", &S::OpenPrivacyPolicy},
               {"OpenTermsofService", "TERMS", "description", &S::OpenTermsofService},

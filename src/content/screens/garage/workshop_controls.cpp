@@ -2,6 +2,7 @@
 
 #include "content/screens/garage/garage_screens.h"
 #include "content/screens/garage/workshop_parts.h"
+#include "drive/setting_aids.h"
 #include "engine/base/format.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
@@ -54,7 +55,14 @@ Built<Slider> AddSliderLine(const Ui& card, std::string name, std::string captio
                             Ref<Label>& percent, Ui::Action onChange) {
   card.Text(std::move(caption), 104, theme::kCaption).Left().At(-165, y);
   percent = card.Value("percent", 62, {17, Weight::Bold}).Right().At(187, y);
-  return card.Slide(std::move(name), 264, [onChange](float) { onChange(); }).At(22, y);
+  auto slider = card.Slide(std::move(name), 264, {}).At(22, y);
+  auto& shown = slider.Object().Add<SliderPercentage>();
+  shown.label = percent;
+  slider->onChange = [&shown, onChange](float) {
+    shown.UpdateLabel();
+    onChange();
+  };
+  return slider;
 }
 
 Built<Touchable> AddPickerArea(const Ui& card, std::string name, Vec2 size, Ui::Action follow,

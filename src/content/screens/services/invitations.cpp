@@ -45,6 +45,7 @@ void BuildSharing(const Ui& ui, GarageInvitations& invitations, DeepLinkRef& lin
           .Tint(theme::kDiamond);
   panel.Secondary("HideReferrerPanel", "CLOSE",
                   [&invitations] { invitations.HideReferrerPanel(); });
+  panel.Secondary("ShareSocial", "SHARE", GarageInvitations::ShareSocial, "share");
   panel.Primary("ShareInvite", "COPY LINK", GarageInvitations::ShareInvite, "content_copy");
 }
 
