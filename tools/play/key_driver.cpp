@@ -40,8 +40,9 @@ constexpr float kDefaultSeconds = 900;
 
 // What a careful driver of any large vehicle goes by.
 constexpr float kCruise = 50 / kKmhPerMps;  // m/s in town
-constexpr float kSideways = 2;              // m/s² that it is willing to ride round a bend with
+constexpr float kSideways = 1.5f;           // m/s² that it is willing to ride round a bend with
 constexpr float kEasing = 1.5f;             // m/s² with which it slows for what it sees ahead
+constexpr float kOverspeed = 0.7f;          // m/s over what it wants before it brakes
 constexpr float kStopping = 1.5f;           // m/s² with which it stops behind something
 constexpr float kEye = 5;                   // m from the middle of the bus to the windscreen
 constexpr float kGlanceAhead = 5;           // m, and ...
@@ -75,7 +76,8 @@ class KeyDriver {
   void Run(float seconds) {
     float sinceLook = reaction;
     float stuck = 0;
-    float lastAlong = -1;
+    float nearest = physics::kUnlimited;  // metres of line to the bay
+
     for (int ticks = RoundToInt(seconds / Time::kTickSeconds);; --ticks) {
       if (!OnRoute()) return;
       if (ticks <= 0 || stuck > kPatience) {
@@ -86,8 +88,9 @@ class KeyDriver {
       if ((sinceLook += Time::kTickSeconds) >= reaction - 1e-4f) {
         sinceLook = 0;
         if (Look()) return;
-        stuck = along > lastAlong + 1 ? 0 : stuck + reaction;
-        lastAlong = std::max(lastAlong, along);
+        const float left = line.Length() - along;
+        stuck = left < nearest - 1 ? 0 : stuck + reaction;
+        nearest = std::min(nearest, left);
       }
       player.Tick();
     }
@@ -138,8 +141,9 @@ class KeyDriver {
       return SignedAngle(Flat(bus.Forward()), Flat(aim - eye), kUp);
     };
     // The faster it goes, the further it looks; round a corner, at the road just ahead.
-    const float cornering = std::min(std::abs(bend) / 90, 1.f);
-    const float far = std::clamp(speed / kCruise, kLeastFarShare, 1.f) * (1 - cornering);
+    const float cornering = std::min(std::abs(bend) / 45, 1.f);
+    const float far =
+        std::clamp(speed * speed / (kCruise * kCruise), kLeastFarShare, 1.f) * (1 - cornering);
     const float off = bearing(kGlanceAhead + speed * kGlanceSeconds, 0) * far +
                       bearing(kNearAhead + speed * kNearSeconds, wide) * (1 - far);
     Press(Key::D, off > kStraightEnough);
@@ -150,7 +154,7 @@ class KeyDriver {
     const float allowed = AllowedSpeed(toGoal);
     const bool arrived = toGoal < 2 && speed < 0.3f;
     Press(Key::W, !arrived && speed < allowed - 1);
-    Press(Key::S, arrived || allowed < 0.5f || speed > allowed + 1.5f);
+    Press(Key::S, arrived || allowed < 0.5f || speed > allowed + kOverspeed);
     return arrived;
   }
 
@@ -183,7 +187,7 @@ class KeyDriver {
   float AllowedSpeed(float toGoal) const {
     float allowed = std::min(kCruise, std::sqrt(2 * kEasing * std::max(toGoal - 1, 0.f)));
     // Bends: how sharply the line turns over each stretch of ten metres ahead.
-    constexpr float kChord = 10;
+    constexpr float kChord = 6;
     for (float ahead = -4; ahead < kSight; ahead += 4) {
       const float turn = Angle(Flat(line.DirectionAt(along + ahead)),
                                Flat(line.DirectionAt(along + ahead + kChord))) *
