@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/time.h"
 #include "play/auto_driver.h"
+#include "play/key_driver.h"
 #include "play/picture.h"
 #include "play/player.h"
 #include "play/race_driver.h"
@@ -162,6 +163,7 @@ void RequireDrive() {
 }
 
 const Command kAutodrive("autodrive", [](Words& words) -> Step {
+  if (words.Accept("keys")) return ParseKeyDrive(words);
   int station = kNone;
   if (words.Accept("to")) {
     if (!words.Accept("station")) throw ScriptError("expected \"to station N\"");

@@ -1,5 +1,7 @@
 #include "play/driving_record.h"
 
+#include <fmt/core.h>
+
 #include "core/the_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_listener.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "play/player.h"
+#include "play/script.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace coachline::play {
@@ -25,6 +28,24 @@ class HitCounter : public Component, public ContactListener {
     if (!floor) ++hits;
   }
 };
+
+// `off_road_s OP S` and `hits OP N`: conditions on the figures that `print stats` would give.
+const Condition kOffRoad("off_road_s", [](Words& words) -> Check {
+  const Comparison compare(words);
+  return [compare, wanted = words.Number("seconds")](Player& player) {
+    const double seconds = player.measurements.offRoadSeconds;
+    return Verdict{compare(seconds, static_cast<double>(wanted)),
+                   fmt::format("{:.2f} s off the road", seconds)};
+  };
+});
+
+const Condition kHits("hits", [](Words& words) -> Check {
+  const Comparison compare(words);
+  return [compare, wanted = words.Int("a count")](Player& player) {
+    return Verdict{compare(player.measurements.hits, wanted),
+                   fmt::format("{} hits", player.measurements.hits)};
+  };
+});
 
 }  // namespace
 

@@ -16,9 +16,13 @@ constexpr float kSoftestJolt = 3;       // m/s
 constexpr float kHardestJolt = 20;      // m/s
 constexpr float kJoltShift = 0.02f;     // m per m/s
 constexpr float kJoltTilt = 0.22f;      // degrees per m/s
-constexpr float kThinObstacle = 4;      // m; posts and trunks may pass in front of the vehicle
+constexpr float kThinObstacle = 4;      // m across; posts and trunks
 constexpr float kWallClearance = 0.8f;  // m
+constexpr float kPostClearance = 0.5f;  // m
 constexpr float kNearestShare = 0.35f;
+constexpr float kNearestShareByAPost = 0.15f;
+constexpr float kSightSpread = 1.1f;     // m to either side of the focus
+constexpr float kSightNarrowing = 0.3f;  // what is left of the spread at the camera
 }  // namespace
 
 void FollowCamera::Awake() {
@@ -60,16 +64,24 @@ void FollowCamera::LateUpdate() {
 
 Vec3 FollowCamera::KeepInSight(Vec3 focus, Vec3 wanted) {
   const float distance = Distance(focus, wanted);
-  const auto hit = physics::RaycastSolid(*playerCar->GetInParent<RigidBody>(), focus,
-                                         wanted - focus, distance + kWallClearance);
+  const RigidBody& own = *playerCar->GetInParent<RigidBody>();
+  const Vec3 across = Normalized(Cross(kUp, wanted - focus)) * kSightSpread;
+  // Sight lines to the middle of the vehicle and to either side of it: a post or a trunk in any
+  // of them comes between the player and the vehicle too.
   float share = 1;
-  if (hit && !hit->collider->Body() &&
-      Length(Flat(hit->collider->WorldBounds().Size())) > kThinObstacle) {
-    share = Clamp((hit->distance - kWallClearance) / distance, kNearestShare, 1);
+  for (const Vec3 side : {Vec3(0), across, -across}) {
+    const Vec3 from = focus + side;
+    const Vec3 to = wanted + side * kSightNarrowing;
+    const auto hit =
+        physics::RaycastSolid(own, from, to - from, Distance(from, to) + kWallClearance);
+    if (!hit || hit->collider->Body()) continue;
+    const bool thin = Length(Flat(hit->collider->WorldBounds().Size())) <= kThinObstacle;
+    const float clearance = thin ? kPostClearance : kWallClearance;
+    share = std::min(share, Clamp((hit->distance - clearance) / distance,
+                                  thin ? kNearestShareByAPost : kNearestShare, 1));
   }
-  // In quickly, so as not to enter the wall, and out slowly.
-  const float rate = share < clearShare ? 4 * kEaseRate : kEaseRate / 2;
-  clearShare = Lerp(clearShare, share, rate * Time::Delta());
+  // In at once, so that nothing is ever seen in between, and out slowly.
+  clearShare = share < clearShare ? share : Lerp(clearShare, share, kEaseRate / 2 * Time::Delta());
   return Lerp(focus, wanted, clearShare);
 }
 

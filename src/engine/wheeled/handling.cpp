@@ -8,7 +8,7 @@
 
 namespace coachline {
 namespace {
-constexpr float kSteerRate = 3;       // full locks per second
+constexpr float kSteerRate = 5;       // full locks per second
 constexpr float kHalfLockSpeed = 30;  // km/h at which about half of the lock is left
 // Above a walking pace the lock is cut to what a bus driver would ask of the tyres, so that full
 // steering gives the same easy sideways pull at any speed and a held key never swings the bus.

@@ -1,0 +1,273 @@
+// A driver with a human's reactions. It holds each of gas, brake, left and right either down or
+// up, through the same keys as a window, and looks again only every so often. All that it goes by
+// is what the screen shows: the guidance line, the stop bay, the vehicles and lights ahead and the
+// speedometer. It knows nothing of how the bus answers, and guesses no further ahead than one look
+// at the line gives; so it finds out how the bus feels to drive.
+
+#include "play/key_driver.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "core/the_manager.h"
+#include "drive/menu_controller.h"
+#include "engine/input/input.h"
+#include "engine/navigation/polyline.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/system.h"
+#include "engine/scene/time.h"
+#include "engine/ui/widget.h"
+#include "play/fingers.h"
+#include "play/player.h"
+#include "play/widgets.h"
+#include "traffic/guidance/guidance_line.h"
+#include "traffic/guidance/path_finder.h"
+#include "traffic/traffic_controller.h"
+#include "traffic/traffic_layers.h"
+#include "traffic/traffic_light.h"
+#include "vehicle/vehicle_controller.h"
+#include "world/figure.h"
+
+namespace coachline::play {
+namespace {
+
+constexpr float kDefaultReactionMs = 250;
+constexpr float kDefaultSeconds = 900;
+
+// What a careful driver of any large vehicle goes by.
+constexpr float kCruise = 50 / kKmhPerMps;  // m/s in town
+constexpr float kSideways = 1.5f;           // m/s² that it is willing to ride round a bend with
+constexpr float kEasing = 1.5f;             // m/s² with which it slows for what it sees ahead
+constexpr float kOverspeed = 0.7f;          // m/s over what it wants before it brakes
+constexpr float kStopping = 1.5f;           // m/s² with which it stops behind something
+constexpr float kEye = 5;                   // m from the middle of the bus to the windscreen
+constexpr float kGlanceAhead = 5;           // m, and ...
+constexpr float kGlanceSeconds = 2;         // ... seconds of travel at which it looks at the line
+constexpr float kNearAhead = 4;             // m past the windscreen, and ...
+constexpr float kNearSeconds = 0.5f;        // ... seconds of travel
+constexpr float kLeastFarShare = 0.2f;      // of what it goes by, at a crawl
+constexpr float kBendAhead = 15;            // m of line over which it sees a corner coming
+constexpr float kSwingWide = 2.5f;          // m outwards at a square corner
+constexpr float kLineInReach = 15;          // m; a line further away is not the one it is on
+constexpr float kStraightEnough = 2;        // degrees off the line that it lets be
+constexpr float kSight = 60;                // m of line that it reads ahead
+constexpr float kLaneHalf = 2.5f;           // m from the line within which a thing is in the way
+constexpr float kQueueGap = 17;             // m from the bus's middle to a vehicle it queues behind
+constexpr float kStopLineGap = 7;           // m from the bus's middle to a stop line it waits at
+constexpr float kCrossingSeconds = 2;       // s of a crossing vehicle's way that it keeps clear of
+constexpr float kPatience = 60;             // s without getting anywhere before it gives up
+
+class KeyDriver {
+ public:
+  KeyDriver(Player& player, float reactionSeconds) : player(player), reaction(reactionSeconds) {
+    for (const Ref<GameObject>& root : SceneRoots()) {
+      for (const auto& marker : root->GetAllInChildren<TrafficLightRayCeck>())
+        stopLines.push_back(marker);
+    }
+  }
+  ~KeyDriver() {
+    for (const auto& [key, down] : keys) Press(key, false);
+  }
+
+  void Run(float seconds) {
+    float sinceLook = reaction;
+    float stuck = 0;
+    float nearest = physics::kUnlimited;  // metres of line to the bay
+
+    for (int ticks = RoundToInt(seconds / Time::kTickSeconds);; --ticks) {
+      if (!OnRoute()) return;
+      if (ticks <= 0 || stuck > kPatience) {
+        const Vec3 at = Bus().Owner().Position();
+        throw Failure(fmt::format("the bus is at ({:.0f}, {:.0f}), {:.0f} m from the stop bay",
+                                  at.x, at.z, Distance(at, Menu().eventCargaParkOBJ->Position())));
+      }
+      if ((sinceLook += Time::kTickSeconds) >= reaction - 1e-4f) {
+        sinceLook = 0;
+        if (Look()) return;
+        const float left = line.Length() - along;
+        stuck = left < nearest - 1 ? 0 : stuck + reaction;
+        nearest = std::min(nearest, left);
+      }
+      player.Tick();
+    }
+  }
+
+ private:
+  static MenuController& Menu() { return *MenuController::Instance; }
+  static VehicleController& Bus() { return *TheManager::vehicle_controller; }
+  static bool OnRoute() {
+    const MenuController& menu = Menu();
+    return menu.eventProperties && !menu.finished && menu.eventCargaParkOBJ;
+  }
+
+  void Press(Key key, bool down) {
+    bool& wasDown = keys[key];
+    if (down == wasDown) return;
+    wasDown = down;
+    down ? GetSystem<Input>().KeyDown(key) : GetSystem<Input>().KeyUp(key);
+  }
+
+  /// One look at the screen, and what the hands and feet do about it until the next. True once
+  /// the bus stands in the bay.
+  bool Look() {
+    ReadLine();
+    const GameObject& bus = Bus().Owner();
+    const float speed = Bus().speed / kKmhPerMps;
+    if (line.Empty()) {
+      // Nothing to follow yet: wait where it stands.
+      for (const Key key : {Key::W, Key::A, Key::D}) Press(key, false);
+      Press(Key::S, true);
+      return false;
+    }
+    along = line.ClosestTo(bus.Position(), std::max(along - 10, 0.f), along + kSight).along;
+
+    // Two glances: far along the line, where it leads, and just ahead of the windscreen, where the
+    // bus stands on it.
+    const Vec3 eye = bus.Position() + bus.Forward() * kEye;
+    const float eyeAlong = line.ClosestTo(eye, along, along + kSight).along;
+    // Round a corner a long vehicle keeps wide, as its back cuts in.
+    const float bend = SignedAngle(Flat(line.DirectionAt(eyeAlong)),
+                                   Flat(line.DirectionAt(eyeAlong + kBendAhead)), kUp);
+    const float wide = -Sign(bend) * std::min(std::abs(bend) / 90, 1.f) * kSwingWide;
+    const auto bearing = [&](float ahead, float outwards) {
+      const float at = eyeAlong + ahead;
+      const Vec3 direction = line.DirectionAt(at);
+      const Vec3 aim = line.PositionAt(at) + direction * std::max(at - line.Length(), 0.f) +
+                       RightOf(direction) * outwards;
+      return SignedAngle(Flat(bus.Forward()), Flat(aim - eye), kUp);
+    };
+    // The faster it goes, the further it looks; round a corner, at the road just ahead.
+    const float cornering = std::min(std::abs(bend) / 45, 1.f);
+    const float far =
+        std::clamp(speed * speed / (kCruise * kCruise), kLeastFarShare, 1.f) * (1 - cornering);
+    const float off = bearing(kGlanceAhead + speed * kGlanceSeconds, 0) * far +
+                      bearing(kNearAhead + speed * kNearSeconds, wide) * (1 - far);
+    Press(Key::D, off > kStraightEnough);
+    Press(Key::A, off < -kStraightEnough);
+
+    PayAtATollBooth();
+    const float toGoal = line.Length() - along;
+    const float allowed = AllowedSpeed(toGoal);
+    const bool arrived = toGoal < 2 && speed < 0.3f;
+    Press(Key::W, !arrived && speed < allowed - 1);
+    Press(Key::S, arrived || allowed < 0.5f || speed > allowed + kOverspeed);
+    return arrived;
+  }
+
+  /// A toll booth asks through a panel; it pays with a tap, as anybody would.
+  void PayAtATollBooth() {
+    Words::Word pay{.text = "TollPass"};
+    const Widget* button = FindWidget(pay);
+    if (button && IsTappable(*button))
+      GetSystem<Fingers>().Tap(player, button->ScreenRect().Centre());
+  }
+
+  /// The line that the screen shows, on to the middle of the stop bay. While the route is being
+  /// laid anew there is none, and it keeps to the one that it saw last.
+  void ReadLine() {
+    const PathFinder& finder = *PathFinder::Instance;
+    const Polyline& seen = finder._lr->Line();
+    if (!finder.IsNavigationRendered() || seen.Points().size() < 2) return;
+    // A line that leads from somewhere else, as while the route is laid anew, is not followed.
+    const Vec3 bus = Bus().Owner().Position();
+    const Polyline::Closest near = seen.ClosestTo(bus, 0, kSight);
+    const Polyline::Closest at = near.gap < kLineInReach ? near : seen.ClosestTo(bus);
+    if (!line.Empty() && at.gap > kLineInReach) return;
+    const Vec3 goal = Menu().eventCargaParkOBJ->Position();
+    Polyline shown = seen.Stretch(0, std::max(seen.Length() - 8, 0.5f));
+    shown.Append(goal);
+    line = std::move(shown);
+    along = at.along;
+  }
+
+  float AllowedSpeed(float toGoal) const {
+    float allowed = std::min(kCruise, std::sqrt(2 * kEasing * std::max(toGoal - 1, 0.f)));
+    // Bends: how sharply the line turns over each stretch of ten metres ahead.
+    constexpr float kChord = 6;
+    for (float ahead = -4; ahead < kSight; ahead += 4) {
+      const float turn = Angle(Flat(line.DirectionAt(along + ahead)),
+                               Flat(line.DirectionAt(along + ahead + kChord))) *
+                         kDegToRad;
+      const float radius = kChord / std::max(turn, 1e-3f);
+      allowed =
+          std::min(allowed, std::sqrt(kSideways * radius + 2 * kEasing * std::max(ahead, 0.f)));
+    }
+    for (const Vec3& thing : InTheWay()) {
+      const Polyline::Closest spot = line.ClosestTo(thing, along, along + kSight);
+      if (spot.gap > kLaneHalf || spot.along < along + 2) continue;
+      allowed = std::min(allowed, std::sqrt(2 * kStopping * std::max(spot.along - along, 0.f)));
+    }
+    return allowed;
+  }
+
+  /// Where the bus would have to stop: behind vehicles, and at lights that are not green while
+  /// there is still room to stop for them. Each is given as the place of the bus's middle.
+  std::vector<Vec3> InTheWay() const {
+    std::vector<Vec3> places;
+    const GameObject& bus = Bus().Owner();
+    const float speed = Bus().speed / kKmhPerMps;
+    const Vec3 toBack = -bus.Forward();
+    if (const auto barrier = physics::Raycast(bus.Position() + kUp * 0.6f, bus.Forward(), kSight,
+                                              MaskOf(kBarrierLayer));
+        barrier && !barrier->collider->IsTrigger()) {
+      places.push_back(barrier->point + toBack * kStopLineGap);
+    }
+    if (TrafficController::Instance) {
+      for (const GameObject* vehicle :
+           TrafficController::Instance->TraffiCarsPoolContainer->ChildrenView()) {
+        if (!vehicle->Active()) continue;
+        places.push_back(vehicle->Position() + toBack * kQueueGap);
+        // One that is about to come across counts as there already, as when pulling out.
+        const Vec3 velocity = vehicle->Get<RigidBody>()->Velocity();
+        if (Angle(Flat(velocity), Flat(bus.Forward())) > 45)
+          places.push_back(vehicle->Position() + velocity * kCrossingSeconds + toBack * kQueueGap);
+      }
+    }
+    // People on the road ahead, or about to step onto it.
+    for (float ahead = 3; ahead < kSight / 2; ahead += kLaneHalf) {
+      for (Collider* collider :
+           physics::OverlapSphere(line.PositionAt(along + ahead) + kUp, kLaneHalf + 1)) {
+        if (collider->Body() && collider->Owner().GetInParent<Figure>())
+          places.push_back(collider->Owner().Position() + toBack * (kQueueGap / 2));
+      }
+    }
+    for (const Ref<TrafficLightRayCeck>& marker : stopLines) {
+      if (!marker || !marker->light ||
+          marker->light->_LightState == TrafficLight::TrafficLightState::green)
+        continue;
+      const Vec3 stop = marker->Owner().Position() + toBack * kStopLineGap;
+      // A light that turns when it is too late to stop comfortably is driven through.
+      const float room = Distance(stop, Bus().Owner().Position());
+      if (speed * speed < 2 * kStopping * 1.5f * room) places.push_back(stop);
+    }
+    return places;
+  }
+
+  Player& player;
+  const float reaction;
+  RefList<TrafficLightRayCeck> stopLines;
+  std::map<Key, bool> keys;
+  Polyline line;
+  float along = 0;
+};
+
+}  // namespace
+
+Step ParseKeyDrive(Words& words) {
+  const float reactionMs =
+      words.NextIsNumber() ? words.Number("a reaction time") : kDefaultReactionMs;
+  if (reactionMs < Time::kTickSeconds * 1000 || reactionMs > 5000)
+    throw ScriptError("the reaction time must lie between one tick and 5000 ms");
+  return [reaction = reactionMs / 1000, seconds = words.Within(kDefaultSeconds)](Player& player) {
+    if (!MenuController::Instance || !TheManager::vehicle_controller)
+      throw Failure("no bus is being driven");
+    if (!MenuController::Instance->eventCargaParkOBJ) throw Failure("no route is being driven");
+    KeyDriver(player, reaction).Run(seconds);
+  };
+}
+
+}  // namespace coachline::play
