@@ -24,25 +24,18 @@ MapPose Before(const std::string& kind, int number) {
   return MapPose::Facing(goal.Position(), goal.Forward()).Moved(0, -kRunUp);
 }
 
-/// Whether a traffic vehicle stands where the bus would be put.
-bool Occupied(Vec3 place) {
-  constexpr float kClearance = 8;  // m
-  if (!TrafficController::Instance) return false;
-  const auto& pool = TrafficController::Instance->TraffiCarsPoolContainer->ChildrenView();
-  return std::ranges::any_of(pool, [&](const GameObject* vehicle) {
-    return vehicle->Active() && Distance(vehicle->Position(), place) < kClearance;
-  });
-}
-
 const Command kApproach("approach", [](Words& words) -> Step {
   const std::string kind = words.Text("a kind of place");
   if (kind != "goal" && kind != "station" && kind != "toll" && kind != "fuel") {
     throw ScriptError("expected goal, station N, toll N or fuel N");
   }
   return [kind, number = kind == "goal" ? 0 : words.Int("its number")](Player& player) {
-    // Never on top of a car: then a little further back.
-    MapPose start = Before(kind, number);
-    for (int tries = 0; tries < 3 && Occupied(start.position); ++tries) start = start.Moved(0, -10);
+    // Never on top of a car, nor just in front of one too near to stop: traffic there is placed
+    // anew. Stepping back instead would leave the bus on a kerb where the road bends.
+    constexpr float kTrafficClearance = 30;  // m
+    const MapPose start = Before(kind, number);
+    if (TrafficController::Instance)
+      TrafficController::Instance->MakeRoom(start.position, kTrafficClearance);
     TheManager::carObject->SetPose(start.At(0, 0, 0.3f), start.Rotation());
     TheManager::carObject->Get<RigidBody>()->Stop();
     // As `place` does: the view starts behind the bus, not where the last one left it.
