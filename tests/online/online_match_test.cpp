@@ -1,10 +1,15 @@
+#include <set>
+
 #include "core/the_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/wheeled/computer_driver.h"
+#include "online/ai_controller.h"
 #include "online/network.h"
 #include "online/online_car_manager.h"
 #include "online/online_manager.h"
 #include "support/game_test.h"
+#include "vehicle/vehicle_controller.h"
 #include "world/game_play_manager.h"
 
 namespace coachline {
@@ -78,6 +83,43 @@ TEST_F(OnlineMatch, RoamingStartsThePlayerBesideTheBots) {
   for (const Cars& car : OnlineCarManager::CarList())
     EXPECT_LT(Distance(car.carTransform->Position(), own), 40) << car.carTransform->name;
 }
+
+// Each frame a drift bot is held to a speed drawn anew, a drag racer let loose at its own top
+// speed; something that changes them between frames is put right at once.
+class BotLimits : public OnlineMatch, public testing::WithParamInterface<EventTypeOnline> {};
+
+TEST_P(BotLimits, HoldInEveryFrameOfTheDrive) {
+  const bool drift = GetParam() == EventTypeOnline::Drift;
+  ASSERT_TRUE(Open(GetParam()));
+  ASSERT_TRUE(RunUntil([] { return OnlineManager::Instance->gameStarted; }));
+  RunFor(12);
+  std::set<float> drawn;
+  for (int frame = 0; frame < 20; ++frame) {
+    for (const Cars& car : OnlineCarManager::CarList()) {
+      if (!car.isBot) continue;
+      const ComputerDriver& driver = *car.carTransform->Get<ComputerDriver>();
+      VehicleController& bus = *car.carTransform->Get<VehicleController>();
+      ASSERT_FALSE(car.carTransform->Get<AIController>()->complete);
+      EXPECT_EQ(driver.limitSpeed, drift);
+      if (drift) {
+        EXPECT_GE(driver.maximumSpeed, 90);
+        EXPECT_LE(driver.maximumSpeed, 149);
+        drawn.insert(driver.maximumSpeed);
+      } else {
+        EXPECT_GE(bus.maxspeed, 400);
+        EXPECT_LE(bus.maxspeed, 699);
+        EXPECT_GE(driver.maximumSpeed, 1000);
+        EXPECT_LE(driver.maximumSpeed, 1199);
+        bus.maxspeed = 85;
+      }
+    }
+    RunFor(Time::kTickSeconds);
+  }
+  if (drift) EXPECT_GT(drawn.size(), 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineMatch, BotLimits,
+                         testing::Values(EventTypeOnline::Drift, EventTypeOnline::DragRace));
 
 TEST_F(OnlineMatch, LeavingTheDrivingSceneEndsTheOnlineGame) {
   ASSERT_TRUE(Open());
