@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/the_manager.h"
+#include "engine/navigation/spline_path.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/wheeled/computer_driver.h"
@@ -10,6 +11,7 @@
 #include "online/online_manager.h"
 #include "support/game_test.h"
 #include "vehicle/vehicle_controller.h"
+#include "world/checkpoints.h"
 #include "world/game_play_manager.h"
 
 namespace coachline {
@@ -73,6 +75,21 @@ TEST_F(OnlineMatch, TheSeatsFillOnTimeAndTheBusesTakeTheGridInOrder) {
     EXPECT_EQ(Labelled(cars[i]), i > 0) << i;
     const Vec3 place = grid.Child(i).Position();
     EXPECT_LT(Length(Flat(cars[i].carTransform->Position() - place)), 1.5f) << i;
+  }
+}
+
+// The bots' way runs through every checkpoint of the course, in its order.
+TEST_F(OnlineMatch, TheBotsPathPassesEachCheckpoint) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(CheckPointKeeper::onlineCourse); }));
+  const CheckPointKeeper& course = *CheckPointKeeper::onlineCourse;
+  ASSERT_GT(course.checkpoints.size(), 2u);
+  float along = -1;
+  for (const auto& checkpoint : course.checkpoints) {
+    const auto closest = course._path->Line().ClosestTo(checkpoint->Position());
+    EXPECT_LT(closest.gap, 0.05f) << checkpoint->name;
+    EXPECT_GT(closest.along, along);
+    along = closest.along;
   }
 }
 
