@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/the_manager.h"
+#include "drive/challenge_setup.h"
 #include "engine/navigation/spline_path.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -90,6 +91,19 @@ TEST_F(OnlineMatch, TheBotsPathPassesEachCheckpoint) {
     EXPECT_LT(closest.gap, 0.05f) << checkpoint->name;
     EXPECT_GT(closest.along, along);
     along = closest.along;
+  }
+}
+
+// Put back on the course where a bot waits, the bus stands beside it, not in it.
+TEST_F(OnlineMatch, ABusPutBackWhereABotStandsGoesBesideIt) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(RunUntil([] { return OnlineManager::Instance->gameStarted && Buses() == 4; }, 20));
+  const auto& cars = OnlineCarManager::CarList();
+  TeleportBus(cars[2].carTransform->WorldPose());
+  RunFor(0.5f);
+  const Vec3 own = TheManager::carObject->Position();
+  for (std::size_t i = 1; i < cars.size(); ++i) {
+    EXPECT_GT(Distance(Flat(cars[i].carTransform->Position()), Flat(own)), 3.5f) << i;
   }
 }
 
