@@ -3,6 +3,7 @@
 #include "core/the_manager.h"
 #include "drive/challenge_setup.h"
 #include "engine/navigation/spline_path.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/wheeled/computer_driver.h"
@@ -11,6 +12,7 @@
 #include "online/online_car_manager.h"
 #include "online/online_manager.h"
 #include "support/game_test.h"
+#include "vehicle/stock_car_properties.h"
 #include "vehicle/vehicle_controller.h"
 #include "world/checkpoints.h"
 #include "world/game_play_manager.h"
@@ -105,6 +107,17 @@ TEST_F(OnlineMatch, ABusPutBackWhereABotStandsGoesBesideIt) {
   for (std::size_t i = 1; i < cars.size(); ++i) {
     EXPECT_GT(Distance(Flat(cars[i].carTransform->Position()), Flat(own)), 3.5f) << i;
   }
+}
+
+// A bus that comes to a full room is taken away at once and never joins the roster.
+TEST_F(OnlineMatch, AFifthBusIsDestroyedOnArrival) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(RunUntil([] { return Buses() == OnlineCarManager::kSeats; }, 20));
+  const Ref<GameObject> late =
+      &Instantiate(Resources::RequireTemplate(BusTemplatePath("030")), {.pose = {}});
+  EXPECT_FALSE(OnlineCarManager::AddCar("latecomer", *late));
+  EXPECT_FALSE(late);
+  EXPECT_EQ(Buses(), OnlineCarManager::kSeats);
 }
 
 TEST_F(OnlineMatch, RoamingStartsThePlayerBesideTheBots) {
