@@ -65,6 +65,7 @@ void Drain(RoomClient& client) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a failed bench stops with what went wrong
 int main() {
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);

@@ -20,6 +20,7 @@ using WireList = std::vector<WireValue>;
 using WireTable = std::map<std::string, WireValue, std::less<>>;
 
 /// One value; its type survives the trip.
+// NOLINTNEXTLINE(bugprone-exception-escape): copying a table allocates, as any copy does
 struct WireValue : std::variant<bool, int, float, std::string, Vec3, Quat, WireList, WireTable> {
   using variant::variant;
 

@@ -106,6 +106,7 @@ void BuildSettingsPage(const Ui& page, S& settings) {
   settings.drivePopUp = SettingsChooser(page, 2, "Driving style", "drivePopUp", {"GRIP", "DRIFT"},
                                         [&settings] { settings.DrivingStylePopUpManager(); });
   std::vector<std::string> names;
+  names.reserve(ZorvLocalizeBase::kLanguages.size());
   for (const auto& language : ZorvLocalizeBase::kLanguages) names.emplace_back(language.name);
   settings.languagePopUp = SettingsChooser(page, 3, "Language", "languagePopUp", std::move(names),
                                            [&settings] { settings.LanguagePopUpManager(); });
