@@ -8,8 +8,8 @@
 # as the branch it brings in). A header counts through the file beside it. --all takes every
 # file that the build compiles, which takes several minutes even on many cores.
 # clang reads the flags of build/compile_commands.json less the GCC precompiled header, which it
-# can't use. A file that clang can't compile at all (its standard library's ranges are newer
-# than it) is listed as skipped rather than failed.
+# can't use. A file that clang can't compile for an error inside the standard library (whose
+# ranges are newer than it) is listed as skipped rather than failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,14 +39,9 @@ done
 [[ -f build/compile_commands.json ]] || { echo "tidy: build first (cmake --preset default)" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 - "$PWD/build/compile_commands.json" "$work/compile_commands.json" <<'EOF'
-import json, re, sys
-entries = json.load(open(sys.argv[1]))
-for entry in entries:
-    entry["command"] = re.sub(r" -include \S+cmake_pch\.hxx| -Winvalid-pch", "", entry["command"])
-json.dump(entries, open(sys.argv[2], "w"))
-print("\n".join(entry["file"] for entry in entries), file=open(sys.argv[2] + ".files", "w"))
-EOF
+jq '[.[] | .command |= gsub(" -include \\S+cmake_pch\\.hxx| -Winvalid-pch"; "")]' \
+  build/compile_commands.json >"$work/compile_commands.json"
+jq -r '.[].file' "$work/compile_commands.json" >"$work/compile_commands.json.files"
 
 if $all; then
   mapfile -t files < <(grep -v "/build/" "$work/compile_commands.json.files")
@@ -70,7 +65,7 @@ done | sort -u)
 check() {
   local out
   out=$(clang-tidy -p "$2" --quiet "$1" 2>&1) || true
-  if grep -q "clang-diagnostic-error" <<<"$out"; then
+  if grep "clang-diagnostic-error" <<<"$out" | grep -qv "^$PWD/"; then
     echo "skipped (clang can't compile it): ${1#"$PWD"/}" >"$2/$(basename "$1").$$.$RANDOM.skip"
   elif grep -q "warning:\|error:" <<<"$out"; then
     grep "warning:\|error:" <<<"$out" >"$2/$(basename "$1").$$.$RANDOM.found"
