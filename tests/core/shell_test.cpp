@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "content/scenes/shell_scenes.h"
@@ -36,9 +37,23 @@ TEST_F(Shell, EveryTranslationIsWholeAndNumberedByItsLine) {
   }
 }
 
+// A line of a translation file: `text` in the column of `language`, `english` in the first and
+// "x" in the others; `dropLast` leaves the last language out.
+std::string TranslationLine(int id, const std::string& english, Languages language,
+                            const std::string& text, bool dropLast = false) {
+  std::string line = "," + std::to_string(id);
+  for (const auto& column : ZorvLocalizeBase::kLanguages) {
+    if (dropLast && column.id == ZorvLocalizeBase::kLanguages.back().id) break;
+    line += "," + (column.id == language ? text : column.id == Languages::ENG ? english : "x");
+  }
+  return line + "\n";
+}
+
 TEST_F(Shell, AnUnknownRecordGivesTheLastTextFound) {
   ZorvLocalizeBase localizer;
-  localizer.Parse(",0,a,b,c,d,e,f,g,h,evet\n,7,a,b,c,d,e,f,g,h,i\n", Languages::TUR);
+  localizer.Parse(TranslationLine(0, "yes", Languages::TUR, "evet") +
+                      TranslationLine(7, "no", Languages::TUR, "hayır"),
+                  Languages::TUR);
   EXPECT_EQ(localizer.ChangeLanguage(0), "evet");
   EXPECT_EQ(localizer.ChangeLanguage(1), "evet");
   EXPECT_EQ(localizer.ChangeLanguage(7), "evet");
@@ -46,15 +61,17 @@ TEST_F(Shell, AnUnknownRecordGivesTheLastTextFound) {
 
 TEST_F(Shell, ALineWithAFieldTooManyOrTooFewIsNamedAndSpoilsOnlyItself) {
   ZorvLocalizeBase localizer;
-  localizer.Parse(
-      ",0,yes,a,ja,b,c,d,e,f,g\n"
-      ",1,tram,a,Stra,ssenbahn,b,c,d,e,f,g\n"
-      ",2,bus,a,Bus,b,c,d,e,f\n"
-      ",3,stop,a,Halt,b,c,d,e,f,g\n",
-      Languages::GER, "broken.txt");
+  constexpr Languages kGerman = Languages::GER;
+  localizer.Parse(TranslationLine(0, "yes", kGerman, "ja") +
+                      TranslationLine(1, "tram", kGerman, "Stra,ssenbahn") +
+                      TranslationLine(2, "bus", kGerman, "Bus", true) +
+                      TranslationLine(3, "stop", kGerman, "Halt"),
+                  kGerman, "broken.txt");
+  const std::size_t whole = ZorvLocalizeBase::kFieldsPerRecord;
   EXPECT_THAT(TakeLoggedErrors(),
-              testing::ElementsAre(testing::HasSubstr("broken.txt line 2 has 12 fields"),
-                                   testing::HasSubstr("broken.txt line 3 has 10 fields")));
+              testing::ElementsAre(
+                  testing::HasSubstr(fmt::format("broken.txt line 2 has {} fields", whole + 1)),
+                  testing::HasSubstr(fmt::format("broken.txt line 3 has {} fields", whole - 1))));
   EXPECT_EQ(localizer.ChangeLanguage(0), "ja");
   EXPECT_EQ(localizer.ChangeLanguage(1), "tram");
   EXPECT_EQ(localizer.ChangeLanguage(2), "bus");
