@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
 #include "content/scenes/shell_scenes.h"
 #include "core/localization.h"
 #include "core/save_keys.h"
@@ -28,18 +31,51 @@ TEST_F(Shell, EveryTranslationIsWholeAndNumberedByItsLine) {
   lines.pop_back();
   for (std::size_t number = 0; number < lines.size(); ++number) {
     const std::vector<std::string> fields = Split(lines[number], ',');
-    ASSERT_EQ(fields.size(), 11u) << lines[number];
+    ASSERT_EQ(fields.size(), ZorvLocalizeBase::kFieldsPerRecord) << lines[number];
     ASSERT_EQ(fields[1], std::to_string(number)) << lines[number];
     EXPECT_EQ(std::ranges::count(fields, ""), 1) << lines[number];
   }
 }
 
+// A line of a translation file: `text` in the column of `language`, `english` in the first and
+// "x" in the others; `dropLast` leaves the last language out.
+std::string TranslationLine(int id, const std::string& english, Languages language,
+                            const std::string& text, bool dropLast = false) {
+  std::string line = "," + std::to_string(id);
+  for (const auto& column : ZorvLocalizeBase::kLanguages) {
+    if (dropLast && column.id == ZorvLocalizeBase::kLanguages.back().id) break;
+    line += "," + (column.id == language ? text : column.id == Languages::ENG ? english : "x");
+  }
+  return line + "\n";
+}
+
 TEST_F(Shell, AnUnknownRecordGivesTheLastTextFound) {
   ZorvLocalizeBase localizer;
-  localizer.Parse(",0,a,b,c,d,e,f,g,h,evet\n,7,a,b,c,d,e,f,g,h,i\n", Languages::TUR);
+  localizer.Parse(TranslationLine(0, "yes", Languages::TUR, "evet") +
+                      TranslationLine(7, "no", Languages::TUR, "hayır"),
+                  Languages::TUR);
   EXPECT_EQ(localizer.ChangeLanguage(0), "evet");
   EXPECT_EQ(localizer.ChangeLanguage(1), "evet");
   EXPECT_EQ(localizer.ChangeLanguage(7), "evet");
+}
+
+TEST_F(Shell, ALineWithAFieldTooManyOrTooFewIsNamedAndSpoilsOnlyItself) {
+  ZorvLocalizeBase localizer;
+  constexpr Languages kGerman = Languages::GER;
+  localizer.Parse(TranslationLine(0, "yes", kGerman, "ja") +
+                      TranslationLine(1, "tram", kGerman, "Stra,ssenbahn") +
+                      TranslationLine(2, "bus", kGerman, "Bus", true) +
+                      TranslationLine(3, "stop", kGerman, "Halt"),
+                  kGerman, "broken.txt");
+  const std::size_t whole = ZorvLocalizeBase::kFieldsPerRecord;
+  EXPECT_THAT(TakeLoggedErrors(),
+              testing::ElementsAre(
+                  testing::HasSubstr(fmt::format("broken.txt line 2 has {} fields", whole + 1)),
+                  testing::HasSubstr(fmt::format("broken.txt line 3 has {} fields", whole - 1))));
+  EXPECT_EQ(localizer.ChangeLanguage(0), "ja");
+  EXPECT_EQ(localizer.ChangeLanguage(1), "tram");
+  EXPECT_EQ(localizer.ChangeLanguage(2), "bus");
+  EXPECT_EQ(localizer.ChangeLanguage(3), "Halt");
 }
 
 TEST_F(Shell, RefusedStorageLocksTheGarageUntilItIsReallyGranted) {
