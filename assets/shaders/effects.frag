@@ -14,7 +14,8 @@ vec4 at(vec2 position) { return texture(mainUnit, position); }
 #ifdef SMOOTH_EDGES
 // Blends along an edge, never across it. The slope comes from the neighbouring pixels' own reads.
 vec4 smoothed() {
-  vec4 centre = at(uv);
+  // The picture is the screen's size, so its own pixel needs no filtering.
+  vec4 centre = texelFetch(mainUnit, ivec2(gl_FragCoord.xy), 0);
   float luma = dot(at(uv + pixel * (fract(gl_FragCoord.xy * 0.5) - 0.5) * 2.0).rgb, kLuma);
   vec2 along = vec2(-dFdy(luma), dFdx(luma));
   float contrast = max(abs(along.x), abs(along.y));

@@ -71,6 +71,10 @@ class PhysicsWorld : public System {
   void RebuildNow(BodyProxy& body);
   int SubstepsFor(float seconds) const;
   void ShowPoses(float blend);
+  /// Holds up the bodies that ride the ground, in place of Bullet's contacts with it.
+  void RideGround(BodyProxy& body, float seconds);
+  /// Notes which riding bodies touched something in the last step.
+  void NoteHits();
   void ReportTriggers();
 
   std::unique_ptr<Machinery> machinery;

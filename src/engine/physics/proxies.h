@@ -84,6 +84,10 @@ struct BodyProxy {
   bool needsRebuild = true;
   bool needsShowing = false;
   bool hadGravity = true;
+  // Meets the ground through its own ray this step, and Bullet leaves its pairs with the ground
+  // out.
+  bool riding = false;
+  int stepsSinceHit = 1 << 20;  // since a contact with anything but the ground
 };
 
 }  // namespace coachline
