@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "app/game.h"
@@ -60,9 +61,14 @@ int main(int argc, char** argv) {
 
   const int ticks = static_cast<int>(gameSeconds / Time::kTickSeconds);
   const auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
   for (int tick = 0; tick < ticks; ++tick) game.Tick();
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-  fmt::print("{} vehicles, {:.0f} game s: {:.1f} game seconds per wall second, {:.3f} ms a tick\n",
-             Vehicles(), ticks * Time::kTickSeconds, ticks * Time::kTickSeconds / wall.count(),
-             wall.count() * 1000 / ticks);
+  // The processor time suffers less than the wall time from others on a shared machine.
+  const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  fmt::print(
+      "{} vehicles, {:.0f} game s: {:.1f} game seconds per wall second, {:.3f} ms a tick, "
+      "{:.3f} ms of processor time\n",
+      Vehicles(), ticks * Time::kTickSeconds, ticks * Time::kTickSeconds / wall.count(),
+      wall.count() * 1000 / ticks, cpu * 1000 / ticks);
 }

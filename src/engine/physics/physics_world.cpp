@@ -7,6 +7,7 @@
 
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/shape_tests.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 
@@ -231,12 +232,17 @@ void PhysicsWorld::RideGround(BodyProxy& proxy, float seconds) {
   const btVector3 up = pose.getBasis().getColumn(1);
   if (up.y() < kRideUpright) return;
   btVector3 origin = pose.getOrigin();
-  const auto ground = physics::RaycastSolid(owner, FromBullet(origin) + kUp * kRideProbe, -kUp,
-                                            kRideProbe + kRideReach);
-  if (!ground || ground->collider->Body() || !ground->collider->Proxy() ||
-      !ground->collider->Proxy()->Geometry().isConcave()) {
-    return;
+  // Only a few colliders are ground, so the ray looks at them alone.
+  std::optional<RayHit> ground;
+  const int layer = owner.Owner().Layer();
+  for (ColliderProxy* collider : this->ground) {
+    if (!LayersMeet(layer, collider->collider.Owner().Layer())) continue;
+    const float reach = ground ? ground->distance : kRideProbe + kRideReach;
+    if (auto hit = RayEnters(*collider, origin + btVector3(0, kRideProbe, 0), {0, -1, 0}, reach)) {
+      ground = hit;
+    }
   }
+  if (!ground) return;
   const auto own = std::ranges::find_if(proxy.colliders, [](const ColliderProxy* collider) {
     return !collider->collider.IsTrigger();
   });

@@ -50,8 +50,9 @@ class PhysicsWorld : public System {
   btDbvt bodySolids;       // the solids on bodies again, for queries that skip the scenery
   btDbvt triggers;         // static ones
   btDbvt carriedTriggers;  // those on bodies
-  std::uint64_t triggerChanges = 1;  // counts the changes to the leaves of `triggers`
-  std::vector<BodyProxy*> bodies;    // oldest first
+  std::uint64_t triggerChanges = 1;    // counts the changes to the leaves of `triggers` and layers
+  std::vector<BodyProxy*> bodies;      // oldest first
+  std::vector<ColliderProxy*> ground;  // the scenery's solid triangles: roads and terrain
   std::vector<Joint*> joints;
   std::array<std::uint32_t, 32> ignoredLayers{};
   std::vector<std::function<void(float)>> velocitySolvers;

@@ -49,10 +49,12 @@ struct ColliderProxy {
   int sceneryLayer = -1;           // as counted in `PhysicsWorld::sceneryOnLayer`
   BodyProxy* body = nullptr;
   btTransform inBody = btTransform::getIdentity();  // relative to the body's object
-  // The static triggers within `searched`, as of `searchedAt`; see `TriggerTracker`.
+  // The static triggers within `searched` whose layers meet `searchedLayer`, as of `searchedAt`;
+  // see `TriggerTracker`.
   std::vector<ColliderProxy*> nearTriggers;
   btDbvtVolume searched;
   std::uint64_t searchedAt = 0;
+  int searchedLayer = -1;
   bool queued = false;
   bool needsRebuild = true;
 };

@@ -81,6 +81,7 @@ void PhysicsWorld::Unsettle(ColliderProxy& collider) {
 
 void PhysicsWorld::LayerChanged(ColliderProxy& collider) {
   Unsettle(collider);
+  triggerChanges += collider.tree == &triggers;
   if (collider.tree) Index(collider);
 }
 
@@ -249,6 +250,10 @@ void PhysicsWorld::Index(ColliderProxy& collider) {
     bodySolids.remove(std::exchange(collider.bodyLeaf, nullptr));
   }
   const int layer = solid && !collider.body ? collider.collider.Owner().Layer() : -1;
+  const bool isGround = layer >= 0 && collider.Geometry().isConcave();
+  const auto listed = std::ranges::find(ground, &collider);
+  if (isGround && listed == ground.end()) ground.push_back(&collider);
+  if (!isGround && listed != ground.end()) ground.erase(listed);
   if (layer == collider.sceneryLayer) return;
   if (collider.sceneryLayer >= 0) --sceneryOnLayer.at(collider.sceneryLayer);
   if (layer >= 0) ++sceneryOnLayer.at(layer);
@@ -256,6 +261,7 @@ void PhysicsWorld::Index(ColliderProxy& collider) {
 }
 
 void PhysicsWorld::Unindex(ColliderProxy& collider) {
+  std::erase(ground, &collider);
   if (collider.bodyLeaf) bodySolids.remove(std::exchange(collider.bodyLeaf, nullptr));
   if (collider.sceneryLayer >= 0) --sceneryOnLayer.at(collider.sceneryLayer);
   collider.sceneryLayer = -1;
