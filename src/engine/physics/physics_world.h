@@ -47,9 +47,10 @@ class PhysicsWorld : public System {
   int Order() const override { return 10; }
 
   btDbvt solids;
-  btDbvt bodySolids;       // the solids on bodies again, for queries that skip the scenery
-  btDbvt triggers;         // static ones
-  btDbvt carriedTriggers;  // those on bodies
+  btDbvt bodySolids;  // the solids on bodies again, for queries that skip the scenery
+  btDbvt triggers;    // static ones
+  std::array<btDbvt, 32> triggersOnLayer;  // the static ones again, by layer, for rays
+  btDbvt carriedTriggers;                  // those on bodies
   std::uint64_t triggerChanges = 1;    // counts the changes to the leaves of `triggers` and layers
   std::vector<BodyProxy*> bodies;      // oldest first
   std::vector<ColliderProxy*> ground;  // the scenery's solid triangles: roads and terrain
@@ -67,6 +68,8 @@ class PhysicsWorld : public System {
   void Unfile(ColliderProxy& collider);
   void Index(ColliderProxy& collider);
   void Unindex(ColliderProxy& collider);
+  void FileByLayer(ColliderProxy& trigger);
+  void UnfileByLayer(ColliderProxy& trigger);
   void PlaceColliders(BodyProxy& body);
   void TakePoseFromObject(BodyProxy& body);
   void RebuildNow(BodyProxy& body);

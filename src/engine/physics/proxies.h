@@ -45,8 +45,10 @@ struct ColliderProxy {
   bool unsettled = false;
   btDbvt* tree = nullptr;
   btDbvtNode* leaf = nullptr;
-  btDbvtNode* bodyLeaf = nullptr;  // in `PhysicsWorld::bodySolids`
-  int sceneryLayer = -1;           // as counted in `PhysicsWorld::sceneryOnLayer`
+  btDbvtNode* bodyLeaf = nullptr;   // in `PhysicsWorld::bodySolids`
+  btDbvtNode* layerLeaf = nullptr;  // in `PhysicsWorld::triggersOnLayer[layerLeafOn]`
+  int layerLeafOn = -1;
+  int sceneryLayer = -1;  // as counted in `PhysicsWorld::sceneryOnLayer`
   BodyProxy* body = nullptr;
   btTransform inBody = btTransform::getIdentity();  // relative to the body's object
   // The static triggers within `searched` whose layers meet `searchedLayer`, as of `searchedAt`;

@@ -82,6 +82,7 @@ void PhysicsWorld::Unsettle(ColliderProxy& collider) {
 void PhysicsWorld::LayerChanged(ColliderProxy& collider) {
   Unsettle(collider);
   triggerChanges += collider.tree == &triggers;
+  if (collider.tree == &triggers) FileByLayer(collider);
   if (collider.tree) Index(collider);
 }
 
@@ -229,10 +230,31 @@ void PhysicsWorld::Place(ColliderProxy& collider, const btTransform& pose) {
     collider.leaf = tree->insert(filed, &collider);
     ++leavesSinceBalancing;
   }
-  triggerChanges += tree == &triggers;
+  if (tree != &triggers) return;
+  ++triggerChanges;
+  FileByLayer(collider);
+}
+
+void PhysicsWorld::FileByLayer(ColliderProxy& trigger) {
+  const int layer = trigger.collider.Owner().Layer();
+  btDbvtVolume filed = trigger.box;
+  if (trigger.layerLeaf && trigger.layerLeafOn == layer) {
+    triggersOnLayer[layer].update(trigger.layerLeaf, filed, kTreeSlack);
+    return;
+  }
+  UnfileByLayer(trigger);
+  trigger.layerLeaf = triggersOnLayer.at(layer).insert(filed, &trigger);
+  trigger.layerLeafOn = layer;
+}
+
+void PhysicsWorld::UnfileByLayer(ColliderProxy& trigger) {
+  if (!trigger.layerLeaf) return;
+  triggersOnLayer[trigger.layerLeafOn].remove(std::exchange(trigger.layerLeaf, nullptr));
+  trigger.layerLeafOn = -1;
 }
 
 void PhysicsWorld::Unfile(ColliderProxy& collider) {
+  UnfileByLayer(collider);
   if (!collider.tree) return;
   triggerChanges += collider.tree == &triggers;
   std::exchange(collider.tree, nullptr)->remove(collider.leaf);

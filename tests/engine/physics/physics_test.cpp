@@ -150,6 +150,13 @@ TEST_F(PhysicsTest, QueriesFilterByLayerAndSkipWhatTheyStartIn) {
             std::vector{wall.Get<Collider>().Get()});
   EXPECT_EQ(physics::OverlapSphere(kZero, 4.4f).size(), 1u);
   EXPECT_EQ(physics::OverlapSphere(kZero, 4.6f).size(), 2u);
+
+  // A query on a few layers finds triggers by layer, after they change layer or move.
+  zone.SetLayer(6);
+  EXPECT_EQ(&physics::Raycast(kZero, kForward, 50, MaskOf(6, 7))->collider->Owner(), &zone);
+  EXPECT_FALSE(physics::Raycast(kZero, kForward, 8, MaskOf(0, 7)));
+  zone.SetPosition({0, 0, 30});
+  EXPECT_FLOAT_EQ(physics::Raycast(kZero, kForward, 50, MaskOf(6))->distance, 29.5f);
 }
 
 TEST_F(PhysicsTest, TerrainMatchesItsSamples) {
