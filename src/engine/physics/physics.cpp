@@ -134,7 +134,7 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, std::uint32_t la
 
 void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   PhysicsWorld& world = GetSystem<PhysicsWorld>();
-  ++world.triggerChanges;  // the triggers that each collider keeps near it are sorted by layer
+  world.NoteTriggerChangeEverywhere();  // the lists of triggers near each collider go by layer
   auto& ignored = world.ignoredLayers;
   for (const auto& [row, column] : {std::pair(layerA, layerB), std::pair(layerB, layerA)}) {
     const std::uint32_t bit = 1u << column;

@@ -34,6 +34,12 @@ class PhysicsWorld : public System {
   void Remove(BodyProxy& body);
   void Moved(BodyProxy& body);
   void Rebuild(BodyProxy& body);
+  /// Counts a change to the static triggers within `box`, which a collider's list of the triggers
+  /// near it must see.
+  void NoteTriggerChange(const btDbvtVolume& box);
+  void NoteTriggerChangeEverywhere();
+  /// Whether the static triggers within `volume` may have changed since change number `since`.
+  bool TriggersChangedIn(const btDbvtVolume& volume, std::uint64_t since) const;
   /// Applies the changes noted above. They wait until needed, so that a batch costs one update.
   void Sync();
 
@@ -84,6 +90,11 @@ class PhysicsWorld : public System {
   std::unique_ptr<Machinery> machinery;
   ContactTracker contactTracker;
   TriggerTracker triggerTracker;
+  struct TriggerChange {
+    std::uint64_t number;
+    btDbvtVolume box;
+  };
+  std::vector<TriggerChange> triggerChangeLog;  // the latest, oldest first
   std::vector<ColliderProxy*> queuedColliders;
   std::vector<ColliderProxy*> unsettledColliders;
   std::array<int, 32> sceneryOnLayer{};

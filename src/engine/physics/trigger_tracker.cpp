@@ -11,13 +11,14 @@ namespace coachline {
 namespace {
 constexpr float kSearchMargin = 4;  // m
 
-/// The tree is searched with a margin, and again only once the collider has used that up or a
-/// layer has changed. Triggers on layers that the collider ignores are left out of the list.
+/// The tree is searched with a margin, and again only once the collider has used that up, a
+/// layer has changed or a static trigger has changed within it. Triggers on layers that the
+/// collider ignores are left out of the list.
 const std::vector<ColliderProxy*>& StaticTriggersNear(ColliderProxy& visitor,
                                                       const PhysicsWorld& world) {
   const int layer = visitor.collider.Owner().Layer();
-  if (visitor.searchedAt != world.triggerChanges || visitor.searchedLayer != layer ||
-      !visitor.searched.Contain(visitor.box)) {
+  if (visitor.searchedLayer != layer || !visitor.searched.Contain(visitor.box) ||
+      world.TriggersChangedIn(visitor.searched, visitor.searchedAt)) {
     visitor.searchedAt = world.triggerChanges;
     visitor.searchedLayer = layer;
     visitor.searched = visitor.box;
@@ -29,6 +30,7 @@ const std::vector<ColliderProxy*>& StaticTriggersNear(ColliderProxy& visitor,
       }
     });
   }
+  visitor.searchedAt = world.triggerChanges;
   return visitor.nearTriggers;
 }
 

@@ -14,6 +14,7 @@ constexpr float kLongestGlide = 2;    // m; a kinematic body moved further has b
 constexpr float kSleepSpeed = 0.08f;  // m/s and rad/s
 constexpr int kLeavesToRebalance = 1500;
 constexpr int kLeafCluster = 8;
+constexpr std::size_t kLoggedTriggerChanges = 512;
 
 constexpr int kSceneryGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kSceneryMask = btBroadphaseProxy::AllFilter ^ kSceneryGroup;
@@ -81,8 +82,10 @@ void PhysicsWorld::Unsettle(ColliderProxy& collider) {
 
 void PhysicsWorld::LayerChanged(ColliderProxy& collider) {
   Unsettle(collider);
-  triggerChanges += collider.tree == &triggers;
-  if (collider.tree == &triggers) FileByLayer(collider);
+  if (collider.tree == &triggers) {
+    NoteTriggerChange(collider.leaf->volume);
+    FileByLayer(collider);
+  }
   if (collider.tree) Index(collider);
 }
 
@@ -221,7 +224,9 @@ void PhysicsWorld::Place(ColliderProxy& collider, const btTransform& pose) {
   btDbvt* tree = !collider.collider.IsTrigger() ? &solids
                  : collider.body                ? &carriedTriggers
                                                 : &triggers;
+  btDbvtVolume changed = filed;
   if (collider.tree == tree) {
+    changed = collider.leaf->volume;
     if (!tree->update(collider.leaf, filed, kTreeSlack)) return;
   } else {
     Unfile(collider);
@@ -231,8 +236,34 @@ void PhysicsWorld::Place(ColliderProxy& collider, const btTransform& pose) {
     ++leavesSinceBalancing;
   }
   if (tree != &triggers) return;
-  ++triggerChanges;
+  Merge(changed, collider.leaf->volume, changed);
+  NoteTriggerChange(changed);
   FileByLayer(collider);
+}
+
+void PhysicsWorld::NoteTriggerChange(const btDbvtVolume& box) {
+  ++triggerChanges;
+  if (triggerChangeLog.size() >= kLoggedTriggerChanges) {
+    triggerChangeLog.erase(triggerChangeLog.begin(),
+                           triggerChangeLog.begin() + kLoggedTriggerChanges / 2);
+  }
+  triggerChangeLog.push_back({triggerChanges, box});
+}
+
+void PhysicsWorld::NoteTriggerChangeEverywhere() {
+  NoteTriggerChange(
+      btDbvtVolume::FromMM(btVector3(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT),
+                           btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT)));
+}
+
+bool PhysicsWorld::TriggersChangedIn(const btDbvtVolume& volume, std::uint64_t since) const {
+  if (since == triggerChanges) return false;
+  if (triggerChangeLog.empty() || triggerChangeLog.front().number > since + 1) return true;
+  for (auto change = triggerChangeLog.rbegin();
+       change != triggerChangeLog.rend() && change->number > since; ++change) {
+    if (Intersect(change->box, volume)) return true;
+  }
+  return false;
 }
 
 void PhysicsWorld::FileByLayer(ColliderProxy& trigger) {
@@ -256,7 +287,7 @@ void PhysicsWorld::UnfileByLayer(ColliderProxy& trigger) {
 void PhysicsWorld::Unfile(ColliderProxy& collider) {
   UnfileByLayer(collider);
   if (!collider.tree) return;
-  triggerChanges += collider.tree == &triggers;
+  if (collider.tree == &triggers) NoteTriggerChange(collider.leaf->volume);
   std::exchange(collider.tree, nullptr)->remove(collider.leaf);
 }
 
