@@ -40,6 +40,16 @@ std::pair<double, double> MemoryOf(pid_t process) {
   return {now, peak};
 }
 
+/// What of the server's resident memory is its own data rather than pages of its program and
+/// libraries, which the system shares and can drop: in MiB.
+double DataOf(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("RssAnon:")) return std::stod(line.substr(8)) / 1024;
+  }
+  return 0;
+}
+
 /// Forked before any thread starts, so that the server's memory is its own.
 pid_t StartServer(int& port) {
   int pipe[2];
@@ -76,6 +86,7 @@ int main() {
   const pid_t server = StartServer(port);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   const double fresh = MemoryOf(server).first;
+  const double freshData = DataOf(server);
   // The start counts from a server that has served: the code that does it is then in memory.
   {
     RoomClient first;
@@ -157,6 +168,7 @@ int main() {
   for (RoomClient& client : clients) client.Disconnect();
   std::this_thread::sleep_for(std::chrono::seconds(7));
   const double after = MemoryOf(server).first;
+  const double afterData = DataOf(server);
   kill(server, SIGKILL);
   waitpid(server, nullptr, 0);
 
@@ -172,4 +184,6 @@ int main() {
       "all it may, {:.1f} after the states, {:.1f} with none of them reading (peak {:.1f}), {:.1f} "
       "after they left ({:+.0f}%)\n",
       fresh, atStart, full, busy, unread, peak, after, 100 * (after - atStart) / atStart);
+  fmt::print("server data: {:.1f} MiB fresh, {:.1f} after they left ({:+.0f}%)\n", freshData,
+             afterData, 100 * (afterData - freshData) / freshData);
 }
