@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Prints what a drive through the city costs at each graphics level. Run it on an idle machine.
+# Prints what a drive through the city costs at each graphics level, then how fast the same drive runs without
+# drawing. Run it on an idle machine.
 # Usage: tools/bench.sh [SECONDS [LEVEL...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,3 +28,5 @@ SCRIPT
   LC_ALL=C printf '| %s | %.0f | %.0f ms | %.0f MiB | %.0f | %.0f | %.2f ms |\n' "$level" "$(figure fps)" \
     "$(figure frame_ms_p99)" "$(figure rss_mib)" "$(figure triangles)" "$(figure draw_calls)" "$(figure tick_ms_mean)"
 done
+echo
+build/bin/bench-traffic "$((seconds * 2))"

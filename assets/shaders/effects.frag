@@ -14,8 +14,14 @@ vec4 at(vec2 position) { return texture(mainUnit, position); }
 #ifdef SMOOTH_EDGES
 // Blends along an edge, never across it. The slope comes from the neighbouring pixels' own reads.
 vec4 smoothed() {
-  vec4 centre = at(uv);
-  float luma = dot(at(uv + pixel * (fract(gl_FragCoord.xy * 0.5) - 0.5) * 2.0).rgb, kLuma);
+  // The picture is the screen's size, so its own pixel needs no filtering.
+  ivec2 here = ivec2(gl_FragCoord.xy);
+  vec4 centre = texelFetch(mainUnit, here, 0);
+  // With the diagonal neighbour away from the middle of its 2x2 block, the block's differences
+  // span four pixels each way, so that edges between blocks are found too.
+  ivec2 outward = ivec2(fract(gl_FragCoord.xy * 0.5) * 4.0) - 2;
+  vec4 far = texelFetch(mainUnit, clamp(here + outward, ivec2(0), textureSize(mainUnit, 0) - 1), 0);
+  float luma = dot(centre.rgb + far.rgb, kLuma) * 0.5;
   vec2 along = vec2(-dFdy(luma), dFdx(luma));
   float contrast = max(abs(along.x), abs(along.y));
   along *= pixel * (saturate(contrast * 14.0 - 0.3) * 0.9 / (contrast + 1e-4));

@@ -105,6 +105,7 @@ void BuildVehicle(GameObject& root, TrafficVehicle& vehicle, const TrafficModel&
   body.drag = kDrag;
   body.angularDrag = kAngularDrag;
   body.SetCenterOfMass({0, 0.2f, 0});
+  body.ridesGround = true;
   root.Add<ConvexCollider>(HullOf(model))
       .SetMaterial(PhysicsMaterial::Shared({"Traffic", 0.12f, 0, true}));
 

@@ -15,6 +15,7 @@ struct Bounds {
     return {center - size / 2.f, center + size / 2.f};
   }
 
+  bool operator==(const Bounds&) const = default;
   bool Empty() const { return min.x > max.x; }
   Vec3 Center() const { return (min + max) / 2.f; }
   Vec3 Size() const { return max - min; }

@@ -44,8 +44,7 @@ btVector3 VelocityAt(const ColliderProxy& collider, const btVector3& point) {
 void CombineMaterials(btManifoldPoint& point, const Collider& first, const Collider& second) {
   const PhysicsMaterial& a = first.Material() ? *first.Material() : kPlainMaterial;
   const PhysicsMaterial& b = second.Material() ? *second.Material() : kPlainMaterial;
-  point.m_combinedFriction =
-      a.slippery || b.slippery ? std::min(a.friction, b.friction) : (a.friction + b.friction) / 2;
+  point.m_combinedFriction = FrictionBetween(first, second);
   point.m_combinedRestitution = (a.bounciness + b.bounciness) / 2;
 }
 
@@ -70,6 +69,13 @@ void SmoothSeam(btManifoldPoint& point, const btCollisionObjectWrapper& floor,
   if (depth < kSeamDepth) point.m_normalWorldOnB = face * side;
 }
 }  // namespace
+
+float FrictionBetween(const Collider& first, const Collider& second) {
+  const PhysicsMaterial& a = first.Material() ? *first.Material() : kPlainMaterial;
+  const PhysicsMaterial& b = second.Material() ? *second.Material() : kPlainMaterial;
+  return a.slippery || b.slippery ? std::min(a.friction, b.friction)
+                                  : (a.friction + b.friction) / 2;
+}
 
 bool ContactTracker::OnContact(btManifoldPoint& point, const btCollisionObjectWrapper* partA, int,
                                int, const btCollisionObjectWrapper* partB, int, int) {
@@ -111,6 +117,17 @@ void ContactTracker::Simulate(btDiscreteDynamicsWorld& dynamics, float seconds) 
     const auto known = lastTouched.find(KeyOf(manifold.getBody0(), manifold.getBody1()));
     if (known != lastTouched.end()) known->second = round;
   }
+}
+
+void ContactTracker::Touch(std::uint64_t idOfA, Collider& a, std::uint64_t idOfB, Collider& b,
+                           Vec3 point, Vec3 normal, Vec3 velocityOfB) {
+  const Key key = std::minmax(idOfA, idOfB);
+  if (const auto known = lastTouched.find(key); known != lastTouched.end()) {
+    known->second = round;
+    return;
+  }
+  if (std::ranges::find(impacts, key, &Impact::key) != impacts.end()) return;
+  impacts.push_back({key, &a, &b, velocityOfB, {{point, normal}}});
 }
 
 void ContactTracker::Report() {

@@ -13,6 +13,9 @@ struct btCollisionObjectWrapper;
 
 namespace coachline {
 
+/// The friction of two colliders' materials where they touch.
+float FrictionBetween(const Collider& a, const Collider& b);
+
 /// Gives each contact its materials' friction, and reports a pair of bodies when it begins to
 /// touch.
 class ContactTracker {
@@ -21,6 +24,11 @@ class ContactTracker {
   void Simulate(btDiscreteDynamicsWorld& dynamics, float seconds);
   /// Tells the listeners about the contacts begun since the last report.
   void Report();
+  /// A touch that Bullet does not see, as between a body that rides the ground and the ground. It
+  /// begins and goes on as a contact would. `velocityOfB` is relative to `a`, and `normal` points
+  /// from `b` towards `a`.
+  void Touch(std::uint64_t idOfA, Collider& a, std::uint64_t idOfB, Collider& b, Vec3 point,
+             Vec3 normal, Vec3 velocityOfB);
 
  private:
   using Key = std::pair<std::uint64_t, std::uint64_t>;

@@ -12,6 +12,8 @@
 namespace coachline::physics {
 namespace {
 
+constexpr int kFewLayers = 4;
+
 PhysicsWorld& SyncedWorld() {
   auto& world = GetSystem<PhysicsWorld>();
   world.Sync();
@@ -81,7 +83,14 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
   const auto wanted = [&](const ColliderProxy& collider) { return OnLayers(collider, layerMask); };
   const bool meetsScenery = (layerMask & world.SceneryLayers()) != 0;
   ray.Walk((meetsScenery ? world.solids : world.bodySolids).m_root, wanted);
-  ray.Walk(world.triggers.m_root, wanted);
+  // A ray for a few layers walks their own trees, which leave out the thousands of others.
+  if (std::popcount(layerMask) <= kFewLayers) {
+    for (std::uint32_t mask = layerMask; mask; mask &= mask - 1) {
+      ray.Walk(world.triggersOnLayer[std::countr_zero(mask)].m_root, wanted);
+    }
+  } else {
+    ray.Walk(world.triggers.m_root, wanted);
+  }
   ray.Walk(world.carriedTriggers.m_root, wanted);
   return ray.nearest;
 }
@@ -124,7 +133,9 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, std::uint32_t la
 }
 
 void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-  auto& ignored = GetSystem<PhysicsWorld>().ignoredLayers;
+  PhysicsWorld& world = GetSystem<PhysicsWorld>();
+  world.NoteTriggerChangeEverywhere();  // the lists of triggers near each collider go by layer
+  auto& ignored = world.ignoredLayers;
   for (const auto& [row, column] : {std::pair(layerA, layerB), std::pair(layerB, layerA)}) {
     const std::uint32_t bit = 1u << column;
     ignored.at(row) = ignore ? ignored.at(row) | bit : ignored.at(row) & ~bit;

@@ -7,6 +7,7 @@
 
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/shape_tests.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 
@@ -15,6 +16,18 @@ namespace {
 constexpr float kLongestMove = 0.6f;  // m per substep; keeps fast bodies out of thin walls
 constexpr int kMostSubsteps = 4;
 constexpr float kFastestSpin = 12;  // rad/s
+
+// Riding the ground; see `RigidBody::ridesGround`.
+constexpr float kRideProbe = 1;          // m above the body's origin that its ground ray starts
+constexpr float kRideReach = 0.5f;       // m below the origin that the ray looks for ground
+constexpr float kRideTouch = 0.03f;      // m of clearance that still counts as standing
+constexpr float kRideUpright = 0.82f;    // least upward share of the body's up, about 35 degrees
+constexpr float kRideLean = 0.5f;        // share of its tilt from the ground's slope made up a step
+constexpr int kRideCorners = 4;          // that share its weight
+constexpr float kRideFootprint = 0.75f;  // of its colliders' box that the corners stand at
+constexpr int kRideRounds = 4;           // of solving their grip together
+constexpr int kStepsToRideAgain = 50;    // after touching anything but the ground
+constexpr float kHitDistance = 0.01f;    // m; a contact point nearer than this is a touch
 
 /// Bullet's default pools take megabytes; when these run out it simply allocates.
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -34,11 +47,45 @@ int LayerOf(const btCollisionObject& object) {
   return static_cast<const ColliderProxy*>(shape->getUserPointer())->collider.Owner().Layer();
 }
 
+/// Roads, terrain and other triangles of the scenery.
+bool IsGround(const btCollisionObject& object) {
+  return object.getInternalType() != btCollisionObject::CO_RIGID_BODY &&
+         object.getCollisionShape()->isConcave();
+}
+
+BodyProxy* BodyOf(const btCollisionObject& object) {
+  const btRigidBody* body = btRigidBody::upcast(&object);
+  return body ? static_cast<BodyProxy*>(body->getUserPointer()) : nullptr;
+}
+
+bool RidesOn(const btCollisionObject& rider, const btCollisionObject& ground) {
+  const BodyProxy* body = BodyOf(rider);
+  return body && body->riding && IsGround(ground);
+}
+
+/// A riding body and the ground skip Bullet's contact tests; the cached ones are dropped, or the
+/// solver would go on using them.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                  const btDispatcherInfo& info) {
+  const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!RidesOn(a, b) && !RidesOn(b, a)) {
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    return;
+  }
+  if (!pair.m_algorithm) return;
+  btManifoldArray manifolds;
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+}
+
 /// Leaves out the pairs whose layers ignore each other.
 class LayerDispatcher : public btCollisionDispatcher {
  public:
   LayerDispatcher(btCollisionConfiguration& configuration, const PhysicsWorld& owner)
-      : btCollisionDispatcher(&configuration), world(owner) {}
+      : btCollisionDispatcher(&configuration), world(owner) {
+    setNearCallback(&NearCallback);
+  }
 
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
     return btCollisionDispatcher::needsCollision(a, b) &&
@@ -133,11 +180,13 @@ void PhysicsWorld::PhysicsStep() {
     IntegrateForces(*body, seconds);
   }
   for (const auto& solve : velocitySolvers) solve(seconds);
+  for (BodyProxy* body : bodies) RideGround(*body, seconds);
 
   const int substeps = SubstepsFor(seconds);
   for (int i = 0; i < substeps; ++i) {
     contactTracker.Simulate(Dynamics(), seconds / static_cast<float>(substeps));
   }
+  NoteHits();
   for (BodyProxy* body : bodies) {
     if (body->owner.IsKinematic() || !body->body.isActive()) continue;
     UndoTunnelling(*body);
@@ -169,6 +218,116 @@ void PhysicsWorld::ReportTriggers() {
   for (ColliderProxy* collider : unsettledColliders) collider->unsettled = false;
   unsettledColliders.clear();
   for (BodyProxy* body : bodies) body->unsettled = false;
+}
+
+void PhysicsWorld::RideGround(BodyProxy& proxy, float seconds) {
+  const RigidBody& owner = proxy.owner;
+  btRigidBody& body = proxy.body;
+  proxy.riding = false;
+  if (!owner.ridesGround || owner.IsKinematic() || !body.isActive() ||
+      proxy.stepsSinceHit < kStepsToRideAgain || body.getInvMass() == 0) {
+    return;
+  }
+  const btTransform pose = proxy.Pose();
+  const btVector3 up = pose.getBasis().getColumn(1);
+  if (up.y() < kRideUpright) return;
+  btVector3 origin = pose.getOrigin();
+  // Only a few colliders are ground, so the ray looks at them alone.
+  std::optional<RayHit> ground;
+  const int layer = owner.Owner().Layer();
+  for (ColliderProxy* collider : this->ground) {
+    if (!LayersMeet(layer, collider->collider.Owner().Layer())) continue;
+    const float reach = ground ? ground->distance : kRideProbe + kRideReach;
+    if (auto hit = RayEnters(*collider, origin + btVector3(0, kRideProbe, 0), {0, -1, 0}, reach)) {
+      ground = hit;
+    }
+  }
+  if (!ground) return;
+  const auto own = std::ranges::find_if(proxy.colliders, [](const ColliderProxy* collider) {
+    return !collider->collider.IsTrigger();
+  });
+  if (own == proxy.colliders.end()) return;
+  proxy.riding = true;
+  btVector3 normal = ToBullet(ground->normal);
+  if (normal.y() < 0) normal = -normal;
+  const float gap = (origin - ToBullet(ground->point)).dot(normal);
+  btVector3 velocity = body.getLinearVelocity();
+  const float closing = velocity.dot(normal);
+  if (gap > kRideTouch && gap + closing * seconds > 0) return;  // in the air for now
+  contactTracker.Touch(proxy.id, (*own)->collider, ground->collider->Proxy()->id, *ground->collider,
+                       ground->point, FromBullet(normal), -FromBullet(velocity));
+
+  // It leans with the ground, about the bottom that stands on it.
+  btTransform& centre = body.getWorldTransform();
+  const btVector3 axis = up.cross(normal);
+  if (const float sine = axis.length(); sine > 1e-4f) {
+    const btMatrix3x3 turn(btQuaternion(axis / sine, std::asin(std::min(sine, 1.0f)) * kRideLean));
+    centre.setOrigin(origin + turn * (centre.getOrigin() - origin));
+    centre.setBasis(turn * centre.getBasis());
+  }
+  if (gap < 0) {
+    centre.setOrigin(centre.getOrigin() - normal * gap);
+    origin -= normal * gap;
+  }
+  body.updateInertiaTensor();
+
+  // The ground takes the speed that would carry the body into it, and gives the grip that this
+  // pressure allows at the corners of its footprint, as contacts there would.
+  const float arrive = -std::max(gap, 0.0f) / seconds;
+  velocity += normal * std::max(arrive - closing, 0.0f);
+  const float budget = std::max(arrive - closing, 0.0f) / body.getInvMass() *
+                       FrictionBetween((*own)->collider, *ground->collider) / kRideCorners;
+  btVector3 spin = body.getAngularVelocity();
+  btVector3 low, high;
+  proxy.compound.getAabb(btTransform::getIdentity(), low, high);
+  btVector3 corners[kRideCorners];
+  for (int i = 0; i < kRideCorners; ++i) {
+    const btVector3 local((i & 1 ? low : high).x() * kRideFootprint, low.y(),
+                          (i & 2 ? low : high).z() * kRideFootprint);
+    corners[i] = centre.getBasis() * local;
+  }
+  const btMatrix3x3& turning = body.getInvInertiaTensorWorld();
+  btVector3 held[kRideCorners];
+  for (btVector3& each : held) each.setZero();  // Bullet's vectors start unset
+  for (int round = 0; round < kRideRounds; ++round) {
+    for (int i = 0; i < kRideCorners; ++i) {
+      const btVector3& arm = corners[i];
+      btVector3 slip = velocity + spin.cross(arm);
+      slip -= normal * slip.dot(normal);
+      const float speed = slip.length();
+      if (speed < 1e-6f) continue;
+      const btVector3 along = slip / speed;
+      const float give = body.getInvMass() + along.dot((turning * arm.cross(along)).cross(arm));
+      btVector3 total = held[i] - along * (speed / give);
+      if (total.length() > budget) total *= budget / total.length();
+      const btVector3 impulse = total - held[i];
+      held[i] = total;
+      velocity += impulse * body.getInvMass();
+      spin += turning * arm.cross(impulse);
+    }
+  }
+  body.setLinearVelocity(velocity);
+  body.setAngularVelocity(normal * spin.dot(normal));
+}
+
+void PhysicsWorld::NoteHits() {
+  for (BodyProxy* body : bodies) {
+    body->stepsSinceHit = std::min(body->stepsSinceHit + 1, kStepsToRideAgain);
+  }
+  btDispatcher& dispatcher = *Dynamics().getDispatcher();
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+    bool touching = false;
+    for (int point = 0; point < manifold.getNumContacts() && !touching; ++point) {
+      touching = manifold.getContactPoint(point).getDistance() < kHitDistance;
+    }
+    if (!touching) continue;
+    const btCollisionObject* sides[] = {manifold.getBody0(), manifold.getBody1()};
+    for (int side = 0; side < 2; ++side) {
+      BodyProxy* body = BodyOf(*sides[side]);
+      if (body && body->owner.ridesGround && !IsGround(*sides[1 - side])) body->stepsSinceHit = 0;
+    }
+  }
 }
 
 int PhysicsWorld::SubstepsFor(float seconds) const {

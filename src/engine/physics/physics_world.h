@@ -34,6 +34,12 @@ class PhysicsWorld : public System {
   void Remove(BodyProxy& body);
   void Moved(BodyProxy& body);
   void Rebuild(BodyProxy& body);
+  /// Counts a change to the static triggers within `box`, which a collider's list of the triggers
+  /// near it must see.
+  void NoteTriggerChange(const btDbvtVolume& box);
+  void NoteTriggerChangeEverywhere();
+  /// Whether the static triggers within `volume` may have changed since change number `since`.
+  bool TriggersChangedIn(const btDbvtVolume& volume, std::uint64_t since) const;
   /// Applies the changes noted above. They wait until needed, so that a batch costs one update.
   void Sync();
 
@@ -47,11 +53,13 @@ class PhysicsWorld : public System {
   int Order() const override { return 10; }
 
   btDbvt solids;
-  btDbvt bodySolids;       // the solids on bodies again, for queries that skip the scenery
-  btDbvt triggers;         // static ones
-  btDbvt carriedTriggers;  // those on bodies
-  std::uint64_t triggerChanges = 1;  // counts the changes to the leaves of `triggers`
-  std::vector<BodyProxy*> bodies;    // oldest first
+  btDbvt bodySolids;  // the solids on bodies again, for queries that skip the scenery
+  btDbvt triggers;    // static ones
+  std::array<btDbvt, 32> triggersOnLayer;  // the static ones again, by layer, for rays
+  btDbvt carriedTriggers;                  // those on bodies
+  std::uint64_t triggerChanges = 1;    // counts the changes to the leaves of `triggers` and layers
+  std::vector<BodyProxy*> bodies;      // oldest first
+  std::vector<ColliderProxy*> ground;  // the scenery's solid triangles: roads and terrain
   std::vector<Joint*> joints;
   std::array<std::uint32_t, 32> ignoredLayers{};
   std::vector<std::function<void(float)>> velocitySolvers;
@@ -66,16 +74,27 @@ class PhysicsWorld : public System {
   void Unfile(ColliderProxy& collider);
   void Index(ColliderProxy& collider);
   void Unindex(ColliderProxy& collider);
+  void FileByLayer(ColliderProxy& trigger);
+  void UnfileByLayer(ColliderProxy& trigger);
   void PlaceColliders(BodyProxy& body);
   void TakePoseFromObject(BodyProxy& body);
   void RebuildNow(BodyProxy& body);
   int SubstepsFor(float seconds) const;
   void ShowPoses(float blend);
+  /// Holds up the bodies that ride the ground, in place of Bullet's contacts with it.
+  void RideGround(BodyProxy& body, float seconds);
+  /// Notes which riding bodies touched something in the last step.
+  void NoteHits();
   void ReportTriggers();
 
   std::unique_ptr<Machinery> machinery;
   ContactTracker contactTracker;
   TriggerTracker triggerTracker;
+  struct TriggerChange {
+    std::uint64_t number;
+    btDbvtVolume box;
+  };
+  std::vector<TriggerChange> triggerChangeLog;  // the latest, oldest first
   std::vector<ColliderProxy*> queuedColliders;
   std::vector<ColliderProxy*> unsettledColliders;
   std::array<int, 32> sceneryOnLayer{};

@@ -45,14 +45,18 @@ struct ColliderProxy {
   bool unsettled = false;
   btDbvt* tree = nullptr;
   btDbvtNode* leaf = nullptr;
-  btDbvtNode* bodyLeaf = nullptr;  // in `PhysicsWorld::bodySolids`
-  int sceneryLayer = -1;           // as counted in `PhysicsWorld::sceneryOnLayer`
+  btDbvtNode* bodyLeaf = nullptr;   // in `PhysicsWorld::bodySolids`
+  btDbvtNode* layerLeaf = nullptr;  // in `PhysicsWorld::triggersOnLayer[layerLeafOn]`
+  int layerLeafOn = -1;
+  int sceneryLayer = -1;  // as counted in `PhysicsWorld::sceneryOnLayer`
   BodyProxy* body = nullptr;
   btTransform inBody = btTransform::getIdentity();  // relative to the body's object
-  // The static triggers within `searched`, as of `searchedAt`; see `TriggerTracker`.
+  // The static triggers within `searched` whose layers meet `searchedLayer`, as of `searchedAt`;
+  // see `TriggerTracker`.
   std::vector<ColliderProxy*> nearTriggers;
   btDbvtVolume searched;
   std::uint64_t searchedAt = 0;
+  int searchedLayer = -1;
   bool queued = false;
   bool needsRebuild = true;
 };
@@ -84,6 +88,10 @@ struct BodyProxy {
   bool needsRebuild = true;
   bool needsShowing = false;
   bool hadGravity = true;
+  // Meets the ground through its own ray this step, and Bullet leaves its pairs with the ground
+  // out.
+  bool riding = false;
+  int stepsSinceHit = 1 << 20;  // since a contact with anything but the ground
 };
 
 }  // namespace coachline

@@ -11,6 +11,7 @@ RigidBody::RigidBody(const RigidBody& other)
       drag(other.drag),
       angularDrag(other.angularDrag),
       useGravity(other.useGravity),
+      ridesGround(other.ridesGround),
       mass(other.mass),
       kinematic(other.kinematic),
       constraints(other.constraints),

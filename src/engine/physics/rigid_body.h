@@ -37,6 +37,11 @@ class RigidBody : public Component {
   float drag = 0;             // 1/s
   float angularDrag = 0.05f;  // 1/s
   bool useGravity = true;
+  /// While it stands upright on a road or on terrain and nothing else touches it, the body rests
+  /// on a ray of its own from its object's origin, which is the bottom of its colliders, rather
+  /// than on contacts between its colliders and the ground's triangles. For vehicles that only
+  /// drive; contacts with everything else, and their reports, are as for any body.
+  bool ridesGround = false;
 
   float Mass() const { return mass; }
   RigidBody& SetMass(float kilograms);

@@ -11,17 +11,26 @@ namespace coachline {
 namespace {
 constexpr float kSearchMargin = 4;  // m
 
-/// The tree is searched with a margin, and again only once the collider has used that up.
+/// The tree is searched with a margin, and again only once the collider has used that up, a
+/// layer has changed or a static trigger has changed within it. Triggers on layers that the
+/// collider ignores are left out of the list.
 const std::vector<ColliderProxy*>& StaticTriggersNear(ColliderProxy& visitor,
                                                       const PhysicsWorld& world) {
-  if (visitor.searchedAt != world.triggerChanges || !visitor.searched.Contain(visitor.box)) {
+  const int layer = visitor.collider.Owner().Layer();
+  if (visitor.searchedLayer != layer || !visitor.searched.Contain(visitor.box) ||
+      world.TriggersChangedIn(visitor.searched, visitor.searchedAt)) {
     visitor.searchedAt = world.triggerChanges;
+    visitor.searchedLayer = layer;
     visitor.searched = visitor.box;
     visitor.searched.Expand({kSearchMargin, kSearchMargin, kSearchMargin});
     visitor.nearTriggers.clear();
-    ForEachNear(world.triggers.m_root, visitor.searched,
-                [&](ColliderProxy& trigger) { visitor.nearTriggers.push_back(&trigger); });
+    ForEachNear(world.triggers.m_root, visitor.searched, [&](ColliderProxy& trigger) {
+      if (world.LayersMeet(layer, trigger.collider.Owner().Layer())) {
+        visitor.nearTriggers.push_back(&trigger);
+      }
+    });
   }
+  visitor.searchedAt = world.triggerChanges;
   return visitor.nearTriggers;
 }
 

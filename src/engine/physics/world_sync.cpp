@@ -14,6 +14,7 @@ constexpr float kLongestGlide = 2;    // m; a kinematic body moved further has b
 constexpr float kSleepSpeed = 0.08f;  // m/s and rad/s
 constexpr int kLeavesToRebalance = 1500;
 constexpr int kLeafCluster = 8;
+constexpr std::size_t kLoggedTriggerChanges = 512;
 
 constexpr int kSceneryGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kSceneryMask = btBroadphaseProxy::AllFilter ^ kSceneryGroup;
@@ -81,6 +82,10 @@ void PhysicsWorld::Unsettle(ColliderProxy& collider) {
 
 void PhysicsWorld::LayerChanged(ColliderProxy& collider) {
   Unsettle(collider);
+  if (collider.tree == &triggers) {
+    NoteTriggerChange(collider.leaf->volume);
+    FileByLayer(collider);
+  }
   if (collider.tree) Index(collider);
 }
 
@@ -219,7 +224,9 @@ void PhysicsWorld::Place(ColliderProxy& collider, const btTransform& pose) {
   btDbvt* tree = !collider.collider.IsTrigger() ? &solids
                  : collider.body                ? &carriedTriggers
                                                 : &triggers;
+  btDbvtVolume changed = filed;
   if (collider.tree == tree) {
+    changed = collider.leaf->volume;
     if (!tree->update(collider.leaf, filed, kTreeSlack)) return;
   } else {
     Unfile(collider);
@@ -228,12 +235,59 @@ void PhysicsWorld::Place(ColliderProxy& collider, const btTransform& pose) {
     collider.leaf = tree->insert(filed, &collider);
     ++leavesSinceBalancing;
   }
-  triggerChanges += tree == &triggers;
+  if (tree != &triggers) return;
+  Merge(changed, collider.leaf->volume, changed);
+  NoteTriggerChange(changed);
+  FileByLayer(collider);
+}
+
+void PhysicsWorld::NoteTriggerChange(const btDbvtVolume& box) {
+  ++triggerChanges;
+  if (triggerChangeLog.size() >= kLoggedTriggerChanges) {
+    triggerChangeLog.erase(triggerChangeLog.begin(),
+                           triggerChangeLog.begin() + kLoggedTriggerChanges / 2);
+  }
+  triggerChangeLog.push_back({triggerChanges, box});
+}
+
+void PhysicsWorld::NoteTriggerChangeEverywhere() {
+  NoteTriggerChange(
+      btDbvtVolume::FromMM(btVector3(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT),
+                           btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT)));
+}
+
+bool PhysicsWorld::TriggersChangedIn(const btDbvtVolume& volume, std::uint64_t since) const {
+  if (since == triggerChanges) return false;
+  if (triggerChangeLog.empty() || triggerChangeLog.front().number > since + 1) return true;
+  for (auto change = triggerChangeLog.rbegin();
+       change != triggerChangeLog.rend() && change->number > since; ++change) {
+    if (Intersect(change->box, volume)) return true;
+  }
+  return false;
+}
+
+void PhysicsWorld::FileByLayer(ColliderProxy& trigger) {
+  const int layer = trigger.collider.Owner().Layer();
+  btDbvtVolume filed = trigger.box;
+  if (trigger.layerLeaf && trigger.layerLeafOn == layer) {
+    triggersOnLayer[layer].update(trigger.layerLeaf, filed, kTreeSlack);
+    return;
+  }
+  UnfileByLayer(trigger);
+  trigger.layerLeaf = triggersOnLayer.at(layer).insert(filed, &trigger);
+  trigger.layerLeafOn = layer;
+}
+
+void PhysicsWorld::UnfileByLayer(ColliderProxy& trigger) {
+  if (!trigger.layerLeaf) return;
+  triggersOnLayer[trigger.layerLeafOn].remove(std::exchange(trigger.layerLeaf, nullptr));
+  trigger.layerLeafOn = -1;
 }
 
 void PhysicsWorld::Unfile(ColliderProxy& collider) {
+  UnfileByLayer(collider);
   if (!collider.tree) return;
-  triggerChanges += collider.tree == &triggers;
+  if (collider.tree == &triggers) NoteTriggerChange(collider.leaf->volume);
   std::exchange(collider.tree, nullptr)->remove(collider.leaf);
 }
 
@@ -249,6 +303,10 @@ void PhysicsWorld::Index(ColliderProxy& collider) {
     bodySolids.remove(std::exchange(collider.bodyLeaf, nullptr));
   }
   const int layer = solid && !collider.body ? collider.collider.Owner().Layer() : -1;
+  const bool isGround = layer >= 0 && collider.Geometry().isConcave();
+  const auto listed = std::ranges::find(ground, &collider);
+  if (isGround && listed == ground.end()) ground.push_back(&collider);
+  if (!isGround && listed != ground.end()) ground.erase(listed);
   if (layer == collider.sceneryLayer) return;
   if (collider.sceneryLayer >= 0) --sceneryOnLayer.at(collider.sceneryLayer);
   if (layer >= 0) ++sceneryOnLayer.at(layer);
@@ -256,6 +314,7 @@ void PhysicsWorld::Index(ColliderProxy& collider) {
 }
 
 void PhysicsWorld::Unindex(ColliderProxy& collider) {
+  std::erase(ground, &collider);
   if (collider.bodyLeaf) bodySolids.remove(std::exchange(collider.bodyLeaf, nullptr));
   if (collider.sceneryLayer >= 0) --sceneryOnLayer.at(collider.sceneryLayer);
   collider.sceneryLayer = -1;

@@ -10,10 +10,30 @@ Bounds MeshRenderer::WorldBounds() const {
   return mesh ? mesh->LocalBounds().Transformed(Owner().WorldMatrix()) : Bounds{};
 }
 
+const Bounds& MeshRenderer::CachedBounds() {
+  if (boundsStale || mesh.get() != cachedMesh || mesh->LocalBounds() != cachedLocal) {
+    cachedBounds = WorldBounds();
+    cachedMesh = mesh.get();
+    cachedLocal = mesh->LocalBounds();
+    boundsStale = false;
+  }
+  return cachedBounds;
+}
+
+void MeshRenderer::OnMoved() {
+  boundsStale = true;
+  Renderer::OnMoved();
+}
+
+std::optional<Renderer::Footprint> MeshRenderer::StillFootprint() {
+  if (!mesh) return std::nullopt;
+  return Footprint{CachedBounds(), maxDistance};
+}
+
 void MeshRenderer::Collect(DrawList& list) {
   if (!mesh) return;
   const View& view = list.view;
-  const Bounds bounds = WorldBounds();
+  const Bounds& bounds = CachedBounds();
   const float distance = bounds.DistanceTo(view.position);
   const float detail = distance / view.detailScale;
   if (detail < minDistance || detail >= maxDistance || !view.frustum.Touches(bounds)) return;

@@ -23,6 +23,8 @@ class MeshRenderer : public Renderer {
 
   Bounds WorldBounds() const;
   void Collect(DrawList& list) override;
+  std::optional<Footprint> StillFootprint() override;
+  void OnMoved() override;
 
   MeshPtr mesh;
   std::vector<Detail> simpler;  ///< Nearest first.
@@ -30,6 +32,14 @@ class MeshRenderer : public Renderer {
   /// Shown only between these distances from the camera to its bounds, in metres.
   float minDistance = 0;
   float maxDistance = 1e9f;
+
+ private:
+  /// `WorldBounds()` as of the last move or change of mesh.
+  const Bounds& CachedBounds();
+
+  Bounds cachedBounds, cachedLocal;
+  const Mesh* cachedMesh = nullptr;
+  bool boundsStale = true;
 };
 
 /// Puts a mesh on `object`. With no material it shows its vertex colours.

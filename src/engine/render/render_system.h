@@ -8,6 +8,7 @@
 #include "engine/base/math.h"
 #include "engine/render/fwd.h"
 #include "engine/render/image.h"
+#include "engine/render/still_grid.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/system.h"
 
@@ -64,8 +65,14 @@ class RenderSystem : public System {
   friend class Sky;
 
   FramePainter& Painter();
+  void AddMoving(Renderer& renderer);
+  /// Takes a renderer out of the moving list or the grid, wherever it is.
+  void Forget(Renderer& renderer);
+  /// Files the renderers that have stood still long enough.
+  void Settle();
 
-  std::vector<Renderer*> renderers;
+  std::vector<Renderer*> renderers;  // those not filed in `still`
+  StillGrid still;
   std::vector<Camera*> cameras;
   std::vector<Light*> lights;
   std::vector<Sky*> skies;

@@ -14,17 +14,18 @@ const MaterialPtr& Renderer::OwnMaterial() {
 }
 
 void Renderer::OnEnable() {
-  std::vector<Renderer*>& all = GetSystem<RenderSystem>().renderers;
-  slot = all.size();
-  all.push_back(this);
+  stillFrames = 0;
+  GetSystem<RenderSystem>().AddMoving(*this);
 }
 
-void Renderer::OnDisable() {
-  std::vector<Renderer*>& all = GetSystem<RenderSystem>().renderers;
-  if (slot >= all.size() || all[slot] != this) return;
-  all[slot] = all.back();
-  all[slot]->slot = slot;
-  all.pop_back();
+void Renderer::OnDisable() { GetSystem<RenderSystem>().Forget(*this); }
+
+void Renderer::OnMoved() {
+  stillFrames = 0;
+  if (cell < 0) return;
+  RenderSystem& system = GetSystem<RenderSystem>();
+  system.Forget(*this);
+  system.AddMoving(*this);
 }
 
 }  // namespace coachline

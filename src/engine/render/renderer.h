@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/base/bounds.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
 
@@ -10,22 +13,37 @@ class DrawList;
 /// A component that cameras draw while it is enabled and its object is shown.
 class Renderer : public Component {
  public:
+  /// Where a renderer draws: its world bounds, and the farthest it is seen from.
+  struct Footprint {
+    Bounds bounds;
+    float reach = 0;
+  };
+
   /// This renderer's private copy of its material, made on first use.
   const MaterialPtr& OwnMaterial();
 
   /// Adds what the list's view can see of it.
   virtual void Collect(DrawList& list) = 0;
+  /// For a renderer that may be filed by place once it stands still; one that gives none is
+  /// asked every frame, wherever it is.
+  virtual std::optional<Footprint> StillFootprint() { return std::nullopt; }
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnMoved() override;
 
   MaterialPtr material;
   bool castShadows = false;
   bool receiveShadows = true;
 
  private:
+  friend class RenderSystem;
+  friend class StillGrid;
+
   const Material* ownMaterial = nullptr;
-  size_t slot = 0;
+  std::size_t slot = 0;  // in the render system's list of moving renderers, or in its cell
+  int cell = -1;         // in the render system's grid, once filed there
+  int stillFrames = 0;
 };
 
 }  // namespace coachline

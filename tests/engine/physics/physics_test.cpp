@@ -150,6 +150,13 @@ TEST_F(PhysicsTest, QueriesFilterByLayerAndSkipWhatTheyStartIn) {
             std::vector{wall.Get<Collider>().Get()});
   EXPECT_EQ(physics::OverlapSphere(kZero, 4.4f).size(), 1u);
   EXPECT_EQ(physics::OverlapSphere(kZero, 4.6f).size(), 2u);
+
+  // A query on a few layers finds triggers by layer, after they change layer or move.
+  zone.SetLayer(6);
+  EXPECT_EQ(&physics::Raycast(kZero, kForward, 50, MaskOf(6, 7))->collider->Owner(), &zone);
+  EXPECT_FALSE(physics::Raycast(kZero, kForward, 8, MaskOf(0, 7)));
+  zone.SetPosition({0, 0, 30});
+  EXPECT_FLOAT_EQ(physics::Raycast(kZero, kForward, 50, MaskOf(6))->distance, 29.5f);
 }
 
 TEST_F(PhysicsTest, TerrainMatchesItsSamples) {
@@ -190,6 +197,77 @@ TEST_F(PhysicsTest, ABoxSlidesOverTheSeamsOfAMesh) {
   body.SetVelocity({0, 0, 15});
   engine.RunFor(4);
   EXPECT_LT(Distance(body.Velocity(), {0, 0, 15}), 0.3f);
+}
+
+// Two cars side by side, one on contacts and one riding the ground, pushed alike up a road that
+// climbs 1 in 10 after its first 20 m and ends at a wall.
+struct RideScene {
+  RideScene() {
+    CollisionMesh road;
+    for (uint32_t i = 0; i <= 40; ++i) {
+      const float z = static_cast<float>(i) * 2 - 5;
+      for (float x : {-8.f, 8.f}) road.positions.push_back({x, std::max(0.0f, (z - 20) / 10), z});
+      if (i == 40) break;
+      for (uint32_t corner : {0, 2, 1, 1, 2, 3}) road.indices.push_back(2 * i + corner);
+    }
+    GameObject::Create("road").Add<MeshCollider>(road.positions, road.indices);
+    Box("wall", {0, 5, 58}, {16, 8, 1});
+  }
+
+  RigidBody& Car(std::string name, float x, bool rides) {
+    GameObject& object = GameObject::Create(std::move(name));
+    object.SetPosition({x, 0, 0});
+    object.Add<BoxCollider>(Vec3(2, 1.5f, 4), kUp * 0.75f).SetMaterial(&tyres);
+    RigidBody& body = object.Add<RigidBody>(1200);
+    body.drag = 0.5f;
+    body.ridesGround = rides;
+    object.Add<Recorder>();
+    return body;
+  }
+
+  const PhysicsMaterial tyres{"Tyres", 0.12f, 0, true};
+};
+
+TEST_F(PhysicsTest, ABodyThatRidesTheGroundMovesAsOnContactsAndStillMeetsTheRest) {
+  RideScene scene;
+  RigidBody& sliding = scene.Car("sliding", -3, false);
+  RigidBody& riding = scene.Car("riding", 3, true);
+  const auto push = [&](float seconds, float torque) {
+    for (int tick = 0; tick < static_cast<int>(seconds * 60); ++tick) {
+      for (RigidBody* body : {&sliding, &riding}) {
+        body->AddRelativeForce({0, 0, 6000});
+        body->AddTorque(kUp * torque);
+      }
+      engine.Tick();
+    }
+  };
+  const auto height = [](const RigidBody& body) {
+    return body.Position().y - std::max(0.0f, (body.Position().z - 20) / 10);
+  };
+
+  push(1.5f, 0);
+  push(1, 300);  // a swerve to the right and back
+  push(1, -300);
+  push(0.5f, 0);
+  EXPECT_NEAR(riding.Position().z, sliding.Position().z, 0.5f);
+  EXPECT_NEAR(riding.Position().x - 3, sliding.Position().x + 3, 0.2f);
+  EXPECT_NEAR(DeltaAngle(riding.Owner().EulerAngles().y, sliding.Owner().EulerAngles().y), 0, 1);
+  EXPECT_NEAR(Length(riding.Velocity()), Length(sliding.Velocity()), 0.2f);
+  push(2, 0);
+  for (const RigidBody* body : {&sliding, &riding}) {
+    EXPECT_NEAR(height(*body), 0, 0.05f) << body->Owner().name;
+    EXPECT_GT(body->Position().z, 30) << body->Owner().name;
+  }
+
+  // Both reach the wall, and a crate dropped on the rider is seen by both of them. The rider's
+  // contact with the road began as the other's did, and its hits leave that unbroken.
+  push(3.5f, 0);
+  GameObject& crate = Box("crate", riding.Position() + Vec3(0, 4, -1));
+  crate.Add<RigidBody>(200);
+  engine.RunFor(2);
+  EXPECT_EQ(sliding.Owner().Get<Recorder>()->log, "!road!wall!wall");
+  EXPECT_EQ(riding.Owner().Get<Recorder>()->log, "!road!wall!wall!crate");
+  EXPECT_NEAR(height(riding), 0, 0.1f);
 }
 
 }  // namespace

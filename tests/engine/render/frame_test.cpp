@@ -21,7 +21,7 @@ class FrameTest : public EngineTest {
     MeshBuilder panels;
     panels.Tint(kRed).Panel({-3, 3, 10}, Vec2(3), -kForward);
     panels.Tint(kGreen).Panel({3, -3, 10}, Vec2(3), -kForward).Panel({3, 3, 10}, Vec2(3), kForward);
-    AddMesh(GameObject::Create("panels"), panels.Build(), Material::Make(Shader::Unlit));
+    AddMesh(panelsObject, panels.Build(), Material::Make(Shader::Unlit));
   }
 
   /// Top left, top right, bottom left, bottom right.
@@ -30,6 +30,7 @@ class FrameTest : public EngineTest {
   }
 
   RenderSystem& renderer = GetSystem<RenderSystem>();
+  GameObject& panelsObject = GameObject::Create("panels");
   Camera& camera = GameObject::Create("camera").Add<Camera>();
 };
 
@@ -52,6 +53,22 @@ TEST_F(FrameTest, LayerMaskAndFarClipHideThings) {
   camera.layerMask = kAllLayers;
   camera.farClip = 9;
   EXPECT_EQ(Corners(renderer.Capture()), std::vector(4, kBlue));
+}
+
+TEST_F(FrameTest, StillThingsAreFoundWhereverTheyAreAndSeenToMoveOrChange) {
+  // Far behind the camera at first, so that it is filed where no view looks.
+  MeshRenderer& other =
+      AddMesh(GameObject::Create("other"),
+              MeshBuilder().Tint(kRed).Panel({0, 0, -300}, Vec2(3), kForward).Build(),
+              Material::Make(Shader::Unlit));
+  for (int frame = 0; frame < 40; ++frame) renderer.DrawFrame();
+  EXPECT_EQ(Corners(renderer.Capture()), (std::vector{kRed, kBlue, kBlue, kGreen}));
+
+  panelsObject.SetPosition({-6, 0, 0});
+  EXPECT_EQ(Corners(renderer.Capture()), (std::vector{kBlue, kBlue, kGreen, kBlue}));
+
+  other.mesh = MeshBuilder().Tint(kRed).Panel({3, 3, 9}, Vec2(3), -kForward).Build();
+  EXPECT_EQ(Corners(renderer.Capture()), (std::vector{kBlue, kRed, kGreen, kBlue}));
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ Destination FramePainter::Screen() {
 DrawStats FramePainter::DrawFrame(bool everything) {
   gpu.stats = {};
   ++frame;
+  system.Settle();
   for (const Ref<Camera>& camera : std::exchange(system.requested, {})) {
     if (camera && camera->target) DrawCamera(*camera);
   }
@@ -147,10 +148,12 @@ std::vector<Lamp> FramePainter::LampsFor(const Camera& camera, const View& view)
 
 DrawList FramePainter::Collect(const Camera& camera, const View& view) const {
   DrawList list(view);
-  for (Renderer* renderer : system.renderers) {
-    if (view.shadowPass && !renderer->castShadows) continue;
-    if (camera.layerMask >> renderer->Owner().Layer() & 1) renderer->Collect(list);
-  }
+  const auto offer = [&](Renderer& renderer) {
+    if (view.shadowPass && !renderer.castShadows) return;
+    if (camera.layerMask >> renderer.Owner().Layer() & 1) renderer.Collect(list);
+  };
+  for (Renderer* renderer : system.renderers) offer(*renderer);
+  system.still.ForEachSeen(view, offer);
   return list;
 }
 
