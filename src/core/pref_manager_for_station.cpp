@@ -5,6 +5,7 @@
 #include "core/pref_manager_bus.h"
 #include "core/save_keys.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 
 namespace coachline {
 
@@ -42,6 +43,7 @@ int GetStationLevel(int station) { return keys::StationLevel(station).Get(); }
 
 void SetStationCompleteList(const std::string& route, int completed) {
   keys::StationLevelCompleteList(route).Set(completed);
+  LogInfo("StationLevelCompleteList : {}", route);
 }
 bool GetStationCompleteList(const std::string& route) {
   return keys::StationLevelCompleteList(route).Get() != 0;
@@ -58,16 +60,31 @@ float SetTimeEvent(RouteTriple route) {
       keys::MeterStation(fmt::format("{},{}", route.station, route.level)).Get());
 }
 
-void SetCareerPoint(int point) { keys::CareerPoint.Set(point); }
+void SetCareerPoint(int point) {
+  keys::CareerPoint.Set(point);
+  LogInfo("CareerPoint : {}", point);
+}
 int GetCareerPoint() { return keys::CareerPoint.Get(); }
-void SetCareerLevel(int level) { keys::CareerLevel.Set(level); }
+void SetCareerLevel(int level) {
+  keys::CareerLevel.Set(level);
+  LogInfo("CareerLevel : {}", level);
+}
 int GetCareerLevel() { return keys::CareerLevel.Get(); }
-void SetCareerPerc(int percent) { keys::CareerPerc.Set(percent); }
+void SetCareerPerc(int percent) {
+  keys::CareerPerc.Set(percent);
+  LogDebug("CareerPerc : {}", percent);
+}
 int GetCareerPerc() { return keys::CareerPerc.Get(); }
 
-void SetRandomize(int station, int value) { keys::Randomize(station).Set(value); }
+void SetRandomize(int station, int value) {
+  keys::Randomize(station).Set(value);
+  LogDebug("Randomize : {}", value);
+}
 int GetRandomize(int station) { return keys::Randomize(station).Get(); }
-void SetRandomTime(int value) { keys::RandomTime.Set(value); }
+void SetRandomTime(int value) {
+  keys::RandomTime.Set(value);
+  LogDebug("RandomTime : {}", value);
+}
 int GetRandomTime() { return keys::RandomTime.Get(); }
 
 void SetSelectedStation(RouteTriple route) { keys::SelectedStation.Set(route.Text()); }

@@ -58,6 +58,7 @@ constexpr float kProbeBelow = 8;     // m under it
 constexpr float kRoomAround = 14;    // m from the bus within which traffic is moved away
 constexpr float kCameraBehind = 11;  // m from the bus to where the chase camera comes down
 constexpr float kCameraRoom = 5;     // m
+constexpr Vec2 kBusRoom{3.2f, 13};   // m across and along between the middles of two buses
 
 /// How high the bus's origin stands over the ground once its springs carry its weight.
 float RestHeight(const VehicleController& bus) {
@@ -86,6 +87,29 @@ std::optional<float> GroundUnder(const RigidBody& bus, Vec3 place) {
   return std::nullopt;
 }
 
+/// Whether another bus of the match stands where a bus put down at `pose` would be.
+bool TakenByAnotherBus(const Pose& pose) {
+  for (const Cars& car : OnlineCarManager::CarList()) {
+    if (!car.carTransform || car.carTransform.Get() == TheManager::carObject.Get()) continue;
+    const Vec3 away = Inverse(pose.rotation) * (car.carTransform->Position() - pose.position);
+    if (std::abs(away.x) < kBusRoom.x && std::abs(away.z) < kBusRoom.y) return true;
+  }
+  return false;
+}
+
+/// The pose, or the nearest one beside, behind or ahead of it where no other bus of the match
+/// stands: a bot can wait on the checkpoint or the road that the player's bus is put back on.
+Pose ClearOfOtherBuses(Pose pose) {
+  const Vec3 right = pose.rotation * kRight, forward = pose.rotation * kForward;
+  const Vec3 steps[] = {kZero,          right * 4.f,     -right * 4.f, -forward * 16.f,
+                        forward * 16.f, -forward * 32.f, right * 8.f,  -right * 8.f};
+  for (const Vec3 step : steps) {
+    const Pose moved{pose.position + step, pose.rotation};
+    if (!TakenByAnotherBus(moved)) return moved;
+  }
+  return pose;
+}
+
 }  // namespace
 
 Pose OnGround(Pose pose) {
@@ -98,7 +122,7 @@ Pose OnGround(Pose pose) {
 
 void TeleportBus(const Pose& wanted) {
   // Dropped from a height, the bus would land with a speed and a jump to its name.
-  const Pose pose = OnGround(wanted);
+  const Pose pose = OnGround(ClearOfOtherBuses(wanted));
   TheManager::carObject->SetPose(pose);
   TheManager::vehicle_controller->Halt();
   // Set down on its wheels it never leaves the ground, so its next full contact is the landing

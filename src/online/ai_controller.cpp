@@ -93,8 +93,8 @@ void AIController::WaitStart() {
   physics::IgnoreLayerCollision(kBotLayer, kBarrierLayer);
   controller->Body().SetKinematic(false);
   if (_GameEvents == GameEvents::Drag) {
-    controller->maxspeed = static_cast<float>(Random().Range(400, 700));
-    driver->maximumSpeed = static_cast<float>(Random().Range(1000, 1200));
+    maxSpeed = static_cast<float>(Random().Range(400, 700));
+    Rand_Speed = Random().Range(1000, 1200);
   }
   InvokeRepeating(1, 2, &AIController::RandomRanger);
 }
@@ -107,19 +107,24 @@ void AIController::RandomRanger() {
 void AIController::LateUpdate() {
   if (!started || !_pathCart->m_Path) return;
   const SplinePath& path = *_pathCart->m_Path;
-  if (!complete && !path.Looped() && _pathCart->m_Position >= path.PathLength())
-    return GameFinishedOnline();
+  const bool withinReach = Distance(Owner().Position(), _pathCart->Owner().Position()) < kReach;
+  if (_GameEvents == GameEvents::TimeTrial)
+    _pathCart->m_Speed = withinReach ? controller->speed : 0;
+  const bool atEnd = !path.Looped() && _pathCart->m_Position >= path.PathLength();
+  if (_GameEvents != GameEvents::FreeRoam && atEnd && onceComplete) return GameFinishedOnline();
   driver->SetEnabled(true);
+  // Once finished, a bot keeps the stop that its finish set.
+  if (_GameEvents == GameEvents::Drift && onceComplete) {
+    driver->limitSpeed = true;
+    driver->maximumSpeed = static_cast<float>(Random().Range(90, 150));
+  } else if (_GameEvents == GameEvents::Drag && onceComplete) {
+    driver->limitSpeed = false;
+    controller->maxspeed = maxSpeed;
+    driver->maximumSpeed = static_cast<float>(Rand_Speed);
+  }
   Steer();
-  SetPace(Distance(Owner().Position(), _pathCart->Owner().Position()) < kReach);
-}
-
-void AIController::SetPace(bool withinReach) {
-  const float paces[] = {kRoamPace, controller->speed, kDriftPace, kDragPace};
+  const float paces[] = {kRoamPace, _pathCart->m_Speed, kDriftPace, kDragPace};
   _pathCart->m_Speed = withinReach ? paces[static_cast<int>(_GameEvents)] : 0;
-  if (_GameEvents != GameEvents::Drift || complete) return;
-  driver->limitSpeed = true;
-  driver->maximumSpeed = static_cast<float>(Random().Range(90, 150));
 }
 
 void AIController::Steer() const {
@@ -139,11 +144,16 @@ void AIController::Steer() const {
   if (!roams && driver->raycasting) steer = driver->rayInput;
   // Past the end of its path it rolls straight on.
   if (complete) steer = 0;
-  controller->steerInput = Owner().Get<PlayerSerializer>()->_steerInput = steer;
+  controller->steerInput = steer;
+  // Only the road and time-trial bots show their steering to the other clients.
+  if (roams || _GameEvents == GameEvents::TimeTrial) {
+    Owner().Get<PlayerSerializer>()->_steerInput = steer;
+  }
 }
 
 void AIController::GameFinishedOnline() {
   complete = true;
+  onceComplete = false;
   driver->limitSpeed = true;
   driver->maximumSpeed = 0;
   Invoke(2, [this] { CompleteWaitPlayer(); });

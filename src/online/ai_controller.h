@@ -39,7 +39,6 @@ class AIController : public Component {
  private:
   void WaitStart();
   void RandomRanger();
-  void SetPace(bool withinReach);
   void Steer() const;
   void GameFinishedOnline();
   void CompleteWaitPlayer() const;
@@ -52,6 +51,9 @@ class AIController : public Component {
   Ref<PathCart> _pathCart;
   float temp_Range = 0;  // m to the right of the cart
   bool started = false;
+  bool onceComplete = true;  // the finish is still to be reported
+  float maxSpeed = 0;        // the drag racer's top speed, km/h
+  int Rand_Speed = 0;        // and the computer driver's limit
 };
 
 }  // namespace coachline

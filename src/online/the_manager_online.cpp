@@ -33,6 +33,7 @@ constexpr float kRimRange = 50;        // m
 constexpr float kTireRange = 100;      // m
 constexpr float kRimPlaneOut = 0.09f;  // m outside the rim, so that it covers the tyre's hub
 constexpr float kHeadLightDip = 10;    // degrees
+constexpr float kNosGlowAhead = 0.2f;  // m
 
 void HideBeyond(const RefList<GameObject>& objects, float metres) {
   for (const auto& object : objects) {
@@ -115,12 +116,14 @@ void TheManagerOnline::InstantiateBodyParts(const BusDescription& description) {
   const PartKeeperSimple& parts = *bus.Get<PartKeeperSimple>();
   CarKeeper& keeper = *bus.Get<CarKeeper>();
   lights.ShowStartingLights();
+  ShowAll({keeper.hoodCameraTransform, keeper.insideCameraTransform}, true);
   if (!controller.offroadDefaultParticleObject) FitRoadEffects(controller);
   GameObject& rumble = Instantiate(Resources::RequireTemplate("Misc/OffroadSound"), bus);
   controller.offroadAudioSource = rumble.Get<AudioSource>();
   rumble.SetActive(false);
 
-  nosLightEffectParent = controller.chassis->AddChild("NosLightEffectParent");
+  nosLightEffectParent =
+      controller.chassis->AddChild("NosLightEffectParent", kForward * kNosGlowAhead);
   nosLightEffectParent->SetActive(false);
   for (const auto& lamp : lights.brakelights->Children()) {
     Instantiate(Resources::RequireTemplate("Misc/NosLightEffect"), lamp->Position(), bus.Rotation(),
@@ -141,10 +144,25 @@ void TheManagerOnline::InstantiateBodyParts(const BusDescription& description) {
   HideBeyond(FitTires(parts.wheelPositions, description.tireType, description.tireSizeID),
              kTireRange);
   FitRimPlanes(description.rimID);
+  FitCalipers(parts.wheelPositions);
+  SetDampers(controller);
   SetStance(controller.Wheels(), controller.FrontRightWheelCollider->Owner().LocalPosition().x,
             controller.RearRightWheelCollider->Owner().LocalPosition().x, description.camber,
             description.suspensionHeight);
   keeper.CreateLensPivots(*parts.partsParentPosition);
+}
+
+// A wide body pushes the wheels out; each wheel steers its own caliper.
+void TheManagerOnline::FitCalipers(const RefList<GameObject>& positions) const {
+  const RefList<VehicleWheel>& wheels = Owner().Get<VehicleController>()->Wheels();
+  for (std::size_t wheel = 0; wheel < 4 && wheel < positions.size(); ++wheel) {
+    VehicleWheel& fitted = *wheels[wheel];
+    GameObject& collider = fitted.Owner();
+    const float out = wheel % 2 == 1 ? 1.f : -1.f;
+    collider.SetLocalPosition(collider.LocalPosition() + kRight * out * currentWideBodyWidth *
+                                                             TheManager::widthFactorForWideBodies);
+    if (positions[wheel]->ChildCount() > 1) fitted.caliper = positions[wheel]->Child(1);
+  }
 }
 
 // Far off, a flat picture of the rim stands in for its mesh.

@@ -57,11 +57,14 @@ class TheManagerOnline : public Component {
   std::optional<BusPerformance> performance;
   /// Nitrous that a refill gives, by the nitro level it was sent.
   float maxNosTank = 100;
+  /// How much wider than the stock bus its body is; each wheel moves out by this times the factor.
+  float currentWideBodyWidth = 0;
 
  private:
   void Tell(const char* call, const WireTable& argument = {}) const;
   void InstantiateBodyParts(const BusDescription& description);
   void FitRimPlanes(const std::string& rimID);
+  void FitCalipers(const RefList<GameObject>& positions) const;
   void SetCarPerformance();
   void SetPartColors(const BusDescription& description);
 

@@ -25,7 +25,12 @@ void CarEngine::Awake() { body = Owner().Get<RigidBody>(); }
 void CarEngine::Start() {
   reverseEffect->SetActive(false);
   brakeEffects->SetActive(false);
-  for (Needle* needle : {&SpeedNeedle, &RpmNeedle}) needle->angle = needle->range.x;
+  for (Needle* needle : {&SpeedNeedle, &RpmNeedle}) {
+    if (!needle->object) continue;
+    needle->rest = needle->object->LocalEulerAngles();
+    needle->angle = needle->rest.z;
+  }
+  CapSpeed();
   if (_centerOfMass) body->SetCenterOfMass(_centerOfMass->LocalPosition());
   for (std::size_t i = 0; i < wheels.size(); ++i) {
     WheelCollider& wheel = *wheels[i].collider;
@@ -158,8 +163,8 @@ void CarEngine::MoveNeedles() {
   const auto move = [this](Needle& needle, float share, float eagerness) {
     if (!needle.object) return;
     needle.angle = Lerp(needle.angle, Lerp(needle.range.x, needle.range.y, share),
-                        Time::Delta() * _NeedleSmoothing * eagerness);
-    needle.object->SetLocalEulerAngles({0, 0, needle.angle});
+                        Clamp01(Time::Delta() * _NeedleSmoothing * eagerness));
+    needle.object->SetLocalEulerAngles({needle.rest.x, needle.rest.y, needle.angle});
   };
   move(SpeedNeedle, ShownSpeed() / 400, 1);
   move(RpmNeedle, GetCurrentRPM() * 0.5f / 4500, 0.5f);

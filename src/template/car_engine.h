@@ -26,10 +26,12 @@ class CarEngine : public Component {
     Ref<GameObject> model;
     Ref<WheelEffects> effects;
   };
-  /// A dial's pointer, which turns about z from `range.x` to `range.y` degrees.
+  /// A dial's pointer, which turns about z from `range.x` to `range.y` degrees and keeps the
+  /// tilt about x and y that it was given.
   struct Needle {
     Ref<GameObject> object;
     Vec2 range{0};
+    Vec3 rest{0};  // its local angles before the first frame
     float angle = 0;
   };
 
@@ -59,8 +61,9 @@ class CarEngine : public Component {
   bool interiorActive = false;  ///< The cockpit is in view.
 
   SpeedType speedType = SpeedType::KPH;
-  float _topSpeed = 180;  ///< What a computer driver aims at, in the unit of `CurrentSpeed`.
-  bool _start = true;     ///< The engine is on.
+  bool speedTypeMPH = false;  ///< What the gauges show, from `speedType` at the start.
+  float _topSpeed = 180;      ///< What a computer driver aims at, in the unit of `CurrentSpeed`.
+  bool _start = true;         ///< The engine is on.
   bool _isPlayer = false;
   float BrakeInput = 0, Revs = 0;
   bool isSlipping = false;
@@ -75,8 +78,9 @@ class CarEngine : public Component {
   float GetCurrentMPH() const { return GetCurrentMPS() * kShownMph; }
   float GetCurrentKPH() const { return GetCurrentMPS() * 4.6f; }
   float CurrentSpeed() const;
-  bool speedTypeMPH() const { return speedType == SpeedType::MPH; }
-  float ShownSpeed() const { return speedTypeMPH() ? GetCurrentMPH() : GetCurrentKPH(); }
+  /// Takes `speedTypeMPH` from `speedType` again.
+  void CapSpeed() { speedTypeMPH = speedType == SpeedType::MPH; }
+  float ShownSpeed() const { return speedTypeMPH ? GetCurrentMPH() : GetCurrentKPH(); }
   float GetCurrentRPM() const { return _start ? _rpm : std::max(_controllerThrottle, 0.f) * 4500; }
   int GetCurrentGear() const { return _currentGear; }
   static float Convert_Miles_Per_Hour_To_Meters_Per_Second(float mph) { return mph * 0.44704f; }

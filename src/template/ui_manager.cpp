@@ -67,7 +67,7 @@ void UiManager::ShowCockpit(bool inside) const {
 void UiManager::ShowGauges() const {
   const CarEngine& player = *car.front();
   if (const float speed = player.ShownSpeed(); speed > 0) {
-    const bool miles = player.speedTypeMPH();
+    const bool miles = player.speedTypeMPH;
     txtKm->text = miles ? "mph" : "Km/h";
     txtSpeed->text = fmt::format("{:0{}}", static_cast<int>(speed), miles ? 1 : 3);
     txtSpeedPainel->text = txtSpeed->text + " " + txtKm->text;

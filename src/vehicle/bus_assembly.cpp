@@ -41,6 +41,13 @@ void MoveToCentreLine(GameObject& object) {
 
 }  // namespace
 
+void SetDampers(const VehicleController& bus) {
+  for (const auto& wheel : {bus.FrontLeftWheelCollider, bus.FrontRightWheelCollider,
+                            bus.RearLeftWheelCollider, bus.RearRightWheelCollider}) {
+    wheel->wheelCollider->suspensionSpring.damper = kDamper;
+  }
+}
+
 void FitRoadEffects(VehicleController& controller) {
   GameObject& bus = controller.Owner();
   const Vec3 axle = controller.RearLeftWheelCollider->Owner().Position();
@@ -87,15 +94,6 @@ void FitDisplayShadow() {
   if (const auto shadows = carPartsSimple->Get<MeshShadowEditor>()) {
     shadows->EditRenderers();
     Destroy(shadows);
-  }
-}
-
-void SetDampers(const VehicleController& bus) {
-  SuspensionSpring spring = bus.FrontLeftWheelCollider->wheelCollider->suspensionSpring;
-  spring.damper = kDamper;
-  for (const auto& wheel : {bus.FrontLeftWheelCollider, bus.FrontRightWheelCollider,
-                            bus.RearLeftWheelCollider, bus.RearRightWheelCollider}) {
-    wheel->wheelCollider->suspensionSpring = spring;
   }
 }
 

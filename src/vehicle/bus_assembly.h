@@ -12,6 +12,8 @@ namespace coachline {
 
 /// Gives a bus the dust that its back wheels raise off the road, and loads the skid material.
 void FitRoadEffects(VehicleController& controller);
+/// Sets the damping of the four wheels' springs that every bus drives with.
+void SetDampers(const VehicleController& bus);
 
 namespace TheManager {
 

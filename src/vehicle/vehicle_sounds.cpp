@@ -21,7 +21,8 @@ constexpr float kSilent = 0.01f;
 constexpr float kIdlePitch = 0.62f;
 constexpr float kBlowOffPause = 5;  // s
 constexpr float kFullTurbo = 30;
-constexpr float kAirBrakeSpeed = 15;  // km/h from which a stop lets off air
+constexpr float kTurboHighPass = 10000;  // Hz: only the hiss of the spool is heard
+constexpr float kAirBrakeSpeed = 15;     // km/h from which a stop lets off air
 
 auto Clip(std::string_view name) {
   return Resources::Load<AudioClip>("Audios/Vehicle/" + std::string(name));
@@ -58,6 +59,7 @@ void VehicleSounds::Awake() {
   idle = AddSource("Engine Idle", "EngineIdle", kNear, kFar);
   running = AddSource("Engine Running", "EngineRun", kNear, kFar);
   turbo = AddSource("Turbo Sound", "Turbo", kNear / 4, kFar / 3);
+  turbo->highPassHz = kTurboHighPass;
   nitro = AddSource("NOS Sound", "Nitro", 30, 50);
   nitroTwo = AddSource("NOS Sound Two", "NitroRoar", 30, 50);
   skid = AddSource("Skid Sound", "Skid", kNear, kFar);

@@ -21,12 +21,11 @@ void CheckPointKeeper::Awake() {
   onlineCourse = this;
   GamePlayManager::Instance->carStartPositionOnline = SpawnOnline;
 
-  // A course on the roads brings its own line through the checkpoints, which cuts no corners.
-  if (_path->Line().Empty()) {
-    std::vector<Vec3> waypoints;
-    for (const auto& checkpoint : checkpoints) waypoints.push_back(checkpoint->Position());
-    _path->SetWaypoints(waypoints, false);
-  }
+  GameObject& pathObject = _path->Owner();
+  pathObject.SetPose(Owner().Position(), Owner().Rotation());
+  std::vector<Vec3> waypoints;
+  for (const auto& checkpoint : checkpoints) waypoints.push_back(checkpoint->Position());
+  _path->SetWaypoints(waypoints, false);
 
   EventRecord& online = *MenuController::Instance->eventPropertiesOnline;
   EventRecord copy = *course;

@@ -19,6 +19,15 @@ void ShowPrize(const EventIcon& icon, const std::string& eventNo) {
   icon.diamond->SetActive(!cash);
 }
 
+// A map icon with a label (its first child's first child) shows the event's number, as the floating
+// icon does. Every marker of a kind shares that icon's template, so the number is the marker's.
+void NumberMapIcon(const GameObject& icon, std::optional<int> number) {
+  if (!number || icon.ChildCount() == 0 || icon.Child(0).ChildCount() == 0) return;
+  if (const auto label = icon.Child(0).Child(0).Get<Text3D>()) {
+    label->text = std::to_string(*number + 1);
+  }
+}
+
 }  // namespace
 
 void EventIconSpawner::InstantiateIcon() {
@@ -30,12 +39,13 @@ void EventIconSpawner::InstantiateIcon() {
   if (!event || event->eventType == "SpeedCamera" || event->eventType == "JumpX") return;
   if (event->eventType == "FreeMoney") return ShowPrize(*icon, event->eventNo);
 
+  const auto number = ParseInt(event->eventNo);
   const Template mapIcon = Resources::LoadTemplate("Events/" + event->eventName);
   if (mapIcon && event->eventName != "SMASH-X") {
     minimapIcon =
         Instantiate(mapIcon, marker.Position() + kUp * kMapIconHeight, marker.Rotation(), marker);
+    NumberMapIcon(*minimapIcon, number);
   }
-  const auto number = ParseInt(event->eventNo);
   if (number && icon && icon->label) icon->label->text = std::to_string(*number + 1);
 }
 

@@ -60,6 +60,18 @@ TEST_F(Save, WhoeverStillWorksARouteIsFoundBeforeThoseWhoOnceDid) {
   EXPECT_EQ(GetSelectedStationBus(route, {"010", "010x1"}), "010");
 }
 
+// The career's progress leaves a trace in the log.
+TEST_F(Save, CareerStepsAreLogged) {
+  testing::internal::CaptureStderr();
+  PrefManagerForStation::SetCareerPoint(12);
+  PrefManagerForStation::SetCareerLevel(1);
+  PrefManagerForStation::SetStationCompleteList("3,0,2", 1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  for (const char* line :
+       {"CareerPoint : 12", "CareerLevel : 1", "StationLevelCompleteList : 3,0,2"})
+    EXPECT_NE(said.find(line), std::string::npos) << line << " in " << said;
+}
+
 TEST_F(Save, LevelsAndLeaguesChangeAtTheirThresholds) {
   using namespace TheManager;
   for (const auto& [points, level] : {std::pair{399, 0}, {400, 1}, {1599, 1}, {1600, 2}}) {

@@ -1,13 +1,22 @@
+#include <set>
+
 #include "core/the_manager.h"
 #include "drive/driving_controls.h"
 #include "drive/pedals.h"
+#include "drive/challenge_setup.h"
+#include "engine/navigation/spline_path.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/wheeled/computer_driver.h"
+#include "online/ai_controller.h"
 #include "online/network.h"
 #include "online/online_car_manager.h"
 #include "online/online_manager.h"
 #include "support/game_test.h"
 #include "vehicle/vehicle_controller.h"
+}
+
+#include "world/checkpoints.h"
 #include "world/game_play_manager.h"
 
 namespace coachline {
@@ -83,6 +92,32 @@ TEST_F(OnlineMatch, ADragRaceHasItsOwnGasPedalWhichTheShiftBarHoldsDown) {
   EXPECT_EQ(&controls.Gas(), controls._GasButton.Get());
   ASSERT_TRUE(RunUntil([] { return TheManager::vehicle_controller->gasInput > 0.5f; }, 15))
       << "the shift bar did not hold the drag race's pedal down";
+// The bots' way runs through every checkpoint of the course, in its order.
+TEST_F(OnlineMatch, TheBotsPathPassesEachCheckpoint) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(CheckPointKeeper::onlineCourse); }));
+  const CheckPointKeeper& course = *CheckPointKeeper::onlineCourse;
+  ASSERT_GT(course.checkpoints.size(), 2u);
+  float along = -1;
+  for (const auto& checkpoint : course.checkpoints) {
+    const auto closest = course._path->Line().ClosestTo(checkpoint->Position());
+    EXPECT_LT(closest.gap, 0.05f) << checkpoint->name;
+    EXPECT_GT(closest.along, along);
+    along = closest.along;
+  }
+}
+
+// Put back on the course where a bot waits, the bus stands beside it, not in it.
+TEST_F(OnlineMatch, ABusPutBackWhereABotStandsGoesBesideIt) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(RunUntil([] { return OnlineManager::Instance->gameStarted && Buses() == 4; }, 20));
+  const auto& cars = OnlineCarManager::CarList();
+  TeleportBus(cars[2].carTransform->WorldPose());
+  RunFor(0.5f);
+  const Vec3 own = TheManager::carObject->Position();
+  for (std::size_t i = 1; i < cars.size(); ++i) {
+    EXPECT_GT(Distance(Flat(cars[i].carTransform->Position()), Flat(own)), 3.5f) << i;
+  }
 }
 
 TEST_F(OnlineMatch, RoamingStartsThePlayerBesideTheBots) {
@@ -92,6 +127,43 @@ TEST_F(OnlineMatch, RoamingStartsThePlayerBesideTheBots) {
   for (const Cars& car : OnlineCarManager::CarList())
     EXPECT_LT(Distance(car.carTransform->Position(), own), 40) << car.carTransform->name;
 }
+
+// Each frame a drift bot is held to a speed drawn anew, a drag racer let loose at its own top
+// speed; something that changes them between frames is put right at once.
+class BotLimits : public OnlineMatch, public testing::WithParamInterface<EventTypeOnline> {};
+
+TEST_P(BotLimits, HoldInEveryFrameOfTheDrive) {
+  const bool drift = GetParam() == EventTypeOnline::Drift;
+  ASSERT_TRUE(Open(GetParam()));
+  ASSERT_TRUE(RunUntil([] { return OnlineManager::Instance->gameStarted; }));
+  RunFor(12);
+  std::set<float> drawn;
+  for (int frame = 0; frame < 20; ++frame) {
+    for (const Cars& car : OnlineCarManager::CarList()) {
+      if (!car.isBot) continue;
+      const ComputerDriver& driver = *car.carTransform->Get<ComputerDriver>();
+      VehicleController& bus = *car.carTransform->Get<VehicleController>();
+      ASSERT_FALSE(car.carTransform->Get<AIController>()->complete);
+      EXPECT_EQ(driver.limitSpeed, drift);
+      if (drift) {
+        EXPECT_GE(driver.maximumSpeed, 90);
+        EXPECT_LE(driver.maximumSpeed, 149);
+        drawn.insert(driver.maximumSpeed);
+      } else {
+        EXPECT_GE(bus.maxspeed, 400);
+        EXPECT_LE(bus.maxspeed, 699);
+        EXPECT_GE(driver.maximumSpeed, 1000);
+        EXPECT_LE(driver.maximumSpeed, 1199);
+        bus.maxspeed = 85;
+      }
+    }
+    RunFor(Time::kTickSeconds);
+  }
+  if (drift) EXPECT_GT(drawn.size(), 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineMatch, BotLimits,
+                         testing::Values(EventTypeOnline::Drift, EventTypeOnline::DragRace));
 
 TEST_F(OnlineMatch, LeavingTheDrivingSceneEndsTheOnlineGame) {
   ASSERT_TRUE(Open());

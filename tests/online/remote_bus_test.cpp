@@ -6,13 +6,17 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/wheeled/wheel_collider.h"
 #include "online/network.h"
 #include "online/online_car_manager.h"
 #include "online/online_manager.h"
 #include "online/the_manager_online.h"
 #include "support/game_test.h"
+#include "vehicle/car_keeper.h"
+#include "vehicle/part_keeper_simple.h"
 #include "vehicle/stock_car_properties.h"
 #include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_wheel.h"
 
 namespace coachline {
 namespace {
@@ -60,6 +64,20 @@ TEST_F(RemoteBus, ABotIsBuiltFromItsTable) {
   EXPECT_FALSE(online.headLightsParent->ActiveSelf());
   EXPECT_TRUE(online.headLightsParent->GetInChildren<Light>());
   EXPECT_EQ(online.headLightsParent->LocalPosition().x, 0);
+
+  // Its nitrous glow sits a little ahead of the brake lights, dark until the owner fires it.
+  ASSERT_TRUE(online.nosLightEffectParent);
+  EXPECT_NEAR(online.nosLightEffectParent->LocalPosition().z, 0.2f, 1e-5f);
+  EXPECT_FALSE(online.nosLightEffectParent->ActiveSelf());
+  const CarKeeper& keeper = *bus.Get<CarKeeper>();
+  EXPECT_TRUE(keeper.hoodCameraTransform->ActiveSelf());
+  EXPECT_TRUE(keeper.insideCameraTransform->ActiveSelf());
+  const auto& positions = bus.Get<PartKeeperSimple>()->wheelPositions;
+  const auto wheels = bus.Get<VehicleController>()->Wheels();
+  for (std::size_t wheel = 0; wheel < 4; ++wheel) {
+    EXPECT_EQ(wheels[wheel]->caliper.Get(), &positions[wheel]->Child(1)) << wheel;
+    EXPECT_EQ(wheels[wheel]->wheelCollider->suspensionSpring.damper, 3000) << wheel;
+  }
 
   // Far off, each wheel shows a picture of the rim in place of its mesh.
   const auto& planes = bus.Get<StockCarProperties>()->LodRims;

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_system.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/skid_marks.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -67,6 +68,36 @@ TEST_F(CircuitTest, TheSpeedIsPaddedAndReadsZeroBackwards) {
     Race().Update();
     EXPECT_EQ(Race().txtSpeed->text, text);
   }
+}
+
+// A needle turns about its dial's axis only, from where it rests, and keeps whatever tilt it has.
+TEST_F(CircuitTest, TheNeedlesTurnOnTheirDialsAndKeepTheirTilt) {
+  CarEngine& car = *Race().car[0];
+  car.interiorActive = true;
+  EXPECT_TRUE(Near(car.SpeedNeedle.object->LocalEulerAngles(), {0, 0, 120}, 0.01f));
+  car.SpeedNeedle.rest = {8, 4, 120};
+  car.Owner().Get<RigidBody>()->SetVelocity(kZero);
+  RunFor(1);
+  const Vec3 angles = car.SpeedNeedle.object->LocalEulerAngles();
+  EXPECT_NEAR(angles.x, 8, 0.01f);
+  EXPECT_NEAR(angles.y, 4, 0.01f);
+  EXPECT_NEAR(angles.z, 120, 1);
+}
+
+// Tracks stay a while, then fade out.
+TEST_F(CircuitTest, SkidMarksFadeAfterAWhile) {
+  SkidMarks& marks = *FindObject("SkidMarks")->Get<SkidMarks>();
+  const int first = marks.AddMark({0, 0, 0}, kUp, 0.6f, 0.3f, SkidMarks::kNewTrack);
+  const int last = marks.AddMark({0, 0, 1}, kUp, 0.6f, 0.3f, first);
+  const int laid = marks.AddMark({0, 0, 2}, kUp, 0.6f, 0.3f, last);
+  RunFor(marks.persistSeconds - 0.5f);
+  EXPECT_FLOAT_EQ(marks.OpacityOf(last), 0.6f);
+  RunFor(0.5f + marks.fadeSeconds / 2);
+  EXPECT_NEAR(marks.OpacityOf(last), 0.3f, 0.02f);
+  RunFor(marks.fadeSeconds / 2 + 0.1f);
+  EXPECT_EQ(marks.OpacityOf(last), 0);
+  // They faded, and did not give way to the marks that the racing cars lay since.
+  EXPECT_LT(marks.AddMark({0, 0, 3}, kUp, 0.6f, 0.3f, laid) - laid, marks.capacity);
 }
 
 TEST_F(CircuitTest, ThePauseControlIsRoundAndGivesTheVolumeBack) {

@@ -59,6 +59,10 @@ TEST_F(Markers, APickupShowsItsPrizeAndAChallengeItsNumber) {
       EXPECT_EQ(icon.diamond->ActiveSelf(), c.diamond);
     }
     EXPECT_EQ(static_cast<bool>(marker.minimapIcon), c.mapIcon);
+    // On the map it carries the same number.
+    if (marker.minimapIcon) {
+      EXPECT_EQ(marker.minimapIcon->Child(0).Child(0).Get<Text3D>()->text, c.label);
+    }
   }
 }
 

@@ -26,6 +26,9 @@ struct Entrant {
   float x, z;
   float topSpeed;
 };
+constexpr float kSkidPersistSeconds = 8;  // then the marks fade away
+constexpr int kSkidMarks = 4096;          // room for all that four cars lay in that time
+
 constexpr Entrant kEntrants[] = {{0xe0281e, 0xf6f6f2, 3.6f, -30, 0},
                                  {0x1b74e4, 0xffd23f, -3.6f, -6, 150},
                                  {0xffc21c, 0x23252b, 3.6f, -14, 141},
@@ -54,6 +57,8 @@ void BuildGrid(const RaceTrack& track, UiManager& race) {
   auto& marks = GameObject::Create("SkidMarks").Add<SkidMarks>();
   marks.material = Material::Make(Shader::Unlit, kBlack, {}, Blend::Alpha);
   marks.material->depthBias = 0.1f;
+  marks.persistSeconds = kSkidPersistSeconds;
+  marks.capacity = kSkidMarks;
 
   for (const Entrant& entrant : kEntrants) {
     GameObject& root = GameObject::Create("RaceCar");

@@ -208,7 +208,7 @@ void BuildCockpit(CarEngine& car, UiManager& race, MaterialPtr map, MaterialPtr 
         AddUnlit(dash, "Needle",
                  MeshBuilder().Tint(Rgb(0xff7a2a)).Panel(kUp * 0.018f, {0.004f, 0.05f}, -kForward))
             .Owner();
-    needle.SetLocalPosition({x, 0, -0.003f});
+    needle.SetLocalPose({x, 0, -0.003f}, Euler(0, 0, 120));
     return CarEngine::Needle{needle, {120, -120}};
   };
   car.SpeedNeedle = dial(-0.235f);

@@ -16,8 +16,9 @@ namespace {
 constexpr float kIconHeight = 7.5f;  // m
 constexpr float kIconRange = 220;    // m
 /// A chase camera closer than this to an icon is passing under or through it.
-constexpr float kIconNearFade = 14;  // m
-constexpr float kMapIconSize = 44;   // m
+constexpr float kIconNearFade = 14;    // m
+constexpr float kMapIconSize = 44;     // m
+constexpr float kMapTextRange = 5000;  // m, as far as the map's camera may be
 
 MeshRenderer& AddGlowing(GameObject& object, const MeshBuilder& shape, TexturePtr texture) {
   const MaterialPtr material =
@@ -59,6 +60,16 @@ void BuildMapIcon(GameObject& root, const std::string& symbol, Color color) {
   root.SetLayer(layers::kMinimap);
   AddGlowing(root, MeshBuilder().Panel(kZero, Vec2(kMapIconSize), kUp), BadgeTexture(symbol, color))
       .material->fog = false;
+  // Laid flat at the badge's lower right corner, for the marker to number.
+  GameObject& corner =
+      root.AddChild("Number", Vec3(0.5f, 0.5f, -0.45f) * kMapIconSize, Euler(90, 0, 0));
+  GameObject& number = corner.AddChild("Label");
+  corner.SetLayer(layers::kMinimap);
+  number.SetLayer(layers::kMinimap);
+  Text3D& label = number.Add<Text3D>();
+  label.height = kMapIconSize * 0.8f;
+  label.outlined = true;
+  label.maxDistance = kMapTextRange;
 }
 
 GameObject& AddBayMarking(GameObject& parent, Vec2 size, Color color, const std::string& word) {

@@ -8,20 +8,25 @@
 namespace coachline {
 namespace {
 constexpr int kCylinders = 6;
-constexpr float kFiringHz = 66;  // at pitch 1; a whole number of engine cycles fits the loops
+constexpr int kHissRate = 44100;  // samples a second, for sound up to 20 kHz
+constexpr float kFiringHz = 66;   // at pitch 1; a whole number of engine cycles fits the loops
 
 /// A name without a folder goes under "Audios/Vehicle/". `peak` is the loudest sample's level.
 void Add(AudioClip::Kind kind, const std::string& name, float seconds, float peak,
-         AudioClip::Recipe make) {
+         AudioClip::Recipe make, int rate = AudioClip::kUsualRate) {
   const auto levelled = [make = std::move(make), peak](Synth& synth) {
     make(synth);
     synth.Normalize(peak);
   };
   RegisterClip(name.starts_with("Audios/") ? name : "Audios/Vehicle/" + name, seconds, levelled,
-               kind);
+               kind, rate);
 }
-const auto OneShot = std::bind_front(Add, AudioClip::Kind::OneShot);
-const auto Loop = std::bind_front(Add, AudioClip::Kind::Loop);
+void OneShot(const std::string& name, float seconds, float peak, AudioClip::Recipe make) {
+  Add(AudioClip::Kind::OneShot, name, seconds, peak, std::move(make));
+}
+void Loop(const std::string& name, float seconds, float peak, AudioClip::Recipe make) {
+  Add(AudioClip::Kind::Loop, name, seconds, peak, std::move(make));
+}
 
 /// One stroke of a diesel: a thump from the exhaust and a knock from the block. The cylinders
 /// differ a little, which gives the engine its beat.
@@ -68,11 +73,16 @@ void RegisterEngine() {
   OneShot("Shift", 0.25f, 0.45f, [](Synth& s) {
     s << Note{0, 0.08f, 110, 1, Timbre::Triangle} << Puff{0.03f, 0.2f, 1200, 4000, 0.25f, 0.02f};
   });
-  Loop("Turbo", 1, 0.2f, [](Synth& s) {
-    s.Wave({.gain = 1}, [](float t) {
-       return Sine(1300, t) * 0.5f;
-     }).Noise(1200, 2600, {.gain = 0.6f});
-  });
+  // Its source lets through only what lies above 10 kHz, so the spool is a hiss with a whistle in
+  // it, made at a rate that holds them.
+  Add(
+      AudioClip::Kind::Loop, "Audios/Vehicle/Turbo", 1, 0.45f,
+      [](Synth& s) {
+        s.Noise(5000, 19000, {.gain = 1}).Wave({.gain = 1}, [](float t) {
+          return 0.35f * Sine(11500, t) + 0.2f * Sine(13800, t);
+        });
+      },
+      kHissRate);
   OneShot("BlowOff0", 0.5f, 0.35f, [](Synth& s) { s << Puff{0, 0.5f, 1600, 5500, 1, 0.015f}; });
   OneShot("BlowOff1", 0.6f, 0.35f, [](Synth& s) {
     for (float at = 0; at < 0.45f; at += 0.065f) s << Puff{at, 0.09f, 1200, 3800, 1 - at * 2};

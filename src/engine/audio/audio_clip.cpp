@@ -6,15 +6,15 @@
 namespace coachline {
 
 std::vector<float> AudioClip::Render() const {
-  Synth synth(seconds, kind == Kind::Loop);
+  Synth synth(seconds, kind == Kind::Loop, rate);
   recipe(synth);
   return synth.Finish();
 }
 
 void RegisterClip(std::string_view path, float seconds, AudioClip::Recipe recipe,
-                  AudioClip::Kind kind) {
+                  AudioClip::Kind kind, int rate) {
   Resources::Register<AudioClip>(std::string(path), [=, name = std::string(path)] {
-    auto clip = std::make_shared<AudioClip>(seconds, recipe, kind);
+    auto clip = std::make_shared<AudioClip>(seconds, recipe, kind, rate);
     clip->name = name;
     return clip;
   });

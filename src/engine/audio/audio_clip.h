@@ -18,13 +18,16 @@ class AudioClip {
   using Recipe = std::function<void(Synth&)>;
   enum class Kind { OneShot, Loop };
 
-  AudioClip(float seconds, Recipe recipe, Kind kind = Kind::OneShot)
-      : seconds(seconds), recipe(std::move(recipe)), kind(kind) {}
+  AudioClip(float seconds, Recipe recipe, Kind kind = Kind::OneShot, int rate = kUsualRate)
+      : rate(rate), seconds(seconds), recipe(std::move(recipe)), kind(kind) {}
+  static constexpr int kUsualRate = 22050;  // as `Synth::kRate`
 
   float Length() const { return seconds; }
   /// Its resource path, empty for a clip made in place.
   std::string name;
-  /// The samples at `Synth::kRate`, in -1..1. The ends are faded, or joined for a loop.
+  /// Samples a second; a clip with sound above 11 kHz needs more than the usual `Synth::kRate`.
+  int rate;
+  /// The samples at `rate`, in -1..1. The ends are faded, or joined for a loop.
   std::vector<float> Render() const;
 
  private:
@@ -37,7 +40,8 @@ using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 /// Registers a clip as a resource, such as "Audios/GeneralClick".
 void RegisterClip(std::string_view path, float seconds, AudioClip::Recipe recipe,
-                  AudioClip::Kind kind = AudioClip::Kind::OneShot);
+                  AudioClip::Kind kind = AudioClip::Kind::OneShot,
+                  int rate = AudioClip::kUsualRate);
 /// Throws for an unknown path.
 AudioClipPtr LoadClip(std::string_view path);
 

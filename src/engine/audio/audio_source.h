@@ -43,6 +43,8 @@ class AudioSource : public Component {
   /// Heard from where its object is: at full volume within `minDistance`, not at all beyond
   /// `maxDistance`.
   bool spatial = false;
+  /// With a sound device that can, only what lies above this many hertz is heard; 0 is no filter.
+  float highPassHz = 0;
   float minDistance = 8;
   float maxDistance = 120;
 

@@ -71,7 +71,7 @@ void AudioSystem::Output() {
     const auto add = [&](const AudioSource::Voice& voice, bool loop) {
       if (!voice.clip || !(gain * voice.volumeScale > kInaudible)) return;
       voices.push_back({voice.id, voice.clip, voice.position, gain * voice.volumeScale,
-                        source->pitch, direction, loop});
+                        source->pitch, direction, loop, source->highPassHz});
     };
     add(source->main, source->loop);
     for (const AudioSource::Voice& shot : source->shots) add(shot, false);

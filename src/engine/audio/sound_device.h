@@ -21,12 +21,12 @@ class SoundDevice {
     /// From the listener, in its own axes; zero for a flat sound.
     Vec3 direction;
     bool loop;
+    float highPassHz = 0;
   };
 
   /// Null if the machine has none.
   static std::unique_ptr<SoundDevice> Open();
-  SoundDevice(ALCdevice_struct* device, ALCcontext_struct* context)
-      : device(device), context(context) {}
+  SoundDevice(ALCdevice_struct* device, ALCcontext_struct* context);
   ~SoundDevice();
 
   /// Makes these voices, and no others, sound.
@@ -42,6 +42,11 @@ class SoundDevice {
 
   /// 0 while the clip is still being rendered.
   unsigned BufferOf(const AudioClipPtr& clip);
+  /// Sends the source through a high-pass at that cutoff in place of its direct path, if the
+  /// device has effects; 0 restores the direct path.
+  void Filter(unsigned source, float highPassHz);
+  struct Effects;
+  std::unique_ptr<Effects> effects;
 
   ALCdevice_struct* device;
   ALCcontext_struct* context;

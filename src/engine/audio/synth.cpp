@@ -7,12 +7,13 @@ constexpr float kPeak = 0.9f;
 constexpr float kJoinSeconds = 0.05f;
 constexpr int kEdgeSamples = 64;
 
-int SampleCount(float seconds) { return RoundToInt(seconds * Synth::kRate); }
+int SampleCount(float seconds, int rate) { return RoundToInt(seconds * static_cast<float>(rate)); }
 
 /// A gentle low-pass filter: two poles in a row.
 class Smoother {
  public:
-  explicit Smoother(float hertz) : rate(1 - std::exp(-2 * kPi * hertz / Synth::kRate)) {}
+  Smoother(float hertz, int sampleRate)
+      : rate(1 - std::exp(-2 * kPi * hertz / static_cast<float>(sampleRate))) {}
   float operator()(float input) {
     first += (input - first) * rate;
     return second += (first - second) * rate;
@@ -24,11 +25,12 @@ class Smoother {
 
 }  // namespace
 
-Synth::Synth(float seconds, bool loop) : samples(std::max(SampleCount(seconds), 1)), loop(loop) {}
+Synth::Synth(float seconds, bool loop, int rate)
+    : rate(rate), samples(std::max(SampleCount(seconds, rate), 1)), loop(loop) {}
 
 Synth& Synth::Wave(const Shape& shape, const std::function<float(float)>& wave) {
   const int size = static_cast<int>(samples.size());
-  const float whole = static_cast<float>(size) / kRate;
+  const float whole = static_cast<float>(size) / static_cast<float>(rate);
   // A steady layer runs on past the end and fades into its own beginning.
   const bool steady = loop && shape.length == 0;
   const float join = std::min(kJoinSeconds, whole / 2);
@@ -37,9 +39,9 @@ Synth& Synth::Wave(const Shape& shape, const std::function<float(float)>& wave) 
                                           : whole - shape.start;
   const float attack = steady ? join : std::max(shape.attack, 1e-4f);
   const float release = steady ? join : std::max(shape.release, 1e-4f);
-  const int first = SampleCount(shape.start);
-  for (int i = 0, count = SampleCount(length); i < count && (loop || first + i < size); ++i) {
-    const float time = static_cast<float>(i) / kRate;
+  const int first = SampleCount(shape.start, rate);
+  for (int i = 0, count = SampleCount(length, rate); i < count && (loop || first + i < size); ++i) {
+    const float time = static_cast<float>(i) / static_cast<float>(rate);
     float level = shape.gain * Clamp01(time / attack) * Clamp01((length - time) / release);
     if (shape.decay > 0) level *= std::exp(-time / shape.decay);
     samples[(first + i) % size] += level * wave(time);
@@ -49,17 +51,18 @@ Synth& Synth::Wave(const Shape& shape, const std::function<float(float)>& wave) 
 
 Synth& Synth::Tone(float hertz, const Shape& shape, const std::vector<float>& harmonics,
                    float endHertz) {
-  const float whole = static_cast<float>(samples.size()) / kRate;
+  const float whole = static_cast<float>(samples.size()) / static_cast<float>(rate);
   // A whole number of cycles meets itself in phase.
   if (loop && shape.length == 0) hertz = std::max(Round(hertz * whole), 1.f) / whole;
   const float length = shape.length > 0 ? shape.length : whole - shape.start;
   double cycles = 0;
   return Wave(shape, [&](float time) {
     const float pitch = endHertz > 0 ? Lerp(hertz, endHertz, time / length) : hertz;
-    cycles += pitch / kRate;
+    cycles += pitch / static_cast<float>(rate);
     const float phase = 2 * kPi * static_cast<float>(cycles - std::floor(cycles));
     float sum = 0;
-    for (std::size_t n = 1; n <= harmonics.size() && pitch * n < kRate / 2.f; ++n) {
+    for (std::size_t n = 1; n <= harmonics.size() && pitch * n < static_cast<float>(rate) / 2;
+         ++n) {
       sum += harmonics[n - 1] * std::sin(phase * n);
     }
     return sum;
@@ -67,9 +70,10 @@ Synth& Synth::Tone(float hertz, const Shape& shape, const std::vector<float>& ha
 }
 
 Synth& Synth::Noise(float lowHertz, float highHertz, const Shape& shape) {
-  Smoother below(lowHertz), upTo(highHertz);
+  Smoother below(lowHertz, rate), upTo(highHertz, rate);
   // A narrow band keeps little of the power; this makes all bands about equally loud.
-  const float makeUp = std::sqrt(kRate / (4 * std::max(highHertz - lowHertz, 20.f)));
+  const float makeUp =
+      std::sqrt(static_cast<float>(rate) / (4 * std::max(highHertz - lowHertz, 20.f)));
   return Wave(shape, [&](float) {
     const float soft = upTo(rng.Range(-1.f, 1.f));
     return (soft - below(soft)) * makeUp;
@@ -78,7 +82,7 @@ Synth& Synth::Noise(float lowHertz, float highHertz, const Shape& shape) {
 
 Synth& Synth::Modulate(const std::function<float(float)>& level) {
   for (std::size_t i = 0; i < samples.size(); ++i)
-    samples[i] *= level(static_cast<float>(i) / kRate);
+    samples[i] *= level(static_cast<float>(i) / static_cast<float>(rate));
   return *this;
 }
 
@@ -89,7 +93,7 @@ Synth& Synth::Normalize(float peak) {
 }
 
 Synth& Synth::LowPass(float hertz) {
-  Smoother filter(hertz);
+  Smoother filter(hertz, rate);
   // In a loop the filter starts in the state that it will end in.
   for (std::size_t i = 0; loop && i < samples.size(); ++i) filter(samples[i]);
   for (float& sample : samples) sample = filter(sample);
@@ -98,7 +102,7 @@ Synth& Synth::LowPass(float hertz) {
 
 Synth& Synth::Echo(float delaySeconds, float feedback) {
   const std::vector<float> dry = samples;
-  const std::size_t size = samples.size(), delay = SampleCount(delaySeconds);
+  const std::size_t size = samples.size(), delay = SampleCount(delaySeconds, rate);
   float level = std::min(feedback, 0.8f);
   for (std::size_t shift = delay; level > 0.02f;
        shift += delay, level *= std::min(feedback, 0.8f)) {

@@ -24,7 +24,9 @@ class Synth {
     float decay = 0;
   };
 
-  Synth(float seconds, bool loop);
+  Synth(float seconds, bool loop, int rate = kRate);
+  /// Samples a second.
+  const int rate;
 
   /// A sine with overtones: `harmonics` are the levels of 1, 2, 3... times the pitch. It glides
   /// to `endHertz` if that is given.

@@ -3,8 +3,8 @@ source "$(dirname "$0")/../common.sh"
 
 stuck=
 for kind in ${KINDS:-Race Drift DragRace}; do
-  for level in 0 1 2; do
-    for course in 0 1 2; do
+  for level in ${LEVELS:-0 1 2}; do
+    for course in ${COURSES:-0 1 2}; do
       rm -rf "$work/profile"
       play <<SCRIPT || stuck+=" $kind/$level/$course"
 include ../settled.play
