@@ -10,15 +10,15 @@ namespace coachline {
 namespace {
 
 using Languages = ZorvLocalizeBase::Languages;
+using Language = ZorvLocalizeBase::Language;
 
-constexpr std::size_t kFieldsPerRecord = 10;
-
-// Hindi is never chosen by the device's language.
-constexpr std::pair<std::string_view, Languages> kSystemLanguages[] = {
-    {"ar", Languages::ARAB}, {"de", Languages::GER}, {"ja", Languages::JPN},
-    {"pt", Languages::POR},  {"ru", Languages::RUS}, {"es", Languages::SPAN},
-    {"tr", Languages::TUR},
-};
+constexpr bool InColumnOrder() {
+  for (std::size_t at = 0; at < ZorvLocalizeBase::kLanguages.size(); ++at) {
+    if (static_cast<std::size_t>(ZorvLocalizeBase::kLanguages[at].id) != at) return false;
+  }
+  return true;
+}
+static_assert(InColumnOrder(), "kLanguages lists every language once, in the enum's order");
 
 }  // namespace
 
@@ -29,9 +29,10 @@ void ZorvLocalizeBase::Awake() {
 }
 
 void ZorvLocalizeBase::CheckLanguage() {
-  const auto* match = std::ranges::find(kSystemLanguages, TheDevice().language,
-                                        &std::pair<std::string_view, Languages>::first);
-  ParseFile(match == std::end(kSystemLanguages) ? Languages::ENG : match->second);
+  const auto match = std::ranges::find_if(kLanguages, [](const Language& language) {
+    return language.fromDevice && language.code == TheDevice().language;
+  });
+  ParseFile(match == kLanguages.end() ? Languages::ENG : match->id);
 }
 
 void ZorvLocalizeBase::ParseFile(Languages language) {
@@ -42,15 +43,22 @@ void ZorvLocalizeBase::ParseFile(Languages language) {
   }
 }
 
-void ZorvLocalizeBase::Parse(std::string_view file, Languages language) {
+// Read line by line, so that a line with a field too many or too few spoils only itself.
+void ZorvLocalizeBase::Parse(std::string_view file, Languages language, std::string_view fileName) {
   selectedLaungee = language;
-  const std::vector<std::string> pieces = Split(file, ',');
-  const auto piece = [&](std::size_t at) { return at < pieces.size() ? pieces[at] : ""; };
-  for (std::size_t k = 0; k + 1 < pieces.size(); k += kFieldsPerRecord) {
-    langID.push_back(piece(k + 1));
-    engWords.push_back(piece(k + 2));
-    std::string& word = words.emplace_back(piece(k + 2 + static_cast<std::size_t>(language)));
-    if (word.ends_with('\n')) word.pop_back();
+  std::vector<std::string> lines = Split(file, '\n');
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    const std::vector<std::string> fields = Split(lines[line], ',');
+    const auto field = [&](std::size_t at) { return at < fields.size() ? fields[at] : ""; };
+    const bool whole = fields.size() == kFieldsPerRecord;
+    if (!whole) {
+      LogError("{} line {} has {} fields, not {}; it stays in English", fileName, line + 1,
+               fields.size(), kFieldsPerRecord);
+    }
+    langID.push_back(field(1));
+    engWords.push_back(field(2));
+    words.push_back(field(whole ? 2 + static_cast<std::size_t>(language) : 2));
   }
 }
 

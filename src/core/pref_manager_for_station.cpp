@@ -4,7 +4,9 @@
 
 #include "core/pref_manager_bus.h"
 #include "core/save_keys.h"
+#include "engine/base/assets.h"
 #include "engine/base/format.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 
 namespace coachline {
@@ -20,6 +22,17 @@ std::optional<RouteTriple> RouteTriple::Parse(const std::string& text) {
 std::string RouteTriple::Text() const { return fmt::format("{},{},{}", station, level, route); }
 
 namespace PrefManagerForStation {
+
+int CareerRoutes() {
+  static const int routes = [] {
+    int count = 0;
+    for (const JsonNode& level :
+         JsonNode::Parse(ReadAsset("routes.json"), "routes.json")["levels"].Items())
+      count += static_cast<int>(level.Items().size());
+    return count;
+  }();
+  return routes;
+}
 namespace {
 
 constexpr int kDriverCount = 100;

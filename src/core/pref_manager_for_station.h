@@ -18,7 +18,10 @@ struct RouteTriple {
 /// The saved stations, routes and career.
 namespace PrefManagerForStation {
 
+/// Career points to a career level: the routes that a level offers.
 inline constexpr int kPointsPerLevel = 9;
+/// Every route of `assets/routes.json`: the career points at which the career starts again.
+int CareerRoutes();
 
 void SetStationLevel(int station, int level);
 int GetStationLevel(int station);

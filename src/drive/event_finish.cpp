@@ -32,7 +32,6 @@
 namespace coachline {
 namespace {
 
-constexpr int kCareerRoutes = 54;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kMinutesPerHour = 60;
 constexpr int kLevelUpDiamonds = 10;
@@ -143,7 +142,7 @@ void EventFinish::SaveCareer() const {
     LevelUnlockUiLvl->text = fmt::format("LEVEL {}", level + 1);
     keys::Diamond.Add(kLevelUpDiamonds);
   }
-  SetCareerPoint(point % kCareerRoutes == 0 ? 0 : point);
+  SetCareerPoint(point % CareerRoutes() == 0 ? 0 : point);
   SetCareerLevel(level);
   SetStationCompleteList(route, 1);
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/pref_manager_for_station.h"
 #include "core/save_keys.h"
 #include "core/start_up_gates.h"
 #include "core/the_manager.h"
@@ -21,9 +22,6 @@
 #include "vehicle/vehicle_controller.h"
 
 namespace coachline {
-namespace {
-constexpr float kCareerLength = 54;  // routes
-}
 
 void PauseMenu::Awake() {
   routesCompletedLabel->text = std::to_string(keys::CareerPoint.Get());
@@ -36,7 +34,8 @@ void PauseMenu::PauseGame() {
   if (const Sky* sky = Sky::Current()) TheManager::theGameHour = sky->hour;
   TheManager::vehicle_controller->SetEnabled(false);
 
-  const float progress = static_cast<float>(keys::CareerPoint.Get()) / kCareerLength;
+  const float progress =
+      static_cast<float>(keys::CareerPoint.Get()) / PrefManagerForStation::CareerRoutes();
   careerProgressTxt->text = " %" + std::to_string(static_cast<int>(progress * 100));
   careerProgressBar->SetValue(progress);
   routesCompletedLabel->text = std::to_string(keys::CareerPoint.Get());

@@ -23,7 +23,6 @@ constexpr int kStartingCash = 30000;
 constexpr int kStartingDiamonds = 20;
 constexpr float kStartingVolume = 0.7f;
 constexpr float kFirstHour = 12;
-constexpr float kFullCareerPoints = 54;
 constexpr char kFirstBus[] = "010";
 
 }  // namespace
@@ -81,8 +80,8 @@ void GarageStartUp::GrantFreeBuses() {
 }
 
 void GarageStartUp::ShowCareer() {
-  const float share =
-      static_cast<float>(PrefManagerForStation::GetCareerPoint()) / kFullCareerPoints;
+  const float share = static_cast<float>(PrefManagerForStation::GetCareerPoint()) /
+                      PrefManagerForStation::CareerRoutes();
   MissionCompPercentTxt->text = std::to_string(static_cast<int>(share * 100)) + " %";
   careerBar->SetValue(share);
   // The stored percentage is never written, so this label takes the career's own.

@@ -60,15 +60,15 @@ GameObject& Network::Spawn(const std::string& templatePath, const Pose& pose) {
 }
 
 void Network::SpawnCopy(const RoomMessage& message) {
-  const auto& path = message.Get<std::string>("template");
-  const Pose pose{message.Get<Vec3>("position"), message.Get<Quat>("rotation")};
+  const auto& path = message.Get<std::string>(wire::kTemplate);
+  const Pose pose{message.Get<Vec3>(wire::kPosition), message.Get<Quat>(wire::kRotation)};
   const Template model =
       path.starts_with("CarPrefabs/") ? Resources::LoadTemplate(path) : Template();
   if (!model || !IsPlausible(pose) || views.size() >= kMaxBuses)
     throw WireError("a bus can't be built");
   GameObject& bus = Instantiate(model, {.pose = pose});
   bus.tag = "Untagged";
-  Enrol(bus, message.Get<int>("object"), message.Get<std::string>("userId"));
+  Enrol(bus, message.Get<int>(wire::kObject), message.Get<std::string>(wire::kUserId));
 }
 
 Ref<NetworkView> Network::Find(int id) const {
@@ -82,18 +82,19 @@ void Network::Forget(int memberNumber) {
     if (entry.second) Destroy(entry.second->Owner());
     return true;
   });
-  std::erase_if(held, [&](const RoomMessage& m) { return m.Get<int>("sender") == memberNumber; });
+  std::erase_if(held,
+                [&](const RoomMessage& m) { return m.Get<int>(wire::kSender) == memberNumber; });
 }
 
 void Network::Handle(const RoomMessage& message) {
   const bool needsScene = message.op == RoomOp::Spawn || message.op == RoomOp::Call;
   if (needsScene && !sceneReady) {
-    message.Get<int>("sender");
+    message.Get<int>(wire::kSender);
     return held.push_back(message);
   }
   if (message.op == RoomOp::Spawn) return SpawnCopy(message);
-  if (message.op == RoomOp::MemberLeft) Forget(message.Get<int>("number"));
-  const int* object = Lookup<int>(message.fields, "object");
+  if (message.op == RoomOp::MemberLeft) Forget(message.Get<int>(wire::kNumber));
+  const int* object = Lookup<int>(message.fields, wire::kObject);
   if (!object || *object == 0) {
     if (listener) listener(message);
     return;
@@ -101,10 +102,10 @@ void Network::Handle(const RoomMessage& message) {
   const Ref<NetworkView> view = Find(*object);
   if (!view || view->IsMine()) return;
   if (message.op == RoomOp::State) {
-    view->Owner().Get<PlayerSerializer>()->Read(message.Get<WireList>("values"));
-  } else if (message.Get<int>("sender") == OwnerOf(*object)) {
-    view->Owner().Get<TheManagerOnline>()->Receive(message.Get<std::string>("name"),
-                                                   message.Get<WireTable>("argument"));
+    view->Owner().Get<PlayerSerializer>()->Read(message.Get<WireList>(wire::kValues));
+  } else if (message.Get<int>(wire::kSender) == OwnerOf(*object)) {
+    view->Owner().Get<TheManagerOnline>()->Receive(message.Get<std::string>(wire::kName),
+                                                   message.Get<WireTable>(wire::kArgument));
   }
 }
 

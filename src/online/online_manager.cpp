@@ -68,7 +68,7 @@ void OnlineManager::StartGameAfterAds() {
 void OnlineManager::Hear(const RoomMessage& message) {
   switch (message.op) {
     case RoomOp::Welcome:
-      GameAnalytics::CountOfPlayers(message.Get<int>("players"));
+      GameAnalytics::CountOfPlayers(message.Get<int>(wire::kPlayers));
       return Client().JoinLobby();
     case RoomOp::JoinLobby:
       return Client().JoinRandom({{"ET", static_cast<int>(eventTypeOnline)}, {"EL", eventLevel}},
@@ -86,9 +86,9 @@ void OnlineManager::Hear(const RoomMessage& message) {
       if (isTimeEnd || std::ssize(Client().Members()) == kSeats) StartIfAllReady();
       return;
     case RoomOp::Call:
-      if (!message.Get<bool>("fromMaster")) return;
-      if (message.Get<std::string>("name") == "RPCEventSelect") RPCEventSelect();
-      if (message.Get<std::string>("name") == "RPCStartGame") RPCStartGame();
+      if (!message.Get<bool>(wire::kFromMaster)) return;
+      if (message.Get<std::string>(wire::kName) == "RPCEventSelect") RPCEventSelect();
+      if (message.Get<std::string>(wire::kName) == "RPCStartGame") RPCStartGame();
       return;
     default:
       return;
@@ -162,8 +162,8 @@ void OnlineManager::SelectEvent() {
 }
 
 void OnlineManager::OnPlayerLeft(const RoomMessage& message) {
-  OnlineCarManager::RemoveCar(message.Get<std::string>("userId"));
-  const bool tookOver = message.Get<bool>("wasMaster") && Client().IsMaster();
+  OnlineCarManager::RemoveCar(message.Get<std::string>(wire::kUserId));
+  const bool tookOver = message.Get<bool>(wire::kWasMaster) && Client().IsMaster();
   if (tookOver && !gameStarted && eventTypeOnline != EventTypeOnline::FreeRoam) SelectEvent();
 }
 

@@ -65,6 +65,7 @@ void Drain(RoomClient& client) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a failed bench stops with what went wrong
 int main() {
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);
@@ -120,7 +121,7 @@ int main() {
   const auto take = [&](RoomClient& client) {
     while (const auto message = client.Next()) {
       if (message->op != RoomOp::State) continue;
-      delaysUs.push_back(nowUs() - *message->Get<WireList>("values")[0].As<int>());
+      delaysUs.push_back(nowUs() - *message->Get<WireList>(wire::kValues)[0].As<int>());
     }
   };
   while (nowUs() < kSeconds * 1'000'000) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content/scenes/shell_scenes.h"
 #include "core/localization.h"
 #include "core/save_keys.h"
@@ -28,7 +30,7 @@ TEST_F(Shell, EveryTranslationIsWholeAndNumberedByItsLine) {
   lines.pop_back();
   for (std::size_t number = 0; number < lines.size(); ++number) {
     const std::vector<std::string> fields = Split(lines[number], ',');
-    ASSERT_EQ(fields.size(), 11u) << lines[number];
+    ASSERT_EQ(fields.size(), ZorvLocalizeBase::kFieldsPerRecord) << lines[number];
     ASSERT_EQ(fields[1], std::to_string(number)) << lines[number];
     EXPECT_EQ(std::ranges::count(fields, ""), 1) << lines[number];
   }
@@ -40,6 +42,23 @@ TEST_F(Shell, AnUnknownRecordGivesTheLastTextFound) {
   EXPECT_EQ(localizer.ChangeLanguage(0), "evet");
   EXPECT_EQ(localizer.ChangeLanguage(1), "evet");
   EXPECT_EQ(localizer.ChangeLanguage(7), "evet");
+}
+
+TEST_F(Shell, ALineWithAFieldTooManyOrTooFewIsNamedAndSpoilsOnlyItself) {
+  ZorvLocalizeBase localizer;
+  localizer.Parse(
+      ",0,yes,a,ja,b,c,d,e,f,g\n"
+      ",1,tram,a,Stra,ssenbahn,b,c,d,e,f,g\n"
+      ",2,bus,a,Bus,b,c,d,e,f\n"
+      ",3,stop,a,Halt,b,c,d,e,f,g\n",
+      Languages::GER, "broken.txt");
+  EXPECT_THAT(TakeLoggedErrors(),
+              testing::ElementsAre(testing::HasSubstr("broken.txt line 2 has 12 fields"),
+                                   testing::HasSubstr("broken.txt line 3 has 10 fields")));
+  EXPECT_EQ(localizer.ChangeLanguage(0), "ja");
+  EXPECT_EQ(localizer.ChangeLanguage(1), "tram");
+  EXPECT_EQ(localizer.ChangeLanguage(2), "bus");
+  EXPECT_EQ(localizer.ChangeLanguage(3), "Halt");
 }
 
 TEST_F(Shell, RefusedStorageLocksTheGarageUntilItIsReallyGranted) {

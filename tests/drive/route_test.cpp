@@ -1,3 +1,4 @@
+#include "content/map/routes.h"
 #include "core/pref_manager_for_station.h"
 #include "drive/challenge_setup.h"
 #include "drive/event_exits.h"
@@ -78,7 +79,8 @@ TEST_F(Riding, ACancelledRouteTakesItsDestinationOffTheSign) {
 }
 
 TEST_F(Riding, AStationWithNothingToOfferLeavesNoPanelOpen) {
-  for (const int level : {6, 9}) {
+  const int top = static_cast<int>(GetRoutes().levels.size()) - 1;
+  for (const int level : {top, top + 3}) {
     keys::CareerLevel.Set(level);
     StartDrive();
     StopAt(kCoralSands);
@@ -191,9 +193,14 @@ TEST_F(Riding, NewRoutesRaiseTheLevelEveryNineAndTheCareerStartsOverAfterFiftyFo
     int pointAfter, levelAfter;
     std::string notice;  // empty for none
   };
+  // The career's last new route starts it again, at level 0 on the next.
+  const int last = CareerRoutes() - 1, top = CareerRoutes() / kPointsPerLevel;
+  const bool topIsNew = last / kPointsPerLevel != top;
   for (const auto& route : {Route{0, 0, false, 1, 0, ""}, Route{8, 0, false, 9, 1, "LEVEL 2"},
-                            Route{5, 0, true, 5, 0, ""}, Route{53, 5, false, 0, 6, "LEVEL 7"},
-                            Route{0, 6, false, 1, 0, "LEVEL 1"}}) {
+                            Route{5, 0, true, 5, 0, ""},
+                            Route{last, last / kPointsPerLevel, false, 0, top,
+                                  topIsNew ? "LEVEL " + std::to_string(top + 1) : ""},
+                            Route{0, top, false, 1, 0, "LEVEL 1"}}) {
     SetCareerPoint(route.point);
     SetCareerLevel(route.level);
     keys::SelectedStation.Set("5,0,0");

@@ -14,8 +14,6 @@
 #include "online/online_manager.h"
 #include "support/game_test.h"
 #include "vehicle/vehicle_controller.h"
-}
-
 #include "world/checkpoints.h"
 #include "world/game_play_manager.h"
 
@@ -92,6 +90,8 @@ TEST_F(OnlineMatch, ADragRaceHasItsOwnGasPedalWhichTheShiftBarHoldsDown) {
   EXPECT_EQ(&controls.Gas(), controls._GasButton.Get());
   ASSERT_TRUE(RunUntil([] { return TheManager::vehicle_controller->gasInput > 0.5f; }, 15))
       << "the shift bar did not hold the drag race's pedal down";
+}
+
 // The bots' way runs through every checkpoint of the course, in its order.
 TEST_F(OnlineMatch, TheBotsPathPassesEachCheckpoint) {
   ASSERT_TRUE(Open());

@@ -18,28 +18,36 @@ class Rooms : public testing::Test {
   }
 
   void Enter(int client, const std::string& version = "1") {
-    ASSERT_TRUE(Say(client, {RoomOp::Hello, {{"version", version}, {"properties", WireTable()}}}));
-    ASSERT_TRUE(Say(client, {RoomOp::JoinRandom, {{"filter", kKind}, {"capacity", 4}}}));
+    ASSERT_TRUE(Say(
+        client, {RoomOp::Hello, {{wire::kVersion, version}, {wire::kProperties, WireTable()}}}));
+    ASSERT_TRUE(Say(client, {RoomOp::JoinRandom, {{wire::kFilter, kKind}, {wire::kCapacity, 4}}}));
     if (heard[client].back().op != RoomOp::JoinFailed) return;
-    ASSERT_TRUE(
-        Say(client, {RoomOp::CreateRoom,
-                     {{"name", std::to_string(client)}, {"capacity", 4}, {"properties", kKind}}}));
+    ASSERT_TRUE(Say(client, {RoomOp::CreateRoom,
+                             {{wire::kName, std::to_string(client)},
+                              {wire::kCapacity, 4},
+                              {wire::kProperties, kKind}}}));
   }
 
   static RoomMessage Spawn(int object, Vec3 at = kOne) {
-    return {
-        RoomOp::Spawn,
-        {{"object", object}, {"template", "bus"s}, {"position", at}, {"rotation", kNoRotation}}};
+    return {RoomOp::Spawn,
+            {{wire::kObject, object},
+             {wire::kTemplate, "bus"s},
+             {wire::kPosition, at},
+             {wire::kRotation, kNoRotation}}};
   }
   static RoomMessage Call(int object = 0, const std::string& name = "RPCStartGame",
                           WireTable argument = {}) {
     return {RoomOp::Call,
-            {{"object", object}, {"name", name}, {"toSender", true}, {"argument", argument}}};
+            {{wire::kObject, object},
+             {wire::kName, name},
+             {wire::kToSender, true},
+             {wire::kArgument, argument}}};
   }
   /// The first of the objects that a client in a room may own.
   int OwnObject(int client) {
     for (const RoomMessage& message : heard[client]) {
-      if (message.op == RoomOp::RoomJoined) return message.Get<int>("number") * kObjectsPerMember;
+      if (message.op == RoomOp::RoomJoined)
+        return message.Get<int>(wire::kNumber) * kObjectsPerMember;
     }
     return -1;
   }
@@ -72,7 +80,7 @@ TEST_F(Rooms, OnlyEqualVersionsMeetAndOnlyInOpenRoomsWithASeat) {
   for (int client = 1; client <= 5; ++client) Enter(client);
   EXPECT_EQ(service.RoomCount(), 2u);
   Enter(6, "2");
-  ASSERT_TRUE(Say(5, {RoomOp::SetAccess, {{"open", false}, {"visible", false}}}));
+  ASSERT_TRUE(Say(5, {RoomOp::SetAccess, {{wire::kOpen, false}, {wire::kVisible, false}}}));
   Enter(7);
   EXPECT_EQ(service.RoomCount(), 4u);
   for (int client = 1; client <= 7; ++client) service.Disconnected(client);
@@ -83,16 +91,16 @@ TEST_F(Rooms, ALateJoinerHearsWhatStillCountsAndTheServerNamesTheSender) {
   Enter(1);
   Enter(2);
   RoomMessage forged = Call(200, "RPCProperties");
-  forged.fields["sender"] = 1;
-  forged.fields["fromMaster"] = true;
+  forged.fields[wire::kSender] = 1;
+  forged.fields[wire::kFromMaster] = true;
   ASSERT_TRUE(Say(1, Spawn(100)) && Say(2, Spawn(200)) && Say(2, forged));
   service.Disconnected(1);
-  EXPECT_EQ(heard[2].back().Get<int>("master"), 2);
+  EXPECT_EQ(heard[2].back().Get<int>(wire::kMaster), 2);
   Enter(3);
   EXPECT_THAT(Ops(3),
               ElementsAre(RoomOp::Welcome, RoomOp::RoomJoined, RoomOp::Spawn, RoomOp::Call));
-  EXPECT_EQ(heard[3].back().Get<int>("sender"), 2);
-  EXPECT_FALSE(heard[3].back().Get<bool>("fromMaster"));
+  EXPECT_EQ(heard[3].back().Get<int>(wire::kSender), 2);
+  EXPECT_FALSE(heard[3].back().Get<bool>(wire::kFromMaster));
 }
 
 TEST_F(Rooms, AClientThatSendsNonsenseIsDroppedAndTheRestAreServed) {
@@ -114,32 +122,35 @@ TEST_F(Rooms, AClientThatSendsNonsenseIsDroppedAndTheRestAreServed) {
       {"a spawn of another's object", [](int) { return Spawn(101).Encode(); }},
       {"a spawn without a place",
        [](int own) {
-         return RoomMessage{RoomOp::Spawn, {{"object", own}, {"template", "bus"s}}}.Encode();
+         return RoomMessage{RoomOp::Spawn, {{wire::kObject, own}, {wire::kTemplate, "bus"s}}}
+             .Encode();
        }},
       {"a spawn at no number", [](int own) { return Spawn(own, Vec3(NAN, 0, 0)).Encode(); }},
       {"a spawn of no template",
        [](int own) {
          RoomMessage spawn = Spawn(own);
-         spawn.fields["template"] = ""s;
+         spawn.fields[wire::kTemplate] = ""s;
          return spawn.Encode();
        }},
       {"a state of another's object",
        [](int) {
-         return RoomMessage{RoomOp::State, {{"object", 100}}}.Encode();
+         return RoomMessage{RoomOp::State, {{wire::kObject, 100}}}.Encode();
        }},
       {"a state that is not finite",
        [](int own) {
-         return RoomMessage{RoomOp::State, {{"object", own}, {"values", WireList{INFINITY}}}}
+         return RoomMessage{RoomOp::State,
+                            {{wire::kObject, own}, {wire::kValues, WireList{INFINITY}}}}
              .Encode();
        }},
       {"a state of nested values",
        [](int own) {
-         return RoomMessage{RoomOp::State, {{"object", own}, {"values", WireList{WireList{1}}}}}
+         return RoomMessage{RoomOp::State,
+                            {{wire::kObject, own}, {wire::kValues, WireList{WireList{1}}}}}
              .Encode();
        }},
       {"properties that are not finite",
        [](int) {
-         return RoomMessage{RoomOp::SetProperties, {{"properties", WireTable{{"x", NAN}}}}}
+         return RoomMessage{RoomOp::SetProperties, {{wire::kProperties, WireTable{{"x", NAN}}}}}
              .Encode();
        }},
       {"a call on another's bus", [](int) { return Call(100, "RPCProperties").Encode(); }},
@@ -154,9 +165,11 @@ TEST_F(Rooms, AClientThatSendsNonsenseIsDroppedAndTheRestAreServed) {
     EXPECT_FALSE(service.Receive(client, bytes(OwnObject(client)))) << what;
   }
   // A room needs a name.
-  ASSERT_TRUE(Say(++client, {RoomOp::Hello, {{"version", "1"s}, {"properties", WireTable()}}}));
-  EXPECT_FALSE(Say(
-      client, {RoomOp::CreateRoom, {{"name", ""s}, {"capacity", 4}, {"properties", WireTable()}}}));
+  ASSERT_TRUE(
+      Say(++client, {RoomOp::Hello, {{wire::kVersion, "1"s}, {wire::kProperties, WireTable()}}}));
+  EXPECT_FALSE(
+      Say(client, {RoomOp::CreateRoom,
+                   {{wire::kName, ""s}, {wire::kCapacity, 4}, {wire::kProperties, WireTable()}}}));
 
   for (const RoomMessage& flood : {Call(), RoomMessage{RoomOp::Sync}}) {
     Enter(++client);
@@ -181,7 +194,7 @@ TEST_F(Rooms, WhatAClientMayLeaveWithARoomIsBoundedAndGoesWithIt) {
   // Once it has gone, a newcomer hears nothing of it.
   Enter(3);
   EXPECT_THAT(Ops(3), ElementsAre(RoomOp::Welcome, RoomOp::RoomJoined, RoomOp::Spawn));
-  EXPECT_EQ(heard[3].back().Get<int>("object"), 100);
+  EXPECT_EQ(heard[3].back().Get<int>(wire::kObject), 100);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ class BusAssemblyTest : public GameTest {
 };
 
 TEST_F(BusAssemblyTest, EveryModelStandsOnItsWheelsDrivesOffAndHasRoomForPassengers) {
-  ASSERT_EQ(Resources::LoadAllTemplates("CarPrefabs").size(), 8u);
+  ASSERT_EQ(Resources::LoadAllTemplates("CarPrefabs").size(), BusDesigns().size());
   for (const BusDesign& design : BusDesigns()) {
     SCOPED_TRACE(design.id);
     GameObject& bus = Assemble(design.id);

@@ -18,19 +18,23 @@ using namespace std::string_literals;
 std::vector<RoomMessage> SoundMessages() {
   const WireTable kind{{"ET", 1}, {"EL", 0}};
   return {
-      {RoomOp::Hello, {{"version", "1"s}, {"properties", WireTable{{"ready", true}}}}},
-      {RoomOp::JoinRandom, {{"filter", kind}, {"capacity", 4}}},
-      {RoomOp::CreateRoom, {{"name", "A"s}, {"capacity", 4}, {"properties", kind}}},
-      {RoomOp::SetProperties, {{"properties", kind}}},
-      {RoomOp::SetAccess, {{"open", true}, {"visible", true}}},
+      {RoomOp::Hello, {{wire::kVersion, "1"s}, {wire::kProperties, WireTable{{"ready", true}}}}},
+      {RoomOp::JoinRandom, {{wire::kFilter, kind}, {wire::kCapacity, 4}}},
+      {RoomOp::CreateRoom, {{wire::kName, "A"s}, {wire::kCapacity, 4}, {wire::kProperties, kind}}},
+      {RoomOp::SetProperties, {{wire::kProperties, kind}}},
+      {RoomOp::SetAccess, {{wire::kOpen, true}, {wire::kVisible, true}}},
       {RoomOp::Spawn,
-       {{"object", 100}, {"template", "x"s}, {"position", kOne}, {"rotation", kNoRotation}}},
-      {RoomOp::State, {{"object", 100}, {"values", WireList{0.5f, true, kOne, kNoRotation}}}},
+       {{wire::kObject, 100},
+        {wire::kTemplate, "x"s},
+        {wire::kPosition, kOne},
+        {wire::kRotation, kNoRotation}}},
+      {RoomOp::State,
+       {{wire::kObject, 100}, {wire::kValues, WireList{0.5f, true, kOne, kNoRotation}}}},
       {RoomOp::Call,
-       {{"object", 100},
-        {"name", "RPCProperties"s},
-        {"toSender", true},
-        {"argument", GetPlayerProperties()}}},
+       {{wire::kObject, 100},
+        {wire::kName, "RPCProperties"s},
+        {wire::kToSender, true},
+        {wire::kArgument, GetPlayerProperties()}}},
       {RoomOp::LeaveRoom},
   };
 }
@@ -65,7 +69,7 @@ int Fuzz(double seconds) {
     const auto message = RoomMessage::Decode(bytes);
     if (!message) continue;
     ++decoded;
-    if (const auto* table = Lookup<WireTable>(message->fields, "argument")) {
+    if (const auto* table = Lookup<WireTable>(message->fields, wire::kArgument)) {
       const BusDescription bus(*table, stock);
       if (!std::isfinite(bus.camber + bus.suspensionHeight + bus.body.softness)) return 1;
     }

@@ -35,12 +35,13 @@ void BuildNameTag(GameObject& root) {
   label.outlined = label.faceCamera = true;
 }
 
-// From the foremost of the bots' seats to the first route's destination, and back.
+// From the foremost of the bots' seats to where the career's first route starts, and back. Routes
+// are added at the end of a level, so a new one leaves the loop where it is.
 void BuildRoamingPath(GameObject& world, const GamePlayManager& manager) {
   const WorldMap& map = GetWorldMap();
   const GameObject& seat = *manager.freeOnlinePosList.at(1);
   const MapPose start = MapPose::Facing(seat.Position() + seat.Forward() * 25.f, seat.Forward());
-  const MapPose far = map.stations[GetRoutes().levels.front().back().to].freeStart;
+  const MapPose far = map.stations[GetRoutes().levels.front().front().from].freeStart;
   Polyline loop = map.RoadPath(start, far);
   JoinLines(loop, map.RoadPath(far, start));
 

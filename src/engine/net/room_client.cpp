@@ -15,8 +15,8 @@ bool IsReady(const std::future<T>& future) {
 
 RoomMember ReadMember(const WireTable& fields) {
   const RoomMessage record{.fields = fields};
-  return {record.Get<int>("number"), record.Get<std::string>("userId"),
-          record.Get<WireTable>("properties")};
+  return {record.Get<int>(wire::kNumber), record.Get<std::string>(wire::kUserId),
+          record.Get<WireTable>(wire::kProperties)};
 }
 
 }  // namespace
@@ -57,13 +57,14 @@ void RoomClient::Send(const RoomMessage& message) {
 }
 
 void RoomClient::JoinRandom(WireTable filter, int capacity) {
-  Send({RoomOp::JoinRandom, {{"filter", std::move(filter)}, {"capacity", capacity}}});
+  Send({RoomOp::JoinRandom, {{wire::kFilter, std::move(filter)}, {wire::kCapacity, capacity}}});
 }
 
 void RoomClient::CreateRoom(std::string name, int capacity, WireTable properties) {
-  Send(
-      {RoomOp::CreateRoom,
-       {{"name", std::move(name)}, {"capacity", capacity}, {"properties", std::move(properties)}}});
+  Send({RoomOp::CreateRoom,
+        {{wire::kName, std::move(name)},
+         {wire::kCapacity, capacity},
+         {wire::kProperties, std::move(properties)}}});
 }
 
 void RoomClient::LeaveRoom() {
@@ -72,35 +73,35 @@ void RoomClient::LeaveRoom() {
 }
 
 void RoomClient::SetAccess(bool open, bool visible) {
-  Send({RoomOp::SetAccess, {{"open", open}, {"visible", visible}}});
+  Send({RoomOp::SetAccess, {{wire::kOpen, open}, {wire::kVisible, visible}}});
 }
 
 void RoomClient::SetProperty(const std::string& key, WireValue value) {
   ownProperties[key] = std::move(value);
-  Send({RoomOp::SetProperties, {{"properties", ownProperties}}});
+  Send({RoomOp::SetProperties, {{wire::kProperties, ownProperties}}});
 }
 
 void RoomClient::Call(int object, std::string name, To to, WireTable argument) {
   Send({RoomOp::Call,
-        {{"object", object},
-         {"name", std::move(name)},
-         {"toSender", to == To::All},
-         {"argument", std::move(argument)}}});
+        {{wire::kObject, object},
+         {wire::kName, std::move(name)},
+         {wire::kToSender, to == To::All},
+         {wire::kArgument, std::move(argument)}}});
 }
 
 int RoomClient::Spawn(std::string templatePath, const Pose& pose) {
   const int object = number * kObjectsPerMember + spawned++ % kObjectsPerMember;
   Send({RoomOp::Spawn,
-        {{"object", object},
-         {"template", std::move(templatePath)},
-         {"position", pose.position},
-         {"rotation", pose.rotation}}});
+        {{wire::kObject, object},
+         {wire::kTemplate, std::move(templatePath)},
+         {wire::kPosition, pose.position},
+         {wire::kRotation, pose.rotation}}});
   return object;
 }
 
 void RoomClient::SendState(int object, WireList values) {
   if (members.size() > 1)
-    Send({RoomOp::State, {{"object", object}, {"values", std::move(values)}}});
+    Send({RoomOp::State, {{wire::kObject, object}, {wire::kValues, std::move(values)}}});
 }
 
 bool RoomClient::Pump(int waitMilliseconds) {
@@ -109,7 +110,7 @@ bool RoomClient::Pump(int waitMilliseconds) {
   if (!event) return false;
   if (event->kind == UdpHost::Event::Kind::Connected) {
     server = event->peer;
-    Send({RoomOp::Hello, {{"version", version}, {"properties", ownProperties}}});
+    Send({RoomOp::Hello, {{wire::kVersion, version}, {wire::kProperties, ownProperties}}});
   } else if (event->kind == UdpHost::Event::Kind::Disconnected) {
     LogWarning("the room server does not answer");
     link.reset();
@@ -148,25 +149,26 @@ std::optional<RoomMessage> RoomClient::Next() {
 
 void RoomClient::Apply(const RoomMessage& message) {
   if (message.op == RoomOp::Welcome) {
-    userId = message.Get<std::string>("userId");
+    userId = message.Get<std::string>(wire::kUserId);
   } else if (message.op == RoomOp::RoomJoined) {
-    number = std::clamp(message.Get<int>("number"), 1, INT32_MAX / kObjectsPerMember - 1);
-    master = message.Get<int>("master");
-    roomProperties = message.Get<WireTable>("properties");
+    number = std::clamp(message.Get<int>(wire::kNumber), 1, INT32_MAX / kObjectsPerMember - 1);
+    master = message.Get<int>(wire::kMaster);
+    roomProperties = message.Get<WireTable>(wire::kProperties);
     members.clear();
     spawned = 0;
-    for (const WireValue& member : message.Get<WireList>("members")) {
+    for (const WireValue& member : message.Get<WireList>(wire::kMembers)) {
       if (const auto* fields = member.As<WireTable>()) members.push_back(ReadMember(*fields));
     }
   } else if (message.op == RoomOp::MemberEntered && InRoom()) {
     members.push_back(ReadMember(message.fields));
   } else if (message.op == RoomOp::MemberLeft) {
-    master = message.Get<int>("master");
+    master = message.Get<int>(wire::kMaster);
     std::erase_if(members,
-                  [&](const RoomMember& m) { return m.number == message.Get<int>("number"); });
+                  [&](const RoomMember& m) { return m.number == message.Get<int>(wire::kNumber); });
   } else if (message.op == RoomOp::SetProperties) {
-    const auto member = std::ranges::find(members, message.Get<int>("number"), &RoomMember::number);
-    if (member != members.end()) member->properties = message.Get<WireTable>("properties");
+    const auto member =
+        std::ranges::find(members, message.Get<int>(wire::kNumber), &RoomMember::number);
+    if (member != members.end()) member->properties = message.Get<WireTable>(wire::kProperties);
   }
 }
 

@@ -20,6 +20,7 @@ using WireList = std::vector<WireValue>;
 using WireTable = std::map<std::string, WireValue, std::less<>>;
 
 /// One value; its type survives the trip.
+// NOLINTNEXTLINE(bugprone-exception-escape): copying a table allocates, as any copy does
 struct WireValue : std::variant<bool, int, float, std::string, Vec3, Quat, WireList, WireTable> {
   using variant::variant;
 
@@ -43,26 +44,54 @@ class WireError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// The kinds of message; docs/online.md lists their fields. Only add at the end.
+/// The fields of the room messages, each named once here. `RoomOp` says which kind carries which.
+namespace wire {
+inline constexpr char kVersion[] = "version";
+inline constexpr char kProperties[] = "properties";
+inline constexpr char kUserId[] = "userId";
+inline constexpr char kPlayers[] = "players";
+inline constexpr char kFilter[] = "filter";
+inline constexpr char kCapacity[] = "capacity";
+inline constexpr char kName[] = "name";
+inline constexpr char kNumber[] = "number";
+inline constexpr char kMaster[] = "master";
+inline constexpr char kMembers[] = "members";
+inline constexpr char kWasMaster[] = "wasMaster";
+inline constexpr char kOpen[] = "open";
+inline constexpr char kVisible[] = "visible";
+inline constexpr char kObject[] = "object";
+inline constexpr char kTemplate[] = "template";
+inline constexpr char kPosition[] = "position";
+inline constexpr char kRotation[] = "rotation";
+inline constexpr char kToSender[] = "toSender";
+inline constexpr char kArgument[] = "argument";
+inline constexpr char kValues[] = "values";
+// Added by the server to what it relays.
+inline constexpr char kSender[] = "sender";
+inline constexpr char kFromMaster[] = "fromMaster";
+}  // namespace wire
+
+/// The kinds of message, with the fields of each: what a client says and the server's answer.
+/// Only add at the end.
 enum class RoomOp {
-  Hello,
-  Welcome,
-  Sync,
-  JoinLobby,
-  LeaveLobby,
-  JoinRandom,
-  JoinFailed,
-  CreateRoom,
-  CreateFailed,
-  RoomJoined,
-  LeaveRoom,
-  SetAccess,
-  MemberEntered,
-  MemberLeft,
-  SetProperties,
-  Spawn,
-  Call,
-  State,
+  Hello,          ///< version, properties; answered by `Welcome`
+  Welcome,        ///< userId, players
+  Sync,           ///< nothing; answered by the same
+  JoinLobby,      ///< nothing; answered by the same
+  LeaveLobby,     ///< nothing; answered by the same
+  JoinRandom,     ///< filter, capacity; answered by `RoomJoined` or `JoinFailed`
+  JoinFailed,     ///< nothing
+  CreateRoom,     ///< name, capacity, properties; answered by `RoomJoined` or `CreateFailed`
+  CreateFailed,   ///< nothing
+  RoomJoined,     ///< number, master, properties, members (each number, userId, properties)
+  LeaveRoom,      ///< nothing; the rest hear `MemberLeft`
+  SetAccess,      ///< open, visible; the master's alone
+  MemberEntered,  ///< number, userId, properties
+  MemberLeft,     ///< number, userId, master, wasMaster
+  SetProperties,  ///< properties; all hear number, userId, properties
+  Spawn,          ///< object, template, position, rotation; kept, and relayed as a `Call` is
+  Call,           ///< object, name, toSender, argument; relayed with sender, fromMaster, userId
+  State,          ///< object, values; relayed as it is
 };
 
 /// Networked objects are numbered from their owner's join number times this. 0 is the room's own.

@@ -35,7 +35,7 @@ const std::string& Name(const RoomMessage& message, const char* field) {
 }
 
 const WireTable& Properties(const RoomMessage& message) {
-  const auto& table = message.Get<WireTable>("properties");
+  const auto& table = message.Get<WireTable>(wire::kProperties);
   Require(RoomMessage{.fields = table}.Encode().size() <= kMaxPropertyBytes, "too many properties");
   for (const auto& [key, value] : table) {
     Require(!value.As<WireTable>() && !value.As<WireList>(), "a property is nested");
@@ -80,12 +80,12 @@ void RoomService::Handle(Client& client, RoomMessage message) {
   switch (message.op) {
     case RoomOp::Hello:
       client.greeted = true;
-      client.version = Name(message, "version");
+      client.version = Name(message, wire::kVersion);
       client.properties = Properties(message);
       client.userId = fmt::format("Player{}", client.id);
-      return Tell(client,
-                  {RoomOp::Welcome,
-                   {{"userId", client.userId}, {"players", static_cast<int>(clients.size())}}});
+      return Tell(client, {RoomOp::Welcome,
+                           {{wire::kUserId, client.userId},
+                            {wire::kPlayers, static_cast<int>(clients.size())}}});
     case RoomOp::Sync:
     case RoomOp::JoinLobby:
     case RoomOp::LeaveLobby:
@@ -115,16 +115,16 @@ void RoomService::Handle(Client& client, RoomMessage message) {
 void RoomService::HandleInRoom(Client& client, Room& room, RoomMessage message) {
   if (message.op == RoomOp::SetAccess) {
     if (client.number != room.Master()) return;
-    room.open = message.Get<bool>("open");
-    room.visible = message.Get<bool>("visible");
+    room.open = message.Get<bool>(wire::kOpen);
+    room.visible = message.Get<bool>(wire::kVisible);
     return;
   }
-  const int object = message.Get<int>("object");
+  const int object = message.Get<int>(wire::kObject);
   const bool owned = object / kObjectsPerMember == client.number;
   if (message.op == RoomOp::Call) {
-    const std::string& name = Name(message, "name");
-    message.Get<WireTable>("argument");
-    const bool toSender = message.Get<bool>("toSender");
+    const std::string& name = Name(message, wire::kName);
+    message.Get<WireTable>(wire::kArgument);
+    const bool toSender = message.Get<bool>(wire::kToSender);
     if (object == 0) {
       Require(kRoomCalls.contains(name), "no such call on a room");
       Require(client.number == room.Master(), "only the master speaks for the room");
@@ -137,14 +137,14 @@ void RoomService::HandleInRoom(Client& client, Room& room, RoomMessage message) 
   }
   Require(owned, "the object is another's");
   if (message.op == RoomOp::Spawn) {
-    Name(message, "template");
-    message.Get<Vec3>("position");
-    message.Get<Quat>("rotation");
+    Name(message, wire::kTemplate);
+    message.Get<Vec3>(wire::kPosition);
+    message.Get<Quat>(wire::kRotation);
     Require(room.objects.insert(object).second, "the object exists");
     Relay(client, std::move(message), false);
     return;
   }
-  const WireList& values = message.Get<WireList>("values");
+  const WireList& values = message.Get<WireList>(wire::kValues);
   Require(values.size() <= kMaxStateValues &&
               std::ranges::none_of(
                   values, [](const WireValue& v) { return v.As<WireList>() || v.As<WireTable>(); }),
@@ -156,9 +156,9 @@ void RoomService::HandleInRoom(Client& client, Room& room, RoomMessage message) 
 
 void RoomService::Relay(Client& sender, RoomMessage message, bool toSender) {
   Room& room = *sender.room;
-  message.fields["sender"] = sender.number;
-  message.fields["fromMaster"] = sender.number == room.Master();
-  message.fields["userId"] = sender.userId;
+  message.fields[wire::kSender] = sender.number;
+  message.fields[wire::kFromMaster] = sender.number == room.Master();
+  message.fields[wire::kUserId] = sender.userId;
   std::string bytes = message.Encode();
   int count = 1;
   std::size_t size = bytes.size();
@@ -174,8 +174,8 @@ void RoomService::Relay(Client& sender, RoomMessage message, bool toSender) {
 
 void RoomService::JoinRandom(Client& client, const RoomMessage& request) {
   Require(!client.room, "already in a room");
-  const WireTable& filter = request.Get<WireTable>("filter");
-  const int capacity = request.Get<int>("capacity");
+  const WireTable& filter = request.Get<WireTable>(wire::kFilter);
+  const int capacity = request.Get<int>(wire::kCapacity);
   for (auto& [name, room] : rooms) {
     if (!room.open || !room.visible || room.version != client.version ||
         room.capacity != capacity || std::ssize(room.members) >= capacity ||
@@ -194,9 +194,9 @@ void RoomService::JoinRandom(Client& client, const RoomMessage& request) {
 
 void RoomService::Create(Client& client, const RoomMessage& request) {
   Require(!client.room, "already in a room");
-  Room room{.name = Name(request, "name"),
+  Room room{.name = Name(request, wire::kName),
             .version = client.version,
-            .capacity = request.Get<int>("capacity"),
+            .capacity = request.Get<int>(wire::kCapacity),
             .properties = Properties(request)};
   Require(room.capacity >= 1 && room.capacity <= kMaxCapacity, "no room has that many seats");
   const auto [entry, created] = rooms.emplace(room.name, room);
@@ -204,7 +204,9 @@ void RoomService::Create(Client& client, const RoomMessage& request) {
 }
 
 WireTable RoomService::Describe(const Client& client) {
-  return {{"number", client.number}, {"userId", client.userId}, {"properties", client.properties}};
+  return {{wire::kNumber, client.number},
+          {wire::kUserId, client.userId},
+          {wire::kProperties, client.properties}};
 }
 
 void RoomService::Join(Client& client, Room& room) {
@@ -216,10 +218,10 @@ void RoomService::Join(Client& client, Room& room) {
   WireList members;
   for (const Client* member : room.members) members.emplace_back(Describe(*member));
   Tell(client, {RoomOp::RoomJoined,
-                {{"number", client.number},
-                 {"master", room.Master()},
-                 {"properties", room.properties},
-                 {"members", std::move(members)}}});
+                {{wire::kNumber, client.number},
+                 {wire::kMaster, room.Master()},
+                 {wire::kProperties, room.properties},
+                 {wire::kMembers, std::move(members)}}});
   for (const Room::Kept& earlier : room.kept) send({&client.id, 1}, earlier.bytes, true);
 }
 
@@ -236,10 +238,10 @@ void RoomService::Leave(Client& client) {
                 [&](int object) { return object / kObjectsPerMember == client.number; });
   std::erase_if(room.kept, [&](const Room::Kept& kept) { return kept.sender == client.number; });
   const RoomMessage notice{RoomOp::MemberLeft,
-                           {{"number", client.number},
-                            {"userId", client.userId},
-                            {"master", room.Master()},
-                            {"wasMaster", wasMaster}}};
+                           {{wire::kNumber, client.number},
+                            {wire::kUserId, client.userId},
+                            {wire::kMaster, room.Master()},
+                            {wire::kWasMaster, wasMaster}}};
   TellRoom(room, notice.Encode(), nullptr);
 }
 

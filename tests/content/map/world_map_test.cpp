@@ -5,6 +5,7 @@
 
 #include "content/map/routes.h"
 #include "content/map/terrain.h"
+#include "core/pref_manager_for_station.h"
 #include "engine/base/assets.h"
 #include "engine/base/json.h"
 
@@ -61,18 +62,21 @@ TEST(WorldMap, AMistakeInTheFileNamesItsEntry) {
   }
 }
 
-TEST(Routes, EachLevelHasNineAndPaysMoreThanTheLast) {
+TEST(Routes, EachLevelOffersALevelsPointsAndPaysMoreThanTheLast) {
+  using PrefManagerForStation::kPointsPerLevel;
   const RouteTable& routes = GetRoutes();
-  ASSERT_EQ(routes.levels.size(), 7u);
-  EXPECT_TRUE(routes.levels[6].empty());
-  int lastFares = 0;
-  for (int level = 0; level < 6; ++level) {
-    EXPECT_EQ(routes.levels[level].size(), 9u);
+  ASSERT_FALSE(routes.levels.empty());
+  EXPECT_TRUE(routes.levels.back().empty()) << "the top level has nothing left to offer";
+  int lastFares = 0, count = 0;
+  for (std::size_t level = 0; level + 1 < routes.levels.size(); ++level) {
+    EXPECT_EQ(std::ssize(routes.levels[level]), kPointsPerLevel) << level;
     int fares = 0;
     for (const Route& route : routes.levels[level]) fares += route.fare;
     EXPECT_GT(fares, lastFares);
     lastFares = fares;
+    count += static_cast<int>(routes.levels[level].size());
   }
+  EXPECT_EQ(PrefManagerForStation::CareerRoutes(), count);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 # Every setting is changed in the pause menu; those that are stored are there again after a restart.
 source "$(dirname "$0")/../common.sh"
 
-play <<<"include ../parts/change_settings.play"
+# The part shows half of a career of 54 routes; the career is as long as routes.json makes it.
+routes=$(jq '[.levels[][]] | length' "$here/../../../assets/routes.json")
+half=$((routes / 2))
+play <<<"$(sed -e "s/^set int CareerPoint 27$/set int CareerPoint $half/" \
+  -e "s/careerProgressTxt \" %50\"/careerProgressTxt \" %$((half * 100 / routes))\"/" \
+  "$here/../parts/change_settings.play")"
 play <<'SCRIPT'
 boot
 until scene MainGarage

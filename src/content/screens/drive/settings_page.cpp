@@ -1,5 +1,6 @@
 #include "content/screens/drive/settings_page.h"
 
+#include "core/localization.h"
 #include "drive/settings_pause_manager.h"
 #include "engine/device/device.h"
 #include "engine/ui/popup_list.h"
@@ -104,13 +105,15 @@ void BuildSettingsPage(const Ui& page, S& settings) {
                                        [&settings] { settings.GearTypePopUpManager(); });
   settings.drivePopUp = SettingsChooser(page, 2, "Driving style", "drivePopUp", {"GRIP", "DRIFT"},
                                         [&settings] { settings.DrivingStylePopUpManager(); });
-  settings.languagePopUp = SettingsChooser(page, 3, "Language", "languagePopUp",
-                                           {"English", "Español", "Deutsch", "Português", "Русский",
-                                            "日本語", "हिन्दी", "العربية", "Türkçe"},
+  std::vector<std::string> names;
+  names.reserve(ZorvLocalizeBase::kLanguages.size());
+  for (const auto& language : ZorvLocalizeBase::kLanguages) names.emplace_back(language.name);
+  settings.languagePopUp = SettingsChooser(page, 3, "Language", "languagePopUp", std::move(names),
                                            [&settings] { settings.LanguagePopUpManager(); });
-  const std::vector<std::string> codes{"en", "es", "de", "pt", "ru", "ja", "hi", "ar", "tr"};
-  const auto spoken = std::ranges::find(codes, TheDevice().language);
-  if (spoken != codes.end()) settings.languagePopUp->Show(static_cast<int>(spoken - codes.begin()));
+  const auto spoken = std::ranges::find(ZorvLocalizeBase::kLanguages, TheDevice().language,
+                                        &ZorvLocalizeBase::Language::code);
+  if (spoken != ZorvLocalizeBase::kLanguages.end())
+    settings.languagePopUp->Show(static_cast<int>(spoken - ZorvLocalizeBase::kLanguages.begin()));
 }
 
 }  // namespace coachline

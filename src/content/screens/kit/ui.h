@@ -115,7 +115,7 @@ class Ui {
     std::string name;
     std::string caption;
     Action action;
-    std::string icon = "";
+    std::string icon;
   };
   /// The first starts lit, and a tap lights its own; rules may set `color` themselves.
   Built<Stack> Tabs(const std::vector<Tab>& tabs, float tabWidth = 170) const;
