@@ -13,6 +13,7 @@
 #include "drive/pedals.h"
 #include "drive/result_panels.h"
 #include "drive/rewarded_boosts.h"
+#include "drive/stunt_meter.h"
 #include "engine/base/format.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -126,8 +127,12 @@ void TeleportBus(const Pose& wanted) {
   TheManager::carObject->SetPose(pose);
   TheManager::vehicle_controller->Halt();
   // Set down on its wheels it never leaves the ground, so its next full contact is the landing
-  // that ends the reset.
-  if (TheManager::carCollision) TheManager::carCollision->grounded = false;
+  // that ends the reset. Until then it is in no flight of its own: being moved is no jump.
+  if (const auto router = TheManager::carCollision) {
+    router->grounded = false;
+    router->touched = true;
+  }
+  if (MenuController::Instance) Drive<StuntMeter>().BusPlaced(pose.position);
   if (const auto traffic = TrafficController::Instance) {
     traffic->MakeRoom(pose.position, kRoomAround);
     traffic->MakeRoom(pose.position - pose.rotation * kForward * kCameraBehind, kCameraRoom);

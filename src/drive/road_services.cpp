@@ -2,6 +2,7 @@
 
 #include "core/save_keys.h"
 #include "core/the_manager.h"
+#include "drive/challenge_setup.h"
 #include "drive/hud_tools.h"
 #include "drive/rewarded_boosts.h"
 #include "engine/physics/rigid_body.h"
@@ -65,8 +66,7 @@ Sequence RoadServices::enableRefuelTrigger() {
 void RoadServices::MoveToNearestStation() {
   GameObject& bus = *TheManager::carObject;
   const GameObject& station = *NearestOf(NavController::Instance->OilStations, bus.Position());
-  bus.SetPose(station.Position() + kUp * 0.5f, Euler(station.EulerAngles() + Vec3(0, 90, 0)));
-  TheManager::vehicle_controller->Body().Stop();
+  TeleportBus({station.Position(), Euler(station.EulerAngles() + Vec3(0, 90, 0))});
   Invoke(1, &RoadServices::HideRefuelPanel);
 }
 

@@ -22,6 +22,8 @@ void StuntMeter::Update() {
   Topic<FreeRoamScore>().UpdatePopups();
 }
 
+void StuntMeter::BusPlaced(Vec3 at) { jumpedPoint = prevDriftPoint = at; }
+
 void StuntMeter::WarnOnline() const {
   const auto checkpoint = Menu().checkpointCollider;
   if (!TheManager::onlineMode || TheManager::eventTypeOnline == EventTypeOnline::FreeRoam ||

@@ -27,6 +27,8 @@ class StuntMeter : public DriveTopic {
   float closestDistance = kFarAway;
 
   void Update() override;
+  /// The bus was put down at `at`: the move is neither part of a jump nor of a drift.
+  void BusPlaced(Vec3 at);
 
  private:
   void WarnOnline() const;

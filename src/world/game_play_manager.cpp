@@ -3,6 +3,7 @@
 #include "core/pref_manager_for_station.h"
 #include "core/save_keys.h"
 #include "core/the_manager.h"
+#include "drive/challenge_setup.h"
 #include "drive/event_start.h"
 #include "drive/menu_controller.h"
 #include "engine/base/random.h"
@@ -52,6 +53,9 @@ void GamePlayManager::Awake() {
   Time::SetScale(1);
 
   TheManager::CreateCarForGamePlay(ChooseStartPoint());
+  // Its springs take its weight at once: a bus let fall onto its place would land with a jump.
+  GameObject& bus = *TheManager::carObject;
+  bus.SetPose(OnGround(bus.WorldPose()));
   TheManager::EnableCarSounds(true);
   if (!TheManager::onlineMode) {
     EventStarter();

@@ -3,12 +3,16 @@
 #include "content/challenges/challenge_book.h"
 #include "drive/bus_recovery.h"
 #include "drive/checkpoint_course.h"
+#include "drive/drive_distances.h"
 #include "drive/event_exits.h"
 #include "drive/event_start.h"
+#include "drive/free_roam_score.h"
 #include "drive/result_panels.h"
+#include "drive/road_services.h"
 #include "drive/stunt_events.h"
 #include "engine/base/format.h"
 #include "engine/input/input.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget_tween.h"
@@ -202,6 +206,46 @@ TEST_F(ChallengeTest, TwoQuickRespawnsLeaveTheFadeAsItWas) {
   }
   RunFor(3);
   EXPECT_EQ(fade.duration, usual);
+}
+
+// Taken to a course's start or to a fuel station, the bus is set down there: what it did before
+// is no jump of hundreds of metres, and it does not fall onto its place.
+TEST_F(ChallengeTest, APlacedBusScoresNoJumpAndIsNotDropped) {
+  const auto start = [](const char* type) {
+    return [type] {
+      MenuController::Instance->eventProperties = Marker(type, "0");
+      Drive<EventStart>().StartEvent(false);
+    };
+  };
+  // A refuel paid for on the road takes the bus to the nearest station.
+  const auto refuel = [] {
+    keys::Cash.Set(5000);
+    auto& services = Drive<RoadServices>();
+    services.refuelTrigger = nullptr;
+    services.RefuelCash();
+  };
+  const std::function<void()> moves[] = {start("TimeTrial"), start("Parkour"), start("StreetShow"),
+                                         refuel};
+  for (std::size_t move = 0; move < std::size(moves); ++move) {
+    StartDrive();
+    RunFor(2);
+    const RigidBody& body = *Bus().Get<RigidBody>();
+    const auto& score = Drive<FreeRoamScore>();
+    std::string shown;
+    float fall = 0;
+    moves[move]();
+    RunUntil(
+        [&] {
+          if (score.PopupShown()) shown = score.scoreTypeLabel->text;
+          fall = std::min(fall, body.Velocity().y);
+          return false;
+        },
+        8);
+    EXPECT_EQ(shown, "") << move;
+    EXPECT_EQ(score.totalJumpScore, 0) << move;
+    EXPECT_EQ(Drive<DriveDistances>().jumpKM, 0) << move;
+    EXPECT_GT(fall, -1) << move;
+  }
 }
 
 }  // namespace

@@ -1,20 +1,25 @@
 #include <set>
 
 #include "core/the_manager.h"
-#include "drive/driving_controls.h"
-#include "drive/pedals.h"
 #include "drive/challenge_setup.h"
+#include "drive/drive_distances.h"
+#include "drive/driving_controls.h"
+#include "drive/free_roam_score.h"
+#include "drive/pedals.h"
+#include "drive/stunt_meter.h"
 #include "engine/navigation/spline_path.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/label.h"
 #include "engine/wheeled/computer_driver.h"
 #include "online/ai_controller.h"
 #include "online/network.h"
 #include "online/online_car_manager.h"
 #include "online/online_manager.h"
 #include "support/game_test.h"
-#include "vehicle/vehicle_controller.h"
+#include "vehicle/car_collision.h"
 #include "vehicle/stock_car_properties.h"
 #include "vehicle/vehicle_controller.h"
 #include "world/checkpoints.h"
@@ -178,6 +183,49 @@ TEST_P(BotLimits, HoldInEveryFrameOfTheDrive) {
 
 INSTANTIATE_TEST_SUITE_P(OnlineMatch, BotLimits,
                          testing::Values(EventTypeOnline::Drift, EventTypeOnline::DragRace));
+
+// Being put on the grid or beside the bots is no stunt: nothing is scored from the moment the
+// driving scene opens until the bus has been driving for a while, and it stands on its wheels.
+class GridPlacement : public OnlineMatch, public testing::WithParamInterface<EventTypeOnline> {};
+
+TEST_P(GridPlacement, CountsNoJumpNoDriftAndNoCrash) {
+  ASSERT_TRUE(Open(GetParam()));
+  const auto& meter = Drive<StuntMeter>();
+  const auto& score = Drive<FreeRoamScore>();
+  int crashes = 0;
+  auto& bus = *TheManager::vehicle_controller;
+  bus.onCrash = [&, shout = bus.onCrash](float intensity) {
+    ++crashes;
+    if (shout) shout(intensity);
+  };
+  std::string shown;
+  float fall = 0;
+  const auto watch = [&] {
+    if (score.PopupShown()) shown = score.scoreTypeLabel->text + " " + score.scoreLabel->text;
+    fall = std::min(fall, bus.Body().Velocity().y);
+    return false;
+  };
+  const auto released = [&] {
+    watch();
+    return Buses() == OnlineCarManager::kSeats && Labelled(OnlineCarManager::CarList()[1]) &&
+           bus.canControl && !bus.Body().IsKinematic();
+  };
+  ASSERT_TRUE(RunUntil(released, 40));
+  RunUntil(watch, 4);
+  EXPECT_EQ(shown, "");
+  EXPECT_FALSE(meter.jumpActivated);
+  EXPECT_EQ(meter.scoreToShow, 0);
+  EXPECT_EQ(score.totalJumpScore, 0);
+  EXPECT_EQ(Drive<DriveDistances>().jumpKM, 0);
+  EXPECT_EQ(Drive<DriveDistances>().driftKM, 0);
+  EXPECT_EQ(crashes, 0);
+  EXPECT_GT(fall, -1) << "the bus was dropped onto its place";
+  EXPECT_TRUE(TheManager::carCollision->grounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineMatch, GridPlacement,
+                         testing::Values(EventTypeOnline::Race, EventTypeOnline::DragRace,
+                                         EventTypeOnline::Drift, EventTypeOnline::FreeRoam));
 
 TEST_F(OnlineMatch, LeavingTheDrivingSceneEndsTheOnlineGame) {
   ASSERT_TRUE(Open());
