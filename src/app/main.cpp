@@ -21,7 +21,9 @@ std::string AsSentence(std::string text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// A start that fails is caught and shown; anything else that escapes is a fault, which the runtime
+// reports as such.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   using namespace coachline;
   GameOptions options{
       .seed = std::random_device()(), .language = SystemLanguage(), .memoryMb = SystemMemoryMb()};

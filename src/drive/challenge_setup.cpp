@@ -104,8 +104,8 @@ Pose ClearOfOtherBuses(Pose pose) {
   const Vec3 right = pose.rotation * kRight, forward = pose.rotation * kForward;
   const Vec3 steps[] = {kZero,          right * 4.f,     -right * 4.f, -forward * 16.f,
                         forward * 16.f, -forward * 32.f, right * 8.f,  -right * 8.f};
-  for (const Vec3 step : steps) {
-    const Pose moved{pose.position + step, pose.rotation};
+  for (const Vec3& step : steps) {
+    Pose moved{pose.position + step, pose.rotation};
     if (!TakenByAnotherBus(moved)) return moved;
   }
   return pose;
@@ -147,8 +147,9 @@ void ChallengeSetup::OnStartCall() {
   for (const std::string kind : EventStatus::kKinds) {
     for (const std::string& line : Resources::List<Template>(StarterFolder(0) + kind)) {
       const int level = keys::EventLevel(kind, line).Get();
-      if (const Template starter =
-              Resources::LoadTemplate(StarterFolder(level) + kind + "/" + line)) {
+      std::string path = StarterFolder(level);
+      path.append(kind).append("/").append(line);
+      if (const Template starter = Resources::LoadTemplate(path)) {
         // The map gathers their icons, to hide them while an event runs.
         world.eventPlayerCanPlayObjects.push_back(Instantiate(starter, *world.eventsParent));
       }

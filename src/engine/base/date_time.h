@@ -30,7 +30,8 @@ struct DateTime {
   DateTime AddSeconds(double seconds) const;
   double SecondsSince(DateTime earlier) const;
 
-  auto operator<=>(const DateTime&) const = default;
+  // The check mistakes the comparison with zero that a defaulted <=> implies for a null pointer.
+  auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// A length of time split for display; negative lengths read as zero.

@@ -69,7 +69,7 @@ Vec3 FollowCamera::KeepInSight(Vec3 focus, Vec3 wanted) {
   // Sight lines to the middle of the vehicle and to either side of it: a post or a trunk in any
   // of them comes between the player and the vehicle too.
   float share = 1;
-  for (const Vec3 side : {Vec3(0), across, -across}) {
+  for (const Vec3& side : {Vec3(0), across, -across}) {
     const Vec3 from = focus + side;
     const Vec3 to = wanted + side * kSightNarrowing;
     const auto hit =
