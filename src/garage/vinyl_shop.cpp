@@ -95,6 +95,7 @@ void VinylShop::SelectVinylOnTab(int newTab) {
     lists[i].view->Owner().SetActive(i == tab);
     tabs[i]->color = i == tab ? vinylActiveTabColor : vinylPassiveTabColor;
   }
+  if (dotsToggle) dotsToggle->interactable = tab != 0;
   names = Resources::List<Texture>(FolderOf(tab));
   const auto worn = std::ranges::find(names, TheManager::currentVinylID);
   const bool listed = TheManager::currentVinylType == kTypes[tab] && worn != names.end();

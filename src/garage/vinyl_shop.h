@@ -23,6 +23,8 @@ class VinylShop : public GarageTopic {
   Template selectorDot;
   Ref<GameObject> selectorDotsParent, partSelectorDots;
   Ref<Button> arrayUp, arrayDown;
+  /// The plain family has arrows on its own list and no dots column.
+  Ref<Button> dotsToggle;
   RefList<GameObject> selectorDots;
   static constexpr int dotDistance = 80;
 

@@ -217,7 +217,7 @@ void AddVinylControls(const Ui& screen, MainGarageManager& garage) {
       tile.Picture("picture", picture, {172, 94}).Round(12)->keepAspect = false;
     }
   }
-  tabs.IconButton(
+  vinyls.dotsToggle = tabs.IconButton(
       "ToggleDots", "more_vert", [&] { vinyls.ToggleDots(); }, 50);
   AddSelectorDots(side, vinyls);
 }
