@@ -47,6 +47,7 @@ void VinylShop::OpenVinylList(int newTab) {
       selectorDots.push_back(dot);
     }
     Show(selectorDotsParent);
+    dotsToggle->color = vinylActiveTabColor;
     partSelectorDots->SetLocalPosition(
         {0, static_cast<float>(dotDistance * currentArrayNumber), 0});
   }
@@ -67,6 +68,7 @@ void VinylShop::ClearDots() {
   for (const auto& dot : selectorDots) DestroyImmediate(dot);
   selectorDots.clear();
   Hide(selectorDotsParent);
+  if (dotsToggle) dotsToggle->color = vinylPassiveTabColor;
 }
 
 void VinylShop::SelectorArrow(int direction) {
