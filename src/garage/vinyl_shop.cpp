@@ -7,6 +7,8 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/button.h"
 #include "garage/garage_view.h"
 #include "garage/paint_applier.h"
 #include "garage/paint_shop.h"
@@ -33,14 +35,60 @@ void VinylShop::OpenVinyls() {
 
 void VinylShop::OpenVinylList(int newTab) {
   OpenVinyls();
+  ClearDots();
   SelectVinylOnTab(newTab);
   Topic<GarageView>().TweenCamera(kListViewYaw);
   Show(Topic<PaintShop>().colorPanel);
+  if (newTab != 0) {
+    for (int i = 0; i < std::ssize(names); ++i) {
+      GameObject& dot = Instantiate(selectorDot, *partSelectorDots);
+      dot.SetLocalPosition({0, static_cast<float>(-i * dotDistance), 0});
+      dot.SetLocalScale(Vec3(1));
+      selectorDots.push_back(dot);
+    }
+    Show(selectorDotsParent);
+    dotsToggle->color = vinylActiveTabColor;
+    partSelectorDots->SetLocalPosition(
+        {0, static_cast<float>(dotDistance * currentArrayNumber), 0});
+  }
+  DisableSelectorArrow();
+}
+
+bool VinylShop::DotsOpen() const { return selectorDotsParent->Active(); }
+
+void VinylShop::ToggleDots() {
+  if (DotsOpen() || tab == 0) {
+    ClearDots();
+    return SelectVinylOnTab(tab);
+  }
+  OpenVinylList(tab);
+}
+
+void VinylShop::ClearDots() {
+  for (const auto& dot : selectorDots) DestroyImmediate(dot);
+  selectorDots.clear();
+  Hide(selectorDotsParent);
+  if (dotsToggle) dotsToggle->color = vinylPassiveTabColor;
 }
 
 void VinylShop::SelectorArrow(int direction) {
-  PlaySound("Audios/Garage/Selector");
   SelectVinyl(currentArrayNumber + direction);
+  SelectorArrow();
+}
+
+void VinylShop::SelectorArrow() {
+  PlaySound("Audios/Garage/Selector");
+  Tween(partSelectorDots)
+      .MoveLocal({0, static_cast<float>(currentArrayNumber * dotDistance), 0}, 0.5f);
+  SelectVinyl(currentArrayNumber);
+  DisableSelectorArrow();
+}
+
+void VinylShop::DisableSelectorArrow() {
+  arrayUp->interactable = arrayDown->interactable = true;
+  if (!arrayUp->Owner().Active()) return;
+  arrayUp->interactable = currentArrayNumber > 0;
+  arrayDown->interactable = currentArrayNumber < std::ssize(names) - 1;
 }
 
 void VinylShop::SelectVinylOnTab(int newTab) {
@@ -49,6 +97,7 @@ void VinylShop::SelectVinylOnTab(int newTab) {
     lists[i].view->Owner().SetActive(i == tab);
     tabs[i]->color = i == tab ? vinylActiveTabColor : vinylPassiveTabColor;
   }
+  if (dotsToggle) dotsToggle->interactable = tab != 0;
   names = Resources::List<Texture>(FolderOf(tab));
   const auto worn = std::ranges::find(names, TheManager::currentVinylID);
   const bool listed = TheManager::currentVinylType == kTypes[tab] && worn != names.end();

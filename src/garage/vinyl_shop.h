@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/scene/template.h"
 #include "garage/main_garage_manager.h"
 #include "garage/picture_list.h"
 
@@ -17,15 +18,36 @@ class VinylShop : public GarageTopic {
   std::array<Ref<Button>, 3> tabs;
   Color vinylActiveTabColor, vinylPassiveTabColor;
   Ref<GameObject> tabBar, installedSprite;
+  /// The layout that steps one vinyl at a time: a column of dots, one per vinyl, slides past a
+  /// fixed ring between two arrows.
+  Template selectorDot;
+  Ref<GameObject> selectorDotsParent, partSelectorDots;
+  Ref<Button> arrayUp, arrayDown;
+  /// The plain family has arrows on its own list and no dots column.
+  Ref<Button> dotsToggle;
+  RefList<GameObject> selectorDots;
+  static constexpr int dotDistance = 80;
 
   void OpenVinyls();
   void SelectVinylOnTab(int newTab);
   /// Previews an entry of the open tab.
   void SelectVinyl(int index);
-  /// Opens one family directly, with the colour picker; no button leads here.
+  /// Opens one family directly, with the colour picker; colorful and camouflage ones step
+  /// through the dots column.
   void OpenVinylList(int newTab);
-  /// A selector arrow, +1 or -1, for layouts that have those in place of a list.
+  void OpenPlainVinyls() { OpenVinylList(0); }
+  void OpenColorfulVinyls() { OpenVinylList(1); }
+  void OpenCamouflageVinyls() { OpenVinylList(2); }
+  /// Between the list and the dots column of the open family.
+  void ToggleDots();
+  bool DotsOpen() const;
+  /// A tap on a selector arrow, +1 down the column or -1 up it.
   void SelectorArrow(int direction);
+  /// Brings the dots column, the install button and the arrows up to the previewed vinyl.
+  void SelectorArrow();
+  void DisableSelectorArrow();
+  /// Back takes the dots column away.
+  void ClearDots();
   void VinylUpButton() { SelectVinyl(currentArrayNumber - 1); }
   void VinylDownButton() { SelectVinyl(currentArrayNumber + 1); }
 

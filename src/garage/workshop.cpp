@@ -15,6 +15,7 @@
 #include "garage/garage_menus.h"
 #include "garage/garage_orbit.h"
 #include "garage/garage_view.h"
+#include "garage/vinyl_shop.h"
 #include "garage/wheel_shop.h"
 #include "services/game_analytics.h"
 #include "vehicle/bus_look.h"
@@ -133,6 +134,7 @@ void Workshop::LeaveCustomizationSubmenu() {
   auto& lists = Topic<BusLists>();
   Topic<GarageView>().VisualCamera();
   if (open == Rims || open == TuningStance) Topic<WheelShop>().RestoreSaved();
+  if (open == VinylsMain) Topic<VinylShop>().ClearDots();
   if (open != Main) return GoTo(open == Paint ? PaintMain : open == Metal ? MetalMain : Main);
 
   barReturn.Cancel();

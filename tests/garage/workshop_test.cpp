@@ -157,6 +157,44 @@ TEST_F(GarageTest, AVinylFamilyOpenedWithThePickerIsSteppedByArrowsAndSoldInItsC
   EXPECT_EQ(keys::VinylColor("010").Get().WithAlpha(1), kRed);
 }
 
+TEST_F(GarageTest, TheDotsColumnFollowsTheSelectorArrowsAndStopsAtBothEnds) {
+  OpenMyFirstBus();
+  Press("OpenVisual");
+  Press("OpenVinyls");
+  VinylShop& vinyls = Garage<VinylShop>();
+  vinyls.tabs[0]->onClick();
+  EXPECT_FALSE(vinyls.dotsToggle->interactable) << "the plain list steps with its own arrows";
+  vinyls.tabs[2]->onClick();
+  Press("ToggleDots");
+  EXPECT_EQ(vinyls.selectorDots.size(), Resources::List<Texture>("Vinyls/Camouflage").size());
+  vinyls.tabs[1]->onClick();
+  const auto names = Resources::List<Texture>("Vinyls/Colorful");
+  ASSERT_EQ(vinyls.selectorDots.size(), names.size());
+  for (size_t i = 0; i < names.size(); ++i)
+    EXPECT_FLOAT_EQ(vinyls.selectorDots[i]->LocalPosition().y, -80.f * static_cast<float>(i));
+  EXPECT_FLOAT_EQ(vinyls.partSelectorDots->LocalPosition().y, 0);
+  EXPECT_FALSE(vinyls.arrayUp->interactable);
+  EXPECT_TRUE(vinyls.arrayDown->interactable);
+
+  Press("SelectorArrowDown");
+  RunFor(0.25f);
+  const float halfway = vinyls.partSelectorDots->LocalPosition().y;
+  EXPECT_TRUE(halfway > 0 && halfway < 80) << "the column slides, it does not jump: " << halfway;
+  for (size_t step = 0; step < names.size(); ++step) Press("SelectorArrowDown");
+  RunFor(0.6f);
+  const float last = 80.f * static_cast<float>(names.size() - 1);
+  EXPECT_FLOAT_EQ(vinyls.partSelectorDots->LocalPosition().y, last);
+  EXPECT_EQ(carMainMaterial->overlay, Resources::Load<Texture>("Vinyls/Colorful/" + names.back()));
+  EXPECT_TRUE(vinyls.arrayUp->interactable);
+  EXPECT_FALSE(vinyls.arrayDown->interactable);
+  EXPECT_TRUE(Garage<Workshop>().installButton->Active());
+
+  Back();
+  EXPECT_TRUE(vinyls.selectorDots.empty());
+  EXPECT_FALSE(vinyls.DotsOpen());
+  EXPECT_NE(carMainMaterial->overlay, Resources::Load<Texture>("Vinyls/Colorful/" + names.back()));
+}
+
 TEST_F(GarageTest, TwentyEngineLevelsCostExactlyTheirSum) {
   Garage<Upgrades>().OpenUpgrade();
   EXPECT_EQ(MainGarageManager::Instance->currentMenu, Menu::Home) << "the bus is not owned yet";

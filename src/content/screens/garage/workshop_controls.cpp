@@ -110,6 +110,37 @@ void AddPicker(const Ui& card, PaintShop& paint) {
   }
 }
 
+/// Over the family's list: a ring in the middle that the previewed vinyl's dot sits in, and the
+/// column of dots sliding through it between the arrows.
+void AddSelectorDots(const Ui& side, VinylShop& vinyls) {
+  constexpr float kWindow = kSideListHeight - 2 * 46;
+  constexpr float kArrowY = kSideListHeight / 2 + 30;
+  // As solid as the row, so that the list and its own arrows under it don't show through.
+  auto parent = side.Card("selectorDotsParent", {kSideListWidth, 2000})
+                    .Round(0)
+                    .Tint(theme::kPanel.WithAlpha(1))
+                    .Layer(2)
+                    .Hidden();
+  vinyls.selectorDotsParent = parent;
+  vinyls.arrayUp =
+      parent.IconButton("SelectorArrowUp", "expand_less", [&vinyls] { vinyls.SelectorArrow(-1); })
+          .Size(kEntryWidth, 46)
+          .At(0, kArrowY)
+          .Keys({Key::Up});
+  vinyls.arrayDown =
+      parent.IconButton("SelectorArrowDown", "expand_more", [&vinyls] { vinyls.SelectorArrow(1); })
+          .Size(kEntryWidth, 46)
+          .At(0, -kArrowY)
+          .Keys({Key::Down});
+  auto window = parent.Group("dotsWindow").Size(kSideListWidth, kWindow);
+  window->clips = true;
+  window.Box("ring", Vec2(48), kClear, 24).Outline(theme::kAmber, 3);
+  vinyls.partSelectorDots = window.Group("partSelectorDots");
+  vinyls.selectorDot = Template("selectorDot", [](GameObject& root) {
+    Ui(root).Box("dot", Vec2(22), theme::kText.WithAlpha(0.85f), 11);
+  });
+}
+
 Built<Button> AddListEntry(const Ui& column, PictureList& list, float height,
                            std::function<void(int)> choose) {
   const auto index = static_cast<int>(list.marks.size());
@@ -167,8 +198,11 @@ void AddVinylControls(const Ui& screen, MainGarageManager& garage) {
   constexpr const char* kCaptions[] = {"PLAIN", "COLORFUL", "CAMOUFLAGE"};
   for (int tab = 0; tab < std::ssize(kCaptions); ++tab) {
     vinyls.tabs[tab] = tabs.Secondary("SelectVinylOnTab", kCaptions[tab],
-                                      [&vinyls, tab] { vinyls.SelectVinylOnTab(tab); })
-                           .Size(144, 50);
+                                      [&vinyls, tab] {
+                                        if (vinyls.DotsOpen()) return vinyls.OpenVinylList(tab);
+                                        vinyls.SelectVinylOnTab(tab);
+                                      })
+                           .Size(124, 50);
     auto view = tab == 0 ? AddSteppedList(
                                side, "Vinyl", "Button", [&] { vinyls.VinylUpButton(); },
                                [&] { vinyls.VinylDownButton(); })
@@ -183,6 +217,9 @@ void AddVinylControls(const Ui& screen, MainGarageManager& garage) {
       tile.Picture("picture", picture, {172, 94}).Round(12)->keepAspect = false;
     }
   }
+  vinyls.dotsToggle = tabs.IconButton(
+      "ToggleDots", "more_vert", [&] { vinyls.ToggleDots(); }, 50);
+  AddSelectorDots(side, vinyls);
 }
 
 void AddWheelControls(const Ui& screen, MainGarageManager& garage) {
