@@ -126,14 +126,16 @@ Sequence TrafficController::PlaceAgain(Ref<PathCart> cart, Ref<GameObject> car) 
 }
 
 bool TrafficController::MoveVehicle(PathCart& cart, GameObject& car) {
-  car.SetActive(true);
-  if (car.Get<TrafficCarBus>() &&
-      AnyWithin(BusStationCarPoints, cart.Owner().Position(), kBusKeepFromStation)) {
+  // The vehicle stays hidden until it is moved: shown where it was, it would stand there solid and
+  // still, and one cleared from the bus's way would block it.
+  const Vec3 spot = cart.Owner().Position();
+  if (car.Get<TrafficCarBus>() && AnyWithin(BusStationCarPoints, spot, kBusKeepFromStation)) {
     return false;
   }
+  if (Distance(spot, PlayerCar->Position()) <= kKeepFromBus) return false;
+  car.SetActive(true);
   TrafficVehicle& vehicle = *car.Get<TrafficVehicle>();
   vehicle.SetEnabled(true);
-  if (Distance(car.Position(), PlayerCar->Position()) <= kKeepFromBus) return false;
 
   // A bus of the scene has no entry of its own, and takes over the first.
   const auto entry = std::ranges::find(checkPoints, vehicle.followTarget);

@@ -1,4 +1,5 @@
 #include "core/pref_manager_for_station.h"
+#include "drive/challenge_setup.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/spline_path.h"
 #include "support/freeroam_test.h"
@@ -129,6 +130,21 @@ TEST_F(TrafficTest, ACarThatIsHiddenWhileItStartsDrivesOffWhenShownAgain) {
   RunFor(1);
   Traffic().TraffiCarsPoolContainer->SetActive(true);
   EXPECT_TRUE(RunUntil([&] { return SpeedOf(car) > 3; }, 5));
+}
+
+// A reset that sets the bus down just behind a car sends the car away; it must not stay where it
+// was, solid and still, in the bus's way.
+TEST_F(TrafficTest, ACarClearedFromWhereTheBusIsSetDownLeavesTheWayFree) {
+  ASSERT_TRUE(Fill());
+  RunFor(1);
+  KeepCars(2);
+  const Vec3 place = map.JunctionNamed("city-c3").position - kRight * 110.0f;
+  const GameObject& car = PutOnLane(0, 18, place).Owner();
+  RunFor(2);
+  TeleportBus({car.Position() - car.Forward() * 9.0f, car.Rotation()});
+  RunFor(3);
+  EXPECT_TRUE(!car.Active() || Distance(car.Position(), Bus().Position()) > 20)
+      << "still " << Distance(car.Position(), Bus().Position()) << " m from the bus";
 }
 
 TEST_F(TrafficTest, ItFollowsTheBusAcrossTheMap) {

@@ -59,10 +59,23 @@ void Input::KeyUp(Key key) { queue.push_back({Event::Kind::KeyUp, static_cast<in
 void Input::TypeText(std::string_view utf8) { queuedText += utf8; }
 
 void Input::ReleaseAll() {
-  queue.clear();
-  for (const Touch& touch : touches) FingerUp(touch.finger);
-  for (size_t key = 0; key < held.size(); ++key) {
-    if (held[key]) KeyUp(static_cast<Key>(key));
+  // What came before the focus went still counts, a key tapped just before it too; only what is
+  // still down after it is let go, as its release will never reach us.
+  KeySet down = held;
+  std::vector<int> fingers;
+  for (const Touch& touch : touches) fingers.push_back(touch.finger);
+  for (const Event& event : queue) {
+    if (event.kind == Event::Kind::KeyDown || event.kind == Event::Kind::KeyUp) {
+      down[static_cast<size_t>(event.id)] = event.kind == Event::Kind::KeyDown;
+    } else if (event.kind == Event::Kind::FingerDown) {
+      fingers.push_back(event.id);
+    } else if (event.kind == Event::Kind::FingerUp) {
+      std::erase(fingers, event.id);
+    }
+  }
+  for (const int finger : fingers) FingerUp(finger);
+  for (size_t key = 0; key < down.size(); ++key) {
+    if (down[key]) KeyUp(static_cast<Key>(key));
   }
 }
 

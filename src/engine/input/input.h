@@ -47,7 +47,8 @@ class Input : public System {
   void TypeText(std::string_view utf8);
   /// Gravity along the screen's x axis, -1..1; positive when the right edge is lower.
   void SetTiltSensor(float x) { tiltSensor = x; }
-  /// Lifts every finger and key, as when the window loses the focus.
+  /// Lifts every finger and key, as when the window loses the focus; what was fed before still
+  /// counts.
   void ReleaseAll();
   /// True while a text field is being edited: the window should deliver text.
   bool WantsText() const { return wantsText; }

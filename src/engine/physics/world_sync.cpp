@@ -357,6 +357,12 @@ void PhysicsWorld::RebuildNow(BodyProxy& proxy) {
   proxy.unsettled = true;
   if (body.isInWorld()) Dynamics().removeRigidBody(&body);
   if (owner.IsKinematic()) TakePoseFromObject(proxy);
+  // Bullet gives a kinematic body the speeds of its last moves, and a turn on the spot there is a
+  // spin: released, the body starts at rest, as `SetKinematic` leaves it.
+  if (body.isKinematicObject() && !owner.IsKinematic()) {
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+  }
 
   const btTransform pose = proxy.Pose();
   const auto& chosen = owner.ChosenCenterOfMass();

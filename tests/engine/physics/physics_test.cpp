@@ -126,6 +126,20 @@ TEST_F(PhysicsTest, TurningAMovingBodyEveryTickDoesNotHoldItBack) {
   EXPECT_LT(Distance(body.Position(), {0, 0, 10}), 0.25f);
 }
 
+// Bullet reads a kinematic body's speeds off its moves; a vehicle turned to face its lane and
+// then let go must not keep that turn as a spin, nor a short move as a speed.
+TEST_F(PhysicsTest, ABodyLetGoAfterAKinematicMoveStartsAtRest) {
+  RigidBody& body = Box("car", kZero, {2, 1, 4}).Add<RigidBody>().SetKinematic();
+  body.useGravity = false;
+  engine.Tick();
+  body.Owner().SetPose({0, 0, 1}, Euler(10, 180, 0));
+  engine.Tick();
+  body.SetKinematic(false);
+  engine.Tick();
+  EXPECT_LT(Length(body.Velocity()), 1e-3f);
+  EXPECT_LT(Length(body.AngularVelocity()), 1e-3f);
+}
+
 TEST_F(PhysicsTest, QueriesFilterByLayerAndSkipWhatTheyStartIn) {
   GameObject::Create("around").Add<CapsuleCollider>();
   GameObject& zone = Box("zone", {0, 0, 5});

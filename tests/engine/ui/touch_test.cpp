@@ -108,6 +108,24 @@ TEST_F(TouchTest, FingersAndKeysHoldControlsIndependently) {
   EXPECT_EQ(Settle(), "+gas");
 }
 
+// A key tapped just before the window loses the focus, in the same frame, is still a tap; a key
+// held then is let go.
+TEST_F(TouchTest, LosingTheFocusKeepsATapFromJustBeforeAndLiftsWhatIsHeld) {
+  Logged(root, "pause", {-300, 0}).keys = {Key::Escape};
+  Button& gas = Logged(root, "gas", {300, 0});
+  gas.onClick = {};
+  gas.keys = {Key::W};
+  input.KeyDown(Key::W);
+  EXPECT_EQ(Settle(), "+gas");
+  input.KeyDown(Key::Escape);
+  input.KeyUp(Key::Escape);
+  input.ReleaseAll();
+  const std::string seen = Settle();
+  EXPECT_NE(seen.find("pause!"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("-gas"), std::string::npos) << seen;
+  EXPECT_FALSE(input.Held(Key::W));
+}
+
 TEST_F(TouchTest, TwoButtonsPressedTogetherDoNotBothOpenTheirScreens) {
   Logged(root, "a", {-300, 0}).onClick = [this] { Make<Touchable>(root, {0, 0}, Vec2(2000)); };
   Logged(root, "b", {300, 0});
