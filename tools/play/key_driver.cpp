@@ -132,7 +132,10 @@ class KeyDriver {
     // Round a corner a long vehicle keeps wide, as its back cuts in.
     const float bend = SignedAngle(Flat(line.DirectionAt(eyeAlong)),
                                    Flat(line.DirectionAt(eyeAlong + kBendAhead)), kUp);
-    const float wide = -Sign(bend) * std::min(std::abs(bend) / 90, 1.f) * kSwingWide;
+    // ... until its back is through the corner too.
+    const float round = SignedAngle(Flat(line.DirectionAt(along - kEye)),
+                                    Flat(line.DirectionAt(eyeAlong + kBendAhead)), kUp);
+    const float wide = -Sign(round) * std::min(std::abs(round) / 90, 1.f) * kSwingWide;
     const auto bearing = [&](float ahead, float outwards) {
       const float at = eyeAlong + ahead;
       const Vec3 direction = line.DirectionAt(at);
@@ -146,8 +149,12 @@ class KeyDriver {
         std::clamp(speed * speed / (kCruise * kCruise), kLeastFarShare, 1.f) * (1 - cornering);
     const float off = bearing(kGlanceAhead + speed * kGlanceSeconds, 0) * far +
                       bearing(kNearAhead + speed * kNearSeconds, wide) * (1 - far);
-    Press(Key::D, off > kStraightEnough);
-    Press(Key::A, off < -kStraightEnough);
+    // It sees the view swing as the bus turns, and lets go once the bus swings onto where it
+    // aims by the next look, as anybody steering by keys does.
+    const float seen = off + (off - lastOff);
+    lastOff = off;
+    Press(Key::D, off > kStraightEnough && seen > kStraightEnough);
+    Press(Key::A, off < -kStraightEnough && seen < -kStraightEnough);
 
     PayAtATollBooth();
     const float toGoal = line.Length() - along;
@@ -253,6 +260,7 @@ class KeyDriver {
   std::map<Key, bool> keys;
   Polyline line;
   float along = 0;
+  float lastOff = 0;  // degrees, at the look before
 };
 
 }  // namespace
