@@ -203,35 +203,53 @@ class KeyDriver {
       allowed =
           std::min(allowed, std::sqrt(kSideways * radius + 2 * kEasing * std::max(ahead, 0.f)));
     }
-    for (const Vec3& thing : InTheWay()) {
-      const Polyline::Closest spot = line.ClosestTo(thing, along, along + kSight);
+    for (const Hold& thing : InTheWay()) {
+      const Polyline::Closest spot = line.ClosestTo(thing.at, along, along + kSight);
       if (spot.gap > kLaneHalf || spot.along < along + 2) continue;
-      allowed = std::min(allowed, std::sqrt(2 * kStopping * std::max(spot.along - along, 0.f)));
+      const float room = spot.along - thing.gap - along;
+      allowed = std::min(allowed, std::sqrt(2 * kStopping * std::max(room, 0.f)));
     }
     return allowed;
   }
 
+  /// Something on the line ahead, and how far short of it along the line the bus's middle stops.
+  struct Hold {
+    Vec3 at;
+    float gap;
+  };
+
   /// Where the bus would have to stop: behind vehicles, and at lights that are not green while
-  /// there is still room to stop for them. Each is given as the place of the bus's middle.
-  std::vector<Vec3> InTheWay() const {
-    std::vector<Vec3> places;
+  /// there is still room to stop for them.
+  std::vector<Hold> InTheWay() const {
+    std::vector<Hold> places;
     const GameObject& bus = Bus().Owner();
     const float speed = Bus().speed / kKmhPerMps;
     const Vec3 toBack = -bus.Forward();
     if (const auto barrier = physics::Raycast(bus.Position() + kUp * 0.6f, bus.Forward(), kSight,
                                               MaskOf(kBarrierLayer));
         barrier && !barrier->collider->IsTrigger()) {
-      places.push_back(barrier->point + toBack * kStopLineGap);
+      places.push_back({barrier->point, kStopLineGap});
     }
     if (TrafficController::Instance) {
       for (const GameObject* vehicle :
            TrafficController::Instance->TraffiCarsPoolContainer->ChildrenView()) {
         if (!vehicle->Active()) continue;
-        places.push_back(vehicle->Position() + toBack * kQueueGap);
+        // A long one that stands across the road is in the way wherever its body is.
+        float half = 0;
+        for (const Ref<Collider>& part : vehicle->GetAllInChildren<Collider>()) {
+          const Bounds box = part->WorldBounds();
+          if (box.min.x <= box.max.x) {
+            half = std::max(half, glm::dot(glm::abs(vehicle->Forward()), box.Extents()) +
+                                      std::abs(glm::dot(box.Center() - vehicle->Position(),
+                                                        vehicle->Forward())));
+          }
+        }
+        for (const float end : {-half, 0.f, half})
+          places.push_back({vehicle->Position() + vehicle->Forward() * end, kQueueGap - half});
         // One that is about to come across counts as there already, as when pulling out.
         const Vec3 velocity = vehicle->Get<RigidBody>()->Velocity();
         if (Angle(Flat(velocity), Flat(bus.Forward())) > 45)
-          places.push_back(vehicle->Position() + velocity * kCrossingSeconds + toBack * kQueueGap);
+          places.push_back({vehicle->Position() + velocity * kCrossingSeconds, kQueueGap});
       }
     }
     // People on the road ahead, or about to step onto it.
@@ -239,7 +257,7 @@ class KeyDriver {
       for (Collider* collider :
            physics::OverlapSphere(line.PositionAt(along + ahead) + kUp, kLaneHalf + 1)) {
         if (collider->Body() && collider->Owner().GetInParent<Figure>())
-          places.push_back(collider->Owner().Position() + toBack * (kQueueGap / 2));
+          places.push_back({collider->Owner().Position(), kQueueGap / 2});
       }
     }
     for (const Ref<TrafficLightRayCeck>& marker : stopLines) {
@@ -249,7 +267,8 @@ class KeyDriver {
       const Vec3 stop = marker->Owner().Position() + toBack * kStopLineGap;
       // A light that turns when it is too late to stop comfortably is driven through.
       const float room = Distance(stop, Bus().Owner().Position());
-      if (speed * speed < 2 * kStopping * 1.5f * room) places.push_back(stop);
+      if (speed * speed < 2 * kStopping * 1.5f * room)
+        places.push_back({marker->Owner().Position(), kStopLineGap});
     }
     return places;
   }
