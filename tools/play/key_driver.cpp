@@ -132,7 +132,10 @@ class KeyDriver {
     // Round a corner a long vehicle keeps wide, as its back cuts in.
     const float bend = SignedAngle(Flat(line.DirectionAt(eyeAlong)),
                                    Flat(line.DirectionAt(eyeAlong + kBendAhead)), kUp);
-    const float wide = -Sign(bend) * std::min(std::abs(bend) / 90, 1.f) * kSwingWide;
+    // ... until its back is through the corner too.
+    const float round = SignedAngle(Flat(line.DirectionAt(along - kEye)),
+                                    Flat(line.DirectionAt(eyeAlong + kBendAhead)), kUp);
+    const float wide = -Sign(round) * std::min(std::abs(round) / 90, 1.f) * kSwingWide;
     const auto bearing = [&](float ahead, float outwards) {
       const float at = eyeAlong + ahead;
       const Vec3 direction = line.DirectionAt(at);
@@ -146,8 +149,12 @@ class KeyDriver {
         std::clamp(speed * speed / (kCruise * kCruise), kLeastFarShare, 1.f) * (1 - cornering);
     const float off = bearing(kGlanceAhead + speed * kGlanceSeconds, 0) * far +
                       bearing(kNearAhead + speed * kNearSeconds, wide) * (1 - far);
-    Press(Key::D, off > kStraightEnough);
-    Press(Key::A, off < -kStraightEnough);
+    // It sees the view swing as the bus turns, and lets go once the bus swings onto where it
+    // aims by the next look, as anybody steering by keys does.
+    const float seen = off + (off - lastOff);
+    lastOff = off;
+    Press(Key::D, off > kStraightEnough && seen > kStraightEnough);
+    Press(Key::A, off < -kStraightEnough && seen < -kStraightEnough);
 
     PayAtATollBooth();
     const float toGoal = line.Length() - along;
@@ -196,35 +203,53 @@ class KeyDriver {
       allowed =
           std::min(allowed, std::sqrt(kSideways * radius + 2 * kEasing * std::max(ahead, 0.f)));
     }
-    for (const Vec3& thing : InTheWay()) {
-      const Polyline::Closest spot = line.ClosestTo(thing, along, along + kSight);
+    for (const Hold& thing : InTheWay()) {
+      const Polyline::Closest spot = line.ClosestTo(thing.at, along, along + kSight);
       if (spot.gap > kLaneHalf || spot.along < along + 2) continue;
-      allowed = std::min(allowed, std::sqrt(2 * kStopping * std::max(spot.along - along, 0.f)));
+      const float room = spot.along - thing.gap - along;
+      allowed = std::min(allowed, std::sqrt(2 * kStopping * std::max(room, 0.f)));
     }
     return allowed;
   }
 
+  /// Something on the line ahead, and how far short of it along the line the bus's middle stops.
+  struct Hold {
+    Vec3 at;
+    float gap;
+  };
+
   /// Where the bus would have to stop: behind vehicles, and at lights that are not green while
-  /// there is still room to stop for them. Each is given as the place of the bus's middle.
-  std::vector<Vec3> InTheWay() const {
-    std::vector<Vec3> places;
+  /// there is still room to stop for them.
+  std::vector<Hold> InTheWay() const {
+    std::vector<Hold> places;
     const GameObject& bus = Bus().Owner();
     const float speed = Bus().speed / kKmhPerMps;
     const Vec3 toBack = -bus.Forward();
     if (const auto barrier = physics::Raycast(bus.Position() + kUp * 0.6f, bus.Forward(), kSight,
                                               MaskOf(kBarrierLayer));
         barrier && !barrier->collider->IsTrigger()) {
-      places.push_back(barrier->point + toBack * kStopLineGap);
+      places.push_back({barrier->point, kStopLineGap});
     }
     if (TrafficController::Instance) {
       for (const GameObject* vehicle :
            TrafficController::Instance->TraffiCarsPoolContainer->ChildrenView()) {
         if (!vehicle->Active()) continue;
-        places.push_back(vehicle->Position() + toBack * kQueueGap);
+        // A long one that stands across the road is in the way wherever its body is.
+        float half = 0;
+        for (const Ref<Collider>& part : vehicle->GetAllInChildren<Collider>()) {
+          const Bounds box = part->WorldBounds();
+          if (box.min.x <= box.max.x) {
+            half = std::max(half, glm::dot(glm::abs(vehicle->Forward()), box.Extents()) +
+                                      std::abs(glm::dot(box.Center() - vehicle->Position(),
+                                                        vehicle->Forward())));
+          }
+        }
+        for (const float end : {-half, 0.f, half})
+          places.push_back({vehicle->Position() + vehicle->Forward() * end, kQueueGap - half});
         // One that is about to come across counts as there already, as when pulling out.
         const Vec3 velocity = vehicle->Get<RigidBody>()->Velocity();
         if (Angle(Flat(velocity), Flat(bus.Forward())) > 45)
-          places.push_back(vehicle->Position() + velocity * kCrossingSeconds + toBack * kQueueGap);
+          places.push_back({vehicle->Position() + velocity * kCrossingSeconds, kQueueGap});
       }
     }
     // People on the road ahead, or about to step onto it.
@@ -232,7 +257,7 @@ class KeyDriver {
       for (Collider* collider :
            physics::OverlapSphere(line.PositionAt(along + ahead) + kUp, kLaneHalf + 1)) {
         if (collider->Body() && collider->Owner().GetInParent<Figure>())
-          places.push_back(collider->Owner().Position() + toBack * (kQueueGap / 2));
+          places.push_back({collider->Owner().Position(), kQueueGap / 2});
       }
     }
     for (const Ref<TrafficLightRayCeck>& marker : stopLines) {
@@ -242,7 +267,8 @@ class KeyDriver {
       const Vec3 stop = marker->Owner().Position() + toBack * kStopLineGap;
       // A light that turns when it is too late to stop comfortably is driven through.
       const float room = Distance(stop, Bus().Owner().Position());
-      if (speed * speed < 2 * kStopping * 1.5f * room) places.push_back(stop);
+      if (speed * speed < 2 * kStopping * 1.5f * room)
+        places.push_back({marker->Owner().Position(), kStopLineGap});
     }
     return places;
   }
@@ -253,6 +279,7 @@ class KeyDriver {
   std::map<Key, bool> keys;
   Polyline line;
   float along = 0;
+  float lastOff = 0;  // degrees, at the look before
 };
 
 }  // namespace

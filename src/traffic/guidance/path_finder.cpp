@@ -193,7 +193,13 @@ void PathFinder::AddTraveledPoints(const RefList<GameObject>& points) {
 }
 
 void PathFinder::DrawLine() const {
-  RefList<GameObject> ahead = _lrTransforms;
+  // The line keeps the point that the bus has just left, so that the curve across a junction stays
+  // in sight until the bus is through it.
+  const auto next = std::ranges::find_if(
+      _lrTransforms, [](const auto& point) { return static_cast<bool>(point); });
+  const auto from = next - std::min<std::ptrdiff_t>(next - _lrTransforms.begin(), 1);
+  RefList<GameObject> ahead(from, _lrTransforms.end());
+  if (from != next) ahead.front() = _traveledTransforms[from - _lrTransforms.begin()];
   std::erase(ahead, Ref<GameObject>());
   _lr->ShowRoadPoints(ahead);
 }
