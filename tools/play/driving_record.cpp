@@ -16,6 +16,7 @@ namespace coachline::play {
 namespace {
 
 constexpr float kFloorNormal = 0.7f;  // a contact this upright is the bus sitting on the ground
+constexpr float kHitSpeed = 1;        // m/s: slower than this, a touch is no hit
 
 /// Hears the contacts of the player's bus.
 class HitCounter : public Component, public ContactListener {
@@ -25,7 +26,7 @@ class HitCounter : public Component, public ContactListener {
   void OnCollisionEnter(const Collision& collision) override {
     const bool floor = !collision.other.Body() && !collision.contacts.empty() &&
                        collision.contacts.front().normal.y > kFloorNormal;
-    if (!floor) ++hits;
+    if (!floor && Length(collision.relativeVelocity) > kHitSpeed) ++hits;
   }
 };
 
