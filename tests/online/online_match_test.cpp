@@ -178,7 +178,9 @@ TEST_P(BotLimits, HoldInEveryFrameOfTheDrive) {
     }
     RunFor(Time::kTickSeconds);
   }
-  if (drift) EXPECT_GT(drawn.size(), 10u);
+  if (drift) {
+    EXPECT_GT(drawn.size(), 10u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(OnlineMatch, BotLimits,
