@@ -8,8 +8,9 @@
 # as the branch it brings in). A header counts through the file beside it. --all takes every
 # file that the build compiles, which takes several minutes even on many cores.
 # clang reads the flags of build/compile_commands.json less the GCC precompiled header, which it
-# can't use. A file that clang can't compile for an error inside the standard library (whose
-# ranges are newer than it) is listed as skipped rather than failed.
+# can't use, and less a CI build's -Werror and GCC-only warning switches. A file that clang can't
+# compile for an error inside the standard library (whose ranges are newer than it) is listed as
+# skipped rather than failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,7 +40,7 @@ done
 [[ -f build/compile_commands.json ]] || { echo "tidy: build first (cmake --preset default)" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-jq '[.[] | .command |= gsub(" -include \\S+cmake_pch\\.hxx| -Winvalid-pch"; "")]' \
+jq '[.[] | .command |= gsub(" -include \\S+cmake_pch\\.hxx| -Winvalid-pch| -Werror| -Wno-restrict| -Wno-maybe-uninitialized"; "")]' \
   build/compile_commands.json >"$work/compile_commands.json"
 jq -r '.[].file' "$work/compile_commands.json" >"$work/compile_commands.json.files"
 
