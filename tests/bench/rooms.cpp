@@ -4,7 +4,6 @@
 // and the server's memory at each stage.
 
 #include <fmt/core.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 
 #include "engine/net/room_client.h"
 #include "server/rooms/room_server.h"
+#include "support/open_files.h"
 
 namespace {
 
@@ -77,10 +77,7 @@ void Drain(RoomClient& client) {
 
 // NOLINTNEXTLINE(bugprone-exception-escape): a failed bench stops with what went wrong
 int main() {
-  rlimit files{};
-  getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
+  RaiseOpenFileLimit();
 
   int port = 0;
   const pid_t server = StartServer(port);

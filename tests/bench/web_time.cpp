@@ -6,7 +6,6 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "engine/net/http_client.h"
 #include "engine/storage/profile.h"
 #include "server/game_server.h"
+#include "support/open_files.h"
 
 namespace {
 
@@ -87,12 +87,9 @@ void Besiege(int port, const std::stop_token& stop, std::atomic<int>& reopened) 
 }  // namespace
 
 int main() {
-  rlimit files{};
-  getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
-  if (files.rlim_cur < 2 * (kSilent + kSlow) + 512) {
-    fmt::print("needs {} open files, may have {}\n", 2 * (kSilent + kSlow) + 512, files.rlim_cur);
+  const rlim_t openFiles = RaiseOpenFileLimit();
+  if (openFiles < 2 * (kSilent + kSlow) + 512) {
+    fmt::print("needs {} open files, may have {}\n", 2 * (kSilent + kSlow) + 512, openFiles);
     return 1;
   }
 
