@@ -53,11 +53,13 @@ answer_box() {
   before=$(client_windows)
   "${@:2}" 2>"$work/said" &
   local shown=$!
-  for _ in $(seq 100); do
+  # A start on a busy machine can take a while; one that ends without a box ends the wait.
+  for _ in $(seq 300); do
     box=$(client_windows | grep -vxF "$before" | head -1) && [[ -n $box ]] && break
+    kill -0 "$shown" 2>/dev/null || break
     sleep 0.1
   done
-  [[ -n $box ]] || fail "${*:2} showed no message"
+  [[ -n $box ]] || fail "${*:2} showed no message: $(cat "$work/said")"
   xprop -id "$box" _NET_WM_NAME | grep -q '"Coachline"' || fail "the message is not the game's"
   xdotool windowactivate --sync "$box" key Return
   wait "$shown" || code=$?
