@@ -1,5 +1,6 @@
 #include "drive/camera_views.h"
 
+#include "core/graphics_levels.h"
 #include "core/save_keys.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
@@ -25,9 +26,8 @@ constexpr float kNearClip = 0.57f;
 constexpr Vec3 kOnMount{0, 0, 3};
 constexpr float kOrbitPitch = 15;  // degrees
 constexpr float kOrbitPerPixel = 0.0002f;
-constexpr float kSwoopHeight = 250;             // m
-constexpr float kSwoopDrop = 170;               // m
-constexpr float kFarClips[] = {125, 300, 500};  // m, by graphics level
+constexpr float kSwoopHeight = 250;  // m
+constexpr float kSwoopDrop = 170;    // m
 
 VehicleCamera& Rig() { return *TheManager::vehicle_camera; }
 
@@ -59,9 +59,9 @@ void CameraViews::Start() {
   StartCamera->SetActive(true);
 
   float farClip = Rig().camera->farClip;
-  if (const int level = TheManager::currentGraphicsLevel(); level >= 0 && level <= 2) {
-    farClip = kFarClips[level];
-    TheManager::useBlurEffect = level == 2;
+  if (const GraphicsLevel* graphics = CurrentGraphics()) {
+    farClip = graphics->driveFarClip;
+    TheManager::useBlurEffect = graphics->nitroStreaks;
   }
   Rig().camera->SetEnabled(false);
   StartSequence(startCamAfter(3, farClip, 0.5f));

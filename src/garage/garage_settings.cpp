@@ -1,5 +1,6 @@
 #include "garage/garage_settings.h"
 
+#include "core/graphics_levels.h"
 #include "core/pref_manager_for_station.h"
 #include "core/save_keys.h"
 #include "core/scene_flow.h"
@@ -24,7 +25,6 @@ namespace coachline {
 namespace {
 
 constexpr float kMilesPerKilometre = 0.621371f;
-constexpr float kHighOcclusion = 0.6f;
 constexpr float kCareerNoticeSeconds = 2.5f;
 constexpr int kTesterCash = 30000;
 
@@ -86,9 +86,9 @@ void GarageSettings::NoSureGraphics() {
 }
 
 void GarageSettings::SetGraphicsQuality() {
-  const int level = TheManager::currentGraphicsLevel();
-  Topic<GarageView>().mainCamera->effects.ambientOcclusion = level == 2 ? kHighOcclusion : 0;
-  GetSystem<RenderSystem>().quality.smoothEdges = level > 0;
+  const GraphicsLevel& graphics = NearestGraphics();
+  Topic<GarageView>().mainCamera->effects.ambientOcclusion = graphics.garageOcclusion;
+  GetSystem<RenderSystem>().quality.smoothEdges = graphics.smoothEdges;
 }
 
 void GarageSettings::OpenPage(std::string_view setting, std::string_view click) {

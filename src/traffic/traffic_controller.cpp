@@ -1,5 +1,6 @@
 #include "traffic/traffic_controller.h"
 
+#include "core/graphics_levels.h"
 #include "core/save_keys.h"
 #include "core/the_manager.h"
 #include "engine/base/log.h"
@@ -11,7 +12,6 @@
 namespace coachline {
 namespace {
 
-constexpr int kVehiclesByGraphicsLevel[] = {25, 40, 50};
 constexpr int kMostDraws = 200;
 
 struct LaneRange {
@@ -30,8 +30,8 @@ void TrafficController::Awake() {
 }
 
 void TrafficController::Start() {
-  if (const int level = TheManager::currentGraphicsLevel(); level >= 0 && level <= 2) {
-    MaxTraficCarCount = kVehiclesByGraphicsLevel[level];
+  if (const GraphicsLevel* graphics = CurrentGraphics()) {
+    MaxTraficCarCount = graphics->trafficVehicles;
   }
   PlayerCar = TheManager::carObject;
   selectedArea = keys::StartPoint.Get();

@@ -1,5 +1,6 @@
 #include "vehicle/interior_camera_control.h"
 
+#include "core/graphics_levels.h"
 #include "core/the_manager.h"
 #include "drive/camera_views.h"
 #include "drive/hud_tools.h"
@@ -10,7 +11,6 @@
 
 namespace coachline {
 namespace {
-constexpr float kMirrorFarClips[] = {60, 100, 200};  // m, by graphics level
 constexpr float kArmSeconds = 4;
 constexpr float kPixelsPerDegree = 6;
 constexpr float kBandStart = 0.25f;  // the share of the screen's width in which swipes count
@@ -24,10 +24,10 @@ bool InBand(Vec2 pixels) {
 
 void InteriorCameraControl::Start() {
   const auto& record = *TheManager::carObject->Get<StockCarProperties>();
-  const int level = std::clamp(TheManager::currentGraphicsLevel(), 0, 2);
+  const float farClip = NearestGraphics().mirrorFarClip;
   for (const auto& mirror : {record.leftCamera, record.rightCamera}) {
     const auto camera = mirror ? mirror->GetInChildren<Camera>() : nullptr;
-    if (camera) camera->farClip = kMirrorFarClips[level];
+    if (camera) camera->farClip = farClip;
   }
   getCamRot();
 }

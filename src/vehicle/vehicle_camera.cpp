@@ -1,5 +1,6 @@
 #include "vehicle/vehicle_camera.h"
 
+#include "core/graphics_levels.h"
 #include "core/save_keys.h"
 #include "core/the_manager.h"
 #include "engine/render/camera.h"
@@ -21,7 +22,9 @@ constexpr float kShakeSeconds = 0.06f;   // from rest to the full offset
 }  // namespace
 
 void VehicleCamera::Start() {
-  if (fog && TheManager::currentGraphicsLevel() == 2) fog->SetActive(true);
+  if (const GraphicsLevel* graphics = CurrentGraphics(); fog && graphics && graphics->haze) {
+    fog->SetActive(true);
+  }
   if (!playerCar) return;
   // The rig turns only while the bus moves, so it has to begin behind it.
   Owner().SetEulerAngles({0, playerCar->EulerAngles().y, 0});

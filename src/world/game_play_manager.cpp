@@ -1,5 +1,6 @@
 #include "world/game_play_manager.h"
 
+#include "core/graphics_levels.h"
 #include "core/pref_manager_for_station.h"
 #include "core/save_keys.h"
 #include "core/the_manager.h"
@@ -27,7 +28,6 @@
 namespace coachline {
 namespace {
 
-constexpr float kFarClipByLevel[] = {250, 350, 400};  // m
 constexpr int kAdOffersPerGroup = 3;
 
 GameObject& InstantiateOneOf(const std::string& folder, int count) {
@@ -111,13 +111,15 @@ void GamePlayManager::PlaceAdOffers() const {
 }
 
 void GamePlayManager::ApplyGraphicsLevel(Camera& camera) const {
-  const int level = TheManager::currentGraphicsLevel();
-  if (level < 0 || level >= std::ssize(kFarClipByLevel)) return;
-  camera.farClip = kFarClipByLevel[level];
-  camera.shadows = level > 0;
+  const GraphicsLevel* graphics = CurrentGraphics();
+  if (!graphics) return;
+  camera.farClip = graphics->worldFarClip;
+  camera.shadows = graphics->sunShadows;
   // A bus with LEDs has a glow in place of its shadow.
-  if (const auto shadow = TheManager::carKeeper->shadowProjector) shadow->SetActive(level > 0);
-  if (level == 0) DeleteGarageCars();
+  if (const auto shadow = TheManager::carKeeper->shadowProjector) {
+    shadow->SetActive(graphics->sunShadows);
+  }
+  if (!graphics->parkedCars) DeleteGarageCars();
 }
 
 void GamePlayManager::Start() {

@@ -1,5 +1,6 @@
 #include "world/rain.h"
 
+#include "core/graphics_levels.h"
 #include "core/save_keys.h"
 #include "core/the_manager.h"
 #include "drive/camera_views.h"
@@ -67,8 +68,8 @@ void Rain::rainUpdate(float wetness) const {
 }
 
 void Rain::rainStart() {
-  // The lowest graphics level has no drops, and its sky stays dark for the rest of the drive.
-  if (TheManager::currentGraphicsLevel() == 0) return;
+  // Without drops the sky stays dark for the rest of the drive.
+  if (const GraphicsLevel* graphics = CurrentGraphics(); graphics && !graphics->rainDrops) return;
   rainObj = Instantiate(Resources::RequireTemplate("RainNormal"), *rainMount);
   rainTime = 0;
   rainStarted = true;

@@ -1,3 +1,4 @@
+#include "core/graphics_levels.h"
 #include "core/pref_manager_for_station.h"
 #include "drive/challenge_setup.h"
 #include "engine/audio/audio_source.h"
@@ -55,7 +56,7 @@ TEST_F(TrafficTest, ItReachesItsFullCountWithinTenSecondsFromEveryStart) {
     keys::StartWithMission.Set(onRoute);
     PrefManagerForStation::SetSelectedStation({start % 8, 0, 0});
     EXPECT_TRUE(Fill()) << "start " << start;
-    EXPECT_EQ(Traffic().TrafficCarsPool.size(), 50u);
+    EXPECT_EQ(std::ssize(Traffic().TrafficCarsPool), kGraphicsLevels[2].trafficVehicles);
   }
 }
 

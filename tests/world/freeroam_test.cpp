@@ -1,5 +1,6 @@
 #include "support/freeroam_test.h"
 
+#include "core/graphics_levels.h"
 #include "core/pref_manager_for_station.h"
 #include "drive/map_areas.h"
 #include "drive/road_locks.h"
@@ -8,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sky.h"
 #include "engine/scene/resources.h"
+#include "traffic/traffic_controller.h"
 #include "traffic/traffic_layers.h"
 #include "world/collectibles.h"
 #include "world/day_and_night.h"
@@ -92,6 +94,30 @@ TEST_F(FreeroamTest, TheBusStartsWhereTheSaveSaysOrElseAtTheFirstPoint) {
     StartDrive();
     EXPECT_TRUE(Near(Bus().Position(), expected.position, 2)) << route << " " << startPoint;
     EXPECT_EQ(GamePlayManager::Instance->startedMissions, startedMissions);
+  }
+}
+
+// Every reader takes its setting from the level's row, and a value that is no level leaves the
+// scene's own.
+TEST_F(FreeroamTest, EachGraphicsLevelSetsWhatTheDriveDraws) {
+  const int sceneTraffic = TrafficController().MaxTraficCarCount;
+  for (const int level : {0, 1, 2, 7}) {
+    keys::CurrentGraphicsLevel.Set(level);
+    StartDrive();
+    RunFor(5);
+    const GraphicsLevel* row = GraphicsLevelFor(level);
+    const Camera& camera = *TheManager::mainGamePlayCam;
+    const GamePlayManager& manager = *GamePlayManager::Instance;
+    if (!row) {
+      EXPECT_EQ(TrafficController::Instance->MaxTraficCarCount, sceneTraffic);
+      continue;
+    }
+    EXPECT_EQ(TrafficController::Instance->MaxTraficCarCount, row->trafficVehicles) << level;
+    EXPECT_FLOAT_EQ(manager.menuController->defaultCameraFar, row->worldFarClip) << level;
+    EXPECT_FLOAT_EQ(camera.farClip, row->driveFarClip) << level;
+    EXPECT_EQ(camera.shadows, row->sunShadows) << level;
+    EXPECT_EQ(TheManager::useBlurEffect, row->nitroStreaks) << level;
+    EXPECT_EQ(manager._GarageCars.at(0)->ActiveSelf(), row->parkedCars) << level;
   }
 }
 
