@@ -50,7 +50,7 @@ void TrafficController::Start() {
     int& range = follower->Get<PathFollowPlayer>()->distance;
     if (selectedArea == 3) {
       range = 150;
-      follower->Get<PathCart>()->m_Position = 4537;
+      follower->Get<PathCart>()->m_Position = kPin3HighwayPosition;
     }
     if (selectedArea == 7) range = 520;
   }

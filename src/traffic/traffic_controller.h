@@ -16,6 +16,9 @@ class SplinePath;
 class TrafficController : public Component {
  public:
   static inline Ref<TrafficController> Instance;
+  /// Along every highway lane: where a drive from start pin 3 puts the lanes' followers. The map
+  /// begins its highway lanes so that this lies beside that pin.
+  static constexpr float kPin3HighwayPosition = 4537;
 
   RefList<SplinePath> Paths;             // by lane number
   RefList<PathCart> pathinsedeFollower;  // likewise

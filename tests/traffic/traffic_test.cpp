@@ -60,6 +60,22 @@ TEST_F(TrafficTest, ItReachesItsFullCountWithinTenSecondsFromEveryStart) {
   }
 }
 
+// A drive from pin 3 sets every highway follower to one place along its lane, which the map makes
+// the place beside that pin.
+TEST_F(TrafficTest, ADriveFromPinThreeFindsTheHighwayFollowersBesideIt) {
+  keys::StartPoint.Set(3);
+  keys::StartedMissions.Set(0);
+  StartDrive();
+  ASSERT_FALSE(Traffic().highWayFollower.empty());
+  for (const Ref<GameObject>& follower : Traffic().highWayFollower) {
+    const PathCart& cart = *follower->Get<PathCart>();
+    EXPECT_LT(Distance(cart.m_Path->PositionAt(TrafficController::kPin3HighwayPosition),
+                       Bus().Position()),
+              60)
+        << "highway lane of " << cart.m_Path->PathLength() << " m";
+  }
+}
+
 // Each drive builds its cars from the prototypes that the first one made, rather than new ones.
 TEST_F(TrafficTest, DrivesLeaveTheGarageWithTheObjectsThatItHadAfterTheFirst) {
   const auto trip = [this] {

@@ -13,8 +13,6 @@
 namespace coachline {
 namespace {
 
-// A drive from pin 3 puts every highway follower at this position, so it must lie beside that pin.
-constexpr float kPin3Position = 4537;
 constexpr float kBayAhead = 52;  // m from a station's gate to the bay of the traffic's buses
 constexpr int kBusCount = 2;
 
@@ -173,7 +171,8 @@ Polyline LaneLine(const WorldMap& map, const Lane& lane) {
   if (!lane.highway) return line;
 
   const float pin = line.ClosestTo(map.stations[kStationOfPin[3]].freeStart.position).along;
-  const float start = Repeat(pin - kPin3Position, line.Length());
+  // A drive from pin 3 puts every highway follower at one position, so it must lie beside that pin.
+  const float start = Repeat(pin - TrafficController::kPin3HighwayPosition, line.Length());
   Polyline turned = line.Stretch(start, line.Length());
   turned.Append(line.Stretch(0, start));
   return turned;
