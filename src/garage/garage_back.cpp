@@ -18,12 +18,99 @@
 
 namespace coachline {
 
+GarageBack::Step GarageBack::StepFor(Menu menu) {
+  // Under the shop the top bar keeps to the screen, and its title may read differently.
+  static constexpr auto stayIn = [](GarageBack& back, const std::string& title, bool besideList) {
+    auto& menus = back.Topic<GarageMenus>();
+    menus.ChangeTitle(title);
+    menus.ShowBackButton(true);
+    if (besideList) menus.SetUpBarTarget(GarageMenus::kBarBesideList);
+  };
+  // Returns to the home screen from one that lies over it.
+  static constexpr auto backHome = [](GarageBack& back) {
+    back.Topic<GarageMenus>().ChangeTitle("HOME");
+    back.Topic<GarageMenus>().ShowBackButton(false);
+  };
+  switch (menu) {
+    case Menu::Home:
+      return {.leave =
+                  [](GarageBack& back) {
+                    back.Topic<GarageMenus>().SlideHomeIn();
+                    back.CloseOverlay("HOME");
+                  },
+              .underMarket =
+                  [](GarageBack& back) {
+                    back.Topic<GarageMenus>().SlideHomeIn();
+                    back.Topic<GarageMenus>().HomeScrollviewDragFinished();
+                    backHome(back);
+                  }};
+    case Menu::Modes:
+      return {.leave = [](GarageBack& back) { back.LeaveModes(); },
+              .underMarket = [](GarageBack& back) { stayIn(back, "Modes", false); }};
+    case Menu::Routes:
+      return {.leave = [](GarageBack& back) { back.LeaveRoutes(); },
+              .underMarket = [](GarageBack& back) { stayIn(back, "MODES", false); }};
+    case Menu::Garage:
+      return {.atOnce = true,
+              .leave = [](GarageBack& back) { back.LeaveGarage(); },
+              .underMarket =
+                  [](GarageBack& back) {
+                    const AltMenu alt = back.Manager().currentAltMenu;
+                    if (alt == AltMenu::Gallery) back.Topic<BusLists>().ShowGalleryDelay();
+                    stayIn(back, alt == AltMenu::None ? "Garage" : "GARAGE", true);
+                  }};
+    case Menu::Upgrade:
+      return {.atOnce = true,
+              .first =
+                  [](GarageBack& back) {
+                    auto& menus = back.Topic<GarageMenus>();
+                    menus.ChangeTitle("Upgrade");
+                    menus.ShowBackButton(true);
+                    back.Topic<GarageView>().VisualCamera();
+                  },
+              .leave = [](GarageBack& back) { back.LeaveUpgrade(); },
+              .underMarket = [](GarageBack& back) { stayIn(back, "Upgrade", true); }};
+    case Menu::Visual:
+      return {.atOnce = true,
+              .leave =
+                  [](GarageBack& back) {
+                    if (!back.CloseOverlay("CUSTOMIZE"))
+                      back.Topic<Workshop>().LeaveCustomizationSubmenu();
+                  },
+              .underMarket = [](GarageBack& back) { stayIn(back, "Visual", true); }};
+    case Menu::Maps:
+      return {.leave =
+                  [](GarageBack& back) {
+                    back.CloseMaps();
+                    back.LeaveOffice();
+                  },
+              .underMarket =
+                  [](GarageBack& back) {
+                    back.CloseMaps();
+                    backHome(back);
+                  }};
+    case Menu::Drivers:
+    case Menu::Companies:
+      return {.atOnce = true,
+              .leave = [](GarageBack& back) { back.LeaveOffice(); },
+              .underMarket =
+                  [](GarageBack& back) {
+                    back.Topic<DriverPanels>().HideDrivers();
+                    backHome(back);
+                  }};
+    case Menu::LookCar:
+      // The view has no exit of its own, and the first menu is where it was opened.
+      return {.leave = [](GarageBack& back) { back.Topic<GarageView>().LeaveLook(); }};
+    case Menu::Parts:
+      break;
+  }
+  return {};
+}
+
 void GarageBack::BackButton() {
-  const Menu menu = Manager().currentMenu;
   const bool atOnce = Topic<GarageRewards>().DailyRewardsShowing() ||
-                      Manager().currentAltMenu == AltMenu::Settings || menu == Menu::Drivers ||
-                      menu == Menu::Upgrade || menu == Menu::Visual || menu == Menu::Companies ||
-                      menu == Menu::Garage;
+                      Manager().currentAltMenu == AltMenu::Settings ||
+                      StepFor(Manager().currentMenu).atOnce;
   if (atOnce) return BackButtonDelay();
   Topic<GarageMenus>().TranslateDelay([this] { BackButtonDelay(); });
 }
@@ -32,63 +119,17 @@ void GarageBack::BackButtonDelay() {
   MainGarageManager& garage = Manager();
   auto& menus = Topic<GarageMenus>();
   auto& lists = Topic<BusLists>();
-  auto& view = Topic<GarageView>();
   GameAnalytics::Clicked("BackButton");
   menus.DisableBlur();
   // Under the shop, a list keeps its place: Buy must go on meaning the bus that is shown.
   if (!TheManager::marketParent) lists.currentCarNumber = lists.IndexOfCurrentBus();
 
   menus.SetActiveAllButtons(true);
-  view.cameraRotateAround->reset = true;
-  if (garage.currentMenu == Menu::Upgrade) {
-    menus.ChangeTitle("Upgrade");
-    menus.ShowBackButton(true);
-    view.VisualCamera();
-  }
+  Topic<GarageView>().cameraRotateAround->reset = true;
+  const Step step = StepFor(garage.currentMenu);
+  if (step.first) step.first(*this);
   if (TheManager::marketParent) return LeaveMarket();
-
-  switch (garage.currentMenu) {
-    case Menu::Home:
-      menus.SlideHomeIn();
-      CloseOverlay("HOME");
-      break;
-    case Menu::Modes:
-      LeaveModes();
-      break;
-    case Menu::Garage:
-      LeaveGarage();
-      break;
-    case Menu::Upgrade:
-      if (Topic<GarageRewards>().DailyRewardsShowing()) view.cameraRotateAround->SetEnabled(false);
-      if (CloseOverlay("GARAGE")) break;
-      garage.currentMenu = Menu::Garage;
-      menus.ChangeTitle("Garage");
-      Show(lists.selectCarParent, lists.garageCarsParent, view.cameraAroundButton);
-      Hide(Topic<Upgrades>().upgradeParent);
-      break;
-    case Menu::Visual:
-      if (!CloseOverlay("CUSTOMIZE")) Topic<Workshop>().LeaveCustomizationSubmenu();
-      break;
-    case Menu::Maps:
-      CloseMaps();
-      [[fallthrough]];
-    case Menu::Drivers:
-    case Menu::Companies:
-      Topic<DriverPanels>().HideDrivers();
-      Hide(Topic<Company>().companyParent);
-      garage.currentMenu = Menu::Home;
-      CloseSettings("HOME");
-      break;
-    case Menu::Routes:
-      LeaveRoutes();
-      break;
-    case Menu::LookCar:
-      // The view has no exit of its own, and the first menu is where it was opened.
-      view.LeaveLook();
-      break;
-    case Menu::Parts:
-      break;
-  }
+  if (step.leave) step.leave(*this);
 
   TheManager::currentVinylType = keys::VinylType(garage.currentCarID).Get();
   menus.HomeScrollviewDragFinished();
@@ -98,43 +139,32 @@ void GarageBack::BackButtonDelay() {
 
 void GarageBack::LeaveMarket() {
   auto& menus = Topic<GarageMenus>();
-  const AltMenu alt = Manager().currentAltMenu;
-  const auto stayIn = [&](const std::string& title, bool besideList) {
-    menus.ChangeTitle(title);
-    menus.ShowBackButton(true);
-    if (besideList) menus.SetUpBarTarget(GarageMenus::kBarBesideList);
-  };
   menus.CloseMarket();
-  if (alt == AltMenu::Settings) return stayIn("Settings", false);
-  switch (Manager().currentMenu) {
-    case Menu::Modes:
-      return stayIn("Modes", false);
-    case Menu::Routes:
-      return stayIn("MODES", false);
-    case Menu::Garage:
-      if (alt == AltMenu::Gallery) Topic<BusLists>().ShowGalleryDelay();
-      return stayIn(alt == AltMenu::None ? "Garage" : "GARAGE", true);
-    case Menu::Upgrade:
-      return stayIn("Upgrade", true);
-    case Menu::Visual:
-      return stayIn("Visual", true);
-    case Menu::Home:
-      menus.SlideHomeIn();
-      menus.HomeScrollviewDragFinished();
-      break;
-    case Menu::Maps:
-      CloseMaps();
-      break;
-    case Menu::Drivers:
-    case Menu::Companies:
-      Topic<DriverPanels>().HideDrivers();
-      break;
-    case Menu::Parts:
-    case Menu::LookCar:
-      return;
+  if (Manager().currentAltMenu == AltMenu::Settings) {
+    menus.ChangeTitle("Settings");
+    menus.ShowBackButton(true);
+    return;
   }
-  menus.ChangeTitle("HOME");
-  menus.ShowBackButton(false);
+  if (const Step step = StepFor(Manager().currentMenu); step.underMarket) step.underMarket(*this);
+}
+
+void GarageBack::LeaveUpgrade() {
+  if (Topic<GarageRewards>().DailyRewardsShowing()) {
+    Topic<GarageView>().cameraRotateAround->SetEnabled(false);
+  }
+  if (CloseOverlay("GARAGE")) return;
+  auto& lists = Topic<BusLists>();
+  Manager().currentMenu = Menu::Garage;
+  Topic<GarageMenus>().ChangeTitle("Garage");
+  Show(lists.selectCarParent, lists.garageCarsParent, Topic<GarageView>().cameraAroundButton);
+  Hide(Topic<Upgrades>().upgradeParent);
+}
+
+void GarageBack::LeaveOffice() {
+  Topic<DriverPanels>().HideDrivers();
+  Hide(Topic<Company>().companyParent);
+  Manager().currentMenu = Menu::Home;
+  CloseSettings("HOME");
 }
 
 void GarageBack::LeaveModes() {

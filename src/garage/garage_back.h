@@ -13,7 +13,23 @@ class GarageBack : public GarageTopic {
   void LeaveMarket();
 
  private:
+  /// What Back does on one screen. A new screen is a new case of `StepFor`.
+  struct Step {
+    /// Without the curtain.
+    bool atOnce = false;
+    /// Before all else, under the shop or not.
+    void (*first)(GarageBack&) = nullptr;
+    /// Steps out of the screen, when the shop is not open over it.
+    void (*leave)(GarageBack&) = nullptr;
+    /// Returns the top bar to the screen once the shop over it has closed.
+    void (*underMarket)(GarageBack&) = nullptr;
+  };
+  static Step StepFor(Menu menu);
+
   void LeaveModes();
+  void LeaveUpgrade();
+  /// From the drivers, the company or the maps, back to the home screen.
+  void LeaveOffice();
   void LeaveGarage();
   void LeaveRoutes();
   /// Goes from the drivers' map or the list of driving maps to the home screen.

@@ -30,9 +30,21 @@ constexpr float kCurtainClosedSeconds = 1.5f;
 constexpr float kBarFollowSeconds = 0.25f;
 constexpr float kSettingsBlur = 0.6f;
 
-int HomePageAt(float x) {
-  if (x > 1 || x < -600) return 3;
-  return x >= -60 ? 0 : x >= -280 ? 1 : 2;
+/// The home page that a scroll offset snaps to. The first pages end at these offsets and each one
+/// after them a page further; a pull the wrong way past the first page shows the last.
+int HomePageAt(float x, int pages) {
+  constexpr float kFirstEnds[] = {-60, -280, -600};
+  const int last = std::max(pages - 1, 0);
+  if (x > 1) return last;
+  for (int page = 0; page < last; ++page) {
+    const float end = page < std::ssize(kFirstEnds)
+                          ? kFirstEnds[page]
+                          : kFirstEnds[std::size(kFirstEnds) - 1] -
+                                GarageMenus::kHomePageWidth *
+                                    static_cast<float>(page + 1 - std::ssize(kFirstEnds));
+    if (x >= end) return page;
+  }
+  return last;
 }
 
 }  // namespace
@@ -76,7 +88,7 @@ void GarageMenus::SlideHomeIn() {
 
 void GarageMenus::HomeScrollviewDragFinished() {
   const Vec2 offset = homeScrollview->Offset();
-  const int page = HomePageAt(offset.x);
+  const int page = HomePageAt(offset.x, static_cast<int>(std::ssize(homeScrollviewActivePages)));
   homeScrollview->SetOffset({-kHomePageWidth * static_cast<float>(page), offset.y});
   for (int i = 0; i < std::ssize(homeScrollviewActivePages); ++i) {
     homeScrollviewActivePages[i]->SetActive(i == page);

@@ -2,10 +2,13 @@
 
 #include "core/the_manager.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/render/material.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui_system.h"
 #include "engine/wheeled/wheel_collider.h"
 #include "garage/bus_stand.h"
 #include "garage/company.h"
@@ -181,6 +184,56 @@ TEST_F(GarageTest, OnlyWebAddressesAreOpened) {
   Garage<GarageSettings>().OpenWebsite();
   EXPECT_EQ(TheDevice().lastUrl, "https://example.org/");
   EXPECT_TRUE(Garage<GarageNotices>().mainWarningParent->Active());
+}
+
+}  // namespace
+}  // namespace coachline
+
+namespace coachline {
+namespace {
+
+Rect RectOf(std::string_view name) { return FindObject(name)->Get<Widget>()->ScreenRect(); }
+bool Apart(const Rect& a, const Rect& b) { return a.Intersection(b).Empty(); }
+
+// However wide the window, the dock's tiles lie side by side between the pages and Drive.
+TEST_F(GarageTest, TheHomeDockFitsBetweenThePagesAndDriveOnEveryWidth) {
+  for (const Vec2 pixels : {Vec2(960, 720), Vec2(1280, 720), Vec2(2520, 1080)}) {
+    GetSystem<Input>().SetScreenSize(pixels);
+    GetSystem<UiSystem>().Shown();  // lays the screen out, as drawing does
+    const Rect pages = RectOf("homeScrollview"), drive = RectOf("HomeDriveBtn");
+    const RefList<GameObject> tiles = FindObject("HomeGarageBtn")->Parent()->Children();
+    ASSERT_GT(tiles.size(), 1u);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      const Rect tile = tiles[i]->Get<Widget>()->ScreenRect();
+      EXPECT_TRUE(Apart(tile, pages) && Apart(tile, drive)) << tiles[i]->name << " " << pixels.x;
+      EXPECT_GE(tile.Size().x, 44) << tiles[i]->name;
+      if (i > 0) EXPECT_TRUE(Apart(tile, tiles[i - 1]->Get<Widget>()->ScreenRect()));
+    }
+  }
+}
+
+// A drag ends on the page it has passed most of the way to, and only that page's dot is lit; a
+// pull past the first page shows the last.
+TEST_F(GarageTest, TheHomePagesSnapAndLightTheirDot) {
+  GarageMenus& menus = Garage<GarageMenus>();
+  const int pages = static_cast<int>(std::ssize(menus.homeScrollviewActivePages));
+  const float width = GarageMenus::kHomePageWidth;
+  const auto snapAt = [&](float x) {
+    menus.homeScrollview->SetOffset({x, 0});
+    menus.HomeScrollviewDragFinished();
+    const int page = static_cast<int>(std::lround(-menus.homeScrollview->Offset().x / width));
+    for (int i = 0; i < pages; ++i) {
+      EXPECT_EQ(menus.homeScrollviewActivePages[i]->ActiveSelf(), i == page) << x;
+      EXPECT_EQ(menus.homeScrollviewPassivePages[i]->ActiveSelf(), i != page) << x;
+    }
+    return page;
+  };
+  for (int page = 0; page < pages; ++page) {
+    EXPECT_EQ(snapAt(-width * static_cast<float>(page) - 20), page);
+  }
+  EXPECT_EQ(snapAt(-70), 1);
+  EXPECT_EQ(snapAt(20), pages - 1);
+  EXPECT_EQ(snapAt(-width * static_cast<float>(pages)), pages - 1);
 }
 
 }  // namespace

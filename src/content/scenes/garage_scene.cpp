@@ -5,7 +5,6 @@
 #include "content/routes/stations.h"
 #include "content/scenes/shell_scenes.h"
 #include "content/screens/garage/garage_screens.h"
-#include "content/screens/services/service_screens.h"
 #include "content/sounds/garage_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -112,13 +111,7 @@ void BuildGarage() {
   garage.Topic<GarageMenus>().uiRootObject = ui;
   garage.Topic<GarageMenus>().renderedTextureObject =
       ui.Box("renderedTextureObject", Vec2(0), kWhite).FullScreen().Hidden();
-  for (const auto build :
-       {BuildHome, BuildBusMenus, BuildWorkshop, BuildModes, BuildMissionsMap, BuildDriverPages,
-        BuildDrivingMaps, BuildObjectives, BuildOffers, BuildCompanyPage, BuildGarageSettings,
-        BuildTopBar, BuildPurchaseDialogs, BuildIdentityPanels, BuildGarageServices, BuildNotices,
-        BuildCurtainAndFades}) {
-    build(ui, garage);
-  }
+  for (const auto build : kGarageScreens) build(ui, garage);
   garage.Topic<CarOffer>().garageObjects = {hall, stand, ui,
                                             garage.Topic<GarageView>().screenRatioPivot};
   BuildStartUpGates(

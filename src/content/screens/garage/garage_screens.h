@@ -3,6 +3,7 @@
 // The garage's screens. Each builder lays one out and binds it to its topic of the controller.
 
 #include "content/screens/kit/ui.h"
+#include "content/screens/services/service_screens.h"
 #include "garage/main_garage_manager.h"
 
 namespace coachline {
@@ -33,6 +34,28 @@ void BuildDriverPages(const Ui& ui, MainGarageManager& garage);
 void BuildDrivingMaps(const Ui& ui, MainGarageManager& garage);
 void BuildObjectives(const Ui& ui, MainGarageManager& garage);
 void BuildOffers(const Ui& ui, MainGarageManager& garage);
+
+/// The garage's screens in the order the scene builds them, each over the ones before. A new
+/// screen is a builder here and, if it has a menu of its own, a step of `GarageBack`.
+inline constexpr void (*kGarageScreens[])(const Ui&, MainGarageManager&) = {
+    BuildHome,
+    BuildBusMenus,
+    BuildWorkshop,
+    BuildModes,
+    BuildMissionsMap,
+    BuildDriverPages,
+    BuildDrivingMaps,
+    BuildObjectives,
+    BuildOffers,
+    BuildCompanyPage,
+    BuildGarageSettings,
+    BuildTopBar,
+    BuildPurchaseDialogs,
+    BuildIdentityPanels,
+    BuildGarageServices,
+    BuildNotices,
+    BuildCurtainAndFades,
+};
 
 /// Darkens what lies behind the top bar.
 Built<Sprite> AddTopShade(const Ui& ui);

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <vector>
+
 #include "content/screens/garage/garage_screens.h"
+#include "engine/ui/ui_system.h"
 #include "garage/company.h"
 #include "garage/driver_panels.h"
 #include "garage/garage_invitations.h"
@@ -12,8 +16,16 @@ namespace {
 
 constexpr float kDockHeight = 108;
 constexpr float kDockY = theme::kGap + kDockHeight / 2;
-constexpr float kDockTile = 108;
+constexpr float kDockTile = 108;  // the widest a tile grows
 constexpr float kCardsY = -kTopBarHeight - 44;
+constexpr float kPagesLeft = 12;
+constexpr Vec2 kDriveSize{213, kDockHeight};
+constexpr float kDriveRight = 122;  // from the right edge to the Drive button's middle
+/// What the pages at the left and the Drive button at the right leave for the dock between them,
+/// on the narrowest screen; the dock is centred, so the wider of the two counts on both sides.
+constexpr float kDockRoom = kUiMinWidth - 2 * (std::max(kPagesLeft + GarageMenus::kHomePageWidth,
+                                                        kDriveRight + kDriveSize.x / 2) +
+                                               theme::kGap);
 
 void AddCompanyCard(const Ui& home, Company& company) {
   auto card = home.Tile("CompanyCard", {290, 84}, [&] { company.ShowCompanyPanel(); })
@@ -53,12 +65,13 @@ void AddPages(const Ui& home, MainGarageManager& garage) {
        [&] { rewards.OpenFreeMoneyButton(); }},
   };
   constexpr float kWidth = GarageMenus::kHomePageWidth;
-  auto corner = home.Group("pages").Pin(edge::kBottomLeft, 12 + kWidth / 2, kDockY);
+  auto corner = home.Group("pages").Pin(edge::kBottomLeft, kPagesLeft + kWidth / 2, kDockY);
   auto view = corner.Scroll("homeScrollview", {kWidth, kDockHeight + 8}, true);
   menus.homeScrollview = view;
   view->padding = 4;
   view->momentum = false;
   view->onDragFinished = [&] { menus.HomeScrollviewDragFinished(); };
+  const float middle = static_cast<float>(std::size(pages) - 1) / 2;
   float index = 0;
   for (const auto& page : pages) {
     auto tile = view.Tile(page.name, {kWidth - 8, kDockHeight}, page.action)
@@ -66,7 +79,7 @@ void AddPages(const Ui& home, MainGarageManager& garage) {
                     .At(index * kWidth, 0);
     tile.Icon(page.icon, 46).At(-66, 8);
     tile.Text(page.caption, 0, {18, Weight::Black}).Size(130, 50).Left().At(32, 8);
-    const Vec2 dot((index - 1.5f) * 16, -38);
+    const Vec2 dot((index - middle) * 16, -38);
     menus.homeScrollviewActivePages.push_back(
         corner.Box("activePage", Vec2(9), theme::kText, 5).At(dot));
     menus.homeScrollviewPassivePages.push_back(
@@ -75,12 +88,25 @@ void AddPages(const Ui& home, MainGarageManager& garage) {
   }
 }
 
-Built<Button> AddDockTile(const Ui& dock, std::string name, std::string caption, std::string icon,
-                          Ui::Action action) {
-  auto tile = dock.Tile(std::move(name), {kDockTile, kDockHeight}, std::move(action));
-  tile.Icon(std::move(icon), 44, theme::kAmber).At(0, 14);
-  tile.Text(std::move(caption), kDockTile - 12, {15, Weight::Bold}).At(0, -30);
-  return tile;
+struct DockEntry {
+  const char *name, *caption, *icon;
+  Ui::Action action;
+};
+
+/// A row of tiles, narrower the more there are, so that all fit between the pages and Drive.
+std::vector<Built<Button>> AddDock(const Ui& home, const std::vector<DockEntry>& entries) {
+  const float count = static_cast<float>(entries.size());
+  const float width =
+      std::min(kDockTile, (kDockRoom - theme::kGapSmall * (count - 1)) / std::max(count, 1.f));
+  auto dock = home.Row(theme::kGapSmall).Pin(edge::kBottom, 0, kDockY);
+  std::vector<Built<Button>> tiles;
+  for (const DockEntry& entry : entries) {
+    auto tile = dock.Tile(entry.name, {width, kDockHeight}, entry.action);
+    tile.Icon(entry.icon, 44, theme::kAmber).At(0, 14);
+    tile.Text(entry.caption, width - 12, {15, Weight::Bold}).At(0, -30);
+    tiles.push_back(tile);
+  }
+  return tiles;
 }
 
 }  // namespace
@@ -97,22 +123,23 @@ void BuildHome(const Ui& ui, MainGarageManager& garage) {
   auto home = screen.Group("homeScreenPivot").Slides({0, -40});
   menus.homeScreenPivot = home;
   AddPages(home, garage);
-  auto dock = home.Row(theme::kGapSmall).Pin(edge::kBottom, 0, kDockY);
-  auto garageTile = AddDockTile(dock, "HomeGarageBtn", "GARAGE", "directions_bus",
-                                [&] { menus.HomeGarageBtn(); });
-  AddDockTile(dock, "ShowDriverPanel", "DRIVERS", "groups", [&] { office.ShowDriverPanel(); });
-  AddDockTile(dock, "ShowCompanyPanel", "COMPANY", "business", [&] { company.ShowCompanyPanel(); });
-  AddDockTile(dock, "ShowMapPanel", "MAP", "map", [&] { office.ShowMapPanel(); });
+  const std::vector<Built<Button>> dock = AddDock(
+      home, {
+                {"HomeGarageBtn", "GARAGE", "directions_bus", [&] { menus.HomeGarageBtn(); }},
+                {"ShowDriverPanel", "DRIVERS", "groups", [&] { office.ShowDriverPanel(); }},
+                {"ShowCompanyPanel", "COMPANY", "business", [&] { company.ShowCompanyPanel(); }},
+                {"ShowMapPanel", "MAP", "map", [&] { office.ShowMapPanel(); }},
+            });
   auto drive = home.Primary(
       "HomeDriveBtn", "DRIVE", [&] { menus.HomeDriveBtn(); }, "play_arrow");
-  drive.Size(213, kDockHeight)
+  drive.Size(kDriveSize.x, kDriveSize.y)
       .Round(theme::kRadius)
-      .Pin(edge::kBottomRight, -122, kDockY)
+      .Pin(edge::kBottomRight, -kDriveRight, kDockY)
       .Keys({Key::Enter});
   drive.Object().GetInChildren<Label>()->fontSize = theme::kTitle.size;
 
   garage.Topic<GarageTutorial>()._tutorials.tutGarage =
-      AddHint(garageTile, "tutGarage", "Every company needs a bus. Open the garage!",
+      AddHint(dock.front(), "tutGarage", "Every company needs a bus. Open the garage!",
               {0, kDockHeight / 2}, edge::kBottom);
 }
 
