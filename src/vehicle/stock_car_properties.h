@@ -6,37 +6,26 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/color.h"
 #include "engine/render/fwd.h"
+#include "vehicle/bus_figures.h"
 
 namespace coachline {
 
 /// A bus model's record: what the shop, the garage, the assembly and the physics know of it.
-class StockCarProperties : public Component {
+class StockCarProperties : public Component, public BusFigures {
  public:
   /// The record on a model's template. Throws for an unknown id.
   static const StockCarProperties& Of(const std::string& carID);
 
   // The shop
-  std::string carID, carName;
   /// Its fleet unit id, while it stands for one in the garage's lists.
   std::string tempCarID;
   TexturePtr logo;  ///< The picture on its card.
-  int price = 0;
-  bool diamondPrice = false;
-  std::string carType, fuelType;
-  float weight = 0, torque = 0, lenght = 0;  ///< kg, N m and m, as shown
-  int passengerCount = 0, axle = 2;
-  float stockLevelPointMultiplier = 1;
 
   // The factory look
   Color stockColor, stockRimColor, stockWindowColor, stockCaliperColor;
   float stockBodySoftness = 0.97f, stockRimMetallic = 0.6f, stockRimSoftness = 0.8f;
   std::string stockTireSizeID, stockRimID;
   float stockCamber = 0, stockSuspensionHeight = 0.16f;
-
-  // The factory performance
-  float stockTorque = 0, stockTopSpeed = 0, stockHandling = 0, stockGearDelay = 0;
-  float stockOffroadAbility = 1;
-  bool CarCanSwim = false;
 
   // Kept here by the garage and the online rebuild
   float stockFrontPositionX = 0, stockRearPositionX = 0;

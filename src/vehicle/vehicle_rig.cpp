@@ -14,7 +14,7 @@
 
 namespace coachline {
 namespace {
-constexpr float kMass = 4000;                // kg; see docs/physics.md
+constexpr float kDrivingMass = 4000;         // kg, for every model; see docs/physics.md
 constexpr float kCenterOfMassHeight = 0.8f;  // m; low, so that no swerve tips a bus over
 constexpr float kClearance = 0.42f;          // m under the collider between the axles
 constexpr float kOverhangRise = 0.35f;       // m more at the bumpers, for ramps and dips
@@ -40,7 +40,7 @@ std::vector<Vec3> HullPoints(const VehicleRig& rig) {
 
 VehicleController& AddVehicleRig(GameObject& bus, const VehicleRig& rig) {
   bus.SetLayer(layers::kBus);
-  RigidBody& body = bus.Add<RigidBody>(kMass);
+  RigidBody& body = bus.Add<RigidBody>(kDrivingMass);
   body.angularDrag = 0.3f;
   body.SetCenterOfMass({0, kCenterOfMassHeight, (rig.axleZ.front() + rig.axleZ.back()) / 2});
   bus.Add<ConvexCollider>(HullPoints(rig)).SetMaterial(&kBodywork);

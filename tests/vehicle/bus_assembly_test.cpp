@@ -59,8 +59,8 @@ class BusAssemblyTest : public GameTest {
 TEST_F(BusAssemblyTest, EveryModelStandsOnItsWheelsDrivesOffAndHasRoomForPassengers) {
   ASSERT_EQ(Resources::LoadAllTemplates("CarPrefabs").size(), BusDesigns().size());
   for (const BusDesign& design : BusDesigns()) {
-    SCOPED_TRACE(design.id);
-    GameObject& bus = Assemble(design.id);
+    SCOPED_TRACE(design.figures.carID);
+    GameObject& bus = Assemble(design.figures.carID);
     EXPECT_EQ(currentRimID, design.rim);
     EXPECT_EQ(tires.size(), 2 * design.axles.size());
     RunFor(1.5f);
@@ -87,9 +87,9 @@ TEST_F(BusAssemblyTest, EveryModelStandsOnItsWheelsDrivesOffAndHasRoomForPasseng
 
 TEST_F(BusAssemblyTest, EveryDisplayModelRimTyreAndVinylLoads) {
   for (const BusDesign& design : BusDesigns()) {
-    CreateCarForMenu(EmptyYard(design.id), true);  // with no controller in the hub
+    CreateCarForMenu(EmptyYard(design.figures.carID), true);  // with no controller in the hub
     EXPECT_EQ(rims.size(), 2 * design.axles.size());
-    const Image& card = StockCarProperties::Of(design.id).logo->Pixels();
+    const Image& card = StockCarProperties::Of(design.figures.carID).logo->Pixels();
     EXPECT_EQ(card.Pixel(card.width / 2, card.height / 2).a, 1);
   }
   const auto rimModels = Resources::LoadAllTemplates("Wheels/Rims");

@@ -163,7 +163,7 @@ void DrawArch(const BusPlan& plan, BusPiece& piece, float z) {
 DoorLeaf Hang(const BusPlan& plan, GameObject& chassis, const BusPiece& leaf, Vec3 pivot,
               Vec3 shift, Vec3 turn) {
   GameObject& door = chassis.AddChild("Door", pivot);
-  leaf.AttachTo(door, plan.bus.id, pivot);
+  leaf.AttachTo(door, plan.bus.figures.carID, pivot);
   return {door, chassis.AddChild("DoorOpened", pivot + shift, Euler(turn)), {}};
 }
 

@@ -26,7 +26,7 @@ constexpr Color kDash = Rgb(0x4b515c), kSkin = Rgb(0xd9a47c);
 GameObject& AddPiece(const BusPlan& plan, GameObject& parent, const char* name,
                      const BusPiece& piece, Vec3 position = kZero, Quat rotation = kNoRotation) {
   GameObject& object = parent.AddChild(name, position, rotation);
-  piece.AttachTo(object, plan.bus.id);
+  piece.AttachTo(object, plan.bus.figures.carID);
   return object;
 }
 

@@ -14,26 +14,27 @@ Enum Choice(const JsonNode& node, std::initializer_list<std::string_view> names)
 }
 
 void ReadFigures(const JsonNode& entry, BusDesign& bus) {
-  bus.id = entry["id"].Text();
-  bus.name = entry["name"].Text();
-  bus.type = entry["type"].Text();
-  bus.price = entry["price"].Int();
-  bus.diamonds = entry.Bool("diamonds", false);
+  BusFigures& figures = bus.figures;
+  figures.carID = entry["id"].Text();
+  figures.carName = entry["name"].Text();
+  figures.carType = entry["type"].Text();
+  figures.price = entry["price"].Int();
+  figures.diamondPrice = entry.Bool("diamonds", false);
   bus.offer = entry.Bool("offer", false);
-  bus.passengers = entry["passengers"].Int();
-  bus.weight = entry["weight"].Float();
-  bus.shownTorque = entry["shownTorque"].Float();
-  bus.pointMultiplier = entry["pointMultiplier"].Float();
+  figures.passengerCount = entry["passengers"].Int();
+  figures.weight = entry["weight"].Float();
+  figures.torque = entry["shownTorque"].Float();
+  figures.stockLevelPointMultiplier = entry["pointMultiplier"].Float();
 
   const JsonNode drive = entry["drive"];
-  bus.torque = drive["torque"].Float();
-  bus.topSpeed = drive["topSpeed"].Float();
-  bus.handling = drive["handling"].Float();
-  bus.gearDelay = drive["gearDelay"].Float();
-  bus.offroad = drive["offroad"].Float();
-  if (bus.offroad <= 0) drive["offroad"].Fail("must be above 0");
+  figures.stockTorque = drive["torque"].Float();
+  figures.stockTopSpeed = drive["topSpeed"].Float();
+  figures.stockHandling = drive["handling"].Float();
+  figures.stockGearDelay = drive["gearDelay"].Float();
+  figures.stockOffroadAbility = drive["offroad"].Float();
+  if (figures.stockOffroadAbility <= 0) drive["offroad"].Fail("must be above 0");
   bus.enginePitch = drive["enginePitch"].Float();
-  bus.swims = drive.Bool("swims", false);
+  figures.CarCanSwim = drive.Bool("swims", false);
 }
 
 void ReadBody(const JsonNode& body, BusDesign& bus) {
@@ -68,6 +69,8 @@ void ReadBody(const JsonNode& body, BusDesign& bus) {
   bus.doorLeaves = body["doorLeaves"].Int();
   if (bus.doorLeaves != 1 && bus.doorLeaves != 2) body["doorLeaves"].Fail("expected 1 or 2");
   bus.hold = body["hold"].Vector2();
+  bus.figures.lenght = bus.length;
+  bus.figures.axle = static_cast<int>(bus.axles.size());
 }
 
 void ReadLook(const JsonNode& look, const JsonNode& style, BusDesign& bus) {

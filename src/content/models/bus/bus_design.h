@@ -7,6 +7,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "vehicle/bus_figures.h"
 
 namespace coachline {
 
@@ -39,11 +40,10 @@ struct BusDesign {
     return {0.68f - shell.width / 2, sill + 0.5f, shell.front - shell.cowl - 1.7f};
   }
 
-  std::string id, name, type;
-  int price = 0, passengers = 0;
-  bool diamonds = false, offer = false, swims = false;
-  float weight = 0, shownTorque = 0, pointMultiplier = 1;
-  float torque = 0, topSpeed = 0, handling = 0, gearDelay = 0, offroad = 1, enginePitch = 1;
+  /// What the model's record carries of it, its id among them.
+  BusFigures figures;
+  bool offer = false;
+  float enginePitch = 1;
 
   Color paint, rimColor, windows;
   std::string rim, tire;

@@ -34,7 +34,7 @@ void AddGlow(const BusPlan& plan, GameObject& group, Color color, Vec2 size) {
   for (const auto& lamp : group.Children()) {
     BusPiece piece;
     piece(Finish::Glow, color).Uv(DecalArea(Decal::Halo)).Panel({0, 0, 0.06f}, size, kForward);
-    piece.AttachTo(*lamp, plan.bus.id);
+    piece.AttachTo(*lamp, plan.bus.figures.carID);
   }
 }
 

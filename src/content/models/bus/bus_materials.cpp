@@ -143,7 +143,7 @@ void RegisterBusMaterials() {
   RegisterGroundPatch("shadow", kBlack.WithAlpha(0.85f), Blend::Alpha);
   RegisterGroundPatch("carled", Rgb(0x30c8ff), Blend::Additive);
   for (const BusDesign& bus : BusDesigns()) {
-    Register("BrakeLightMaterials/", bus.id, [](Material& m) {
+    Register("BrakeLightMaterials/", bus.figures.carID, [](Material& m) {
       MakeDecal(m, Shader::SelfLit, Blend::Alpha);
       m.glowThreshold = 0.3f;
     });

@@ -125,7 +125,7 @@ Image PaintPortrait(const BusDesign& bus) {
   const auto model = [](const std::string& path) -> const GameObject& {
     return Resources::RequireTemplate(path).Prototype();
   };
-  const GameObject& body = model(BusTemplatePath(bus.id));
+  const GameObject& body = model(BusTemplatePath(bus.figures.carID));
   const float rimSize = TheManager::CurrentRimSize(bus.tire);
   Easel easel(bus);
   easel.Draw(body, Mat4(1), false);
@@ -141,7 +141,7 @@ Image PaintPortrait(const BusDesign& bus) {
 }  // namespace
 
 TexturePtr BusPortrait(const BusDesign& bus) {
-  return Resources::Shared<Texture>("CarPictures/" + bus.id, [&bus] {
+  return Resources::Shared<Texture>("CarPictures/" + bus.figures.carID, [&bus] {
     const TexturePtr picture =
         Texture::Lazy(kWidth, kHeight, [&bus] { return PaintPortrait(bus); });
     picture->repeat = false;

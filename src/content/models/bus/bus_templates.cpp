@@ -40,19 +40,8 @@ constexpr float kMountSetBack = 3;  // m; a camera stands this far ahead of its 
 constexpr float kKerbSide = 0.95f;  // m from the body to where people stand
 
 void FillRecord(StockCarProperties& record, const BusDesign& bus) {
-  record.carID = bus.id;
-  record.carName = bus.name;
+  static_cast<BusFigures&>(record) = bus.figures;
   record.logo = BusPortrait(bus);
-  record.price = bus.price;
-  record.diamondPrice = bus.diamonds;
-  record.carType = bus.type;
-  record.fuelType = "Diesel";
-  record.weight = bus.weight;
-  record.torque = bus.shownTorque;
-  record.lenght = bus.length;
-  record.passengerCount = bus.passengers;
-  record.axle = static_cast<int>(bus.axles.size());
-  record.stockLevelPointMultiplier = bus.pointMultiplier;
   record.stockColor = bus.paint;
   record.stockRimColor = bus.rimColor;
   record.stockRimMetallic = 0.35f;
@@ -61,12 +50,6 @@ void FillRecord(StockCarProperties& record, const BusDesign& bus) {
   record.stockRimID = bus.rim;
   record.stockTireSizeID = bus.tire;
   record.stockSuspensionHeight = kStockTravel;
-  record.stockTorque = bus.torque;
-  record.stockTopSpeed = bus.topSpeed;
-  record.stockHandling = bus.handling;
-  record.stockGearDelay = bus.gearDelay;
-  record.stockOffroadAbility = bus.offroad;
-  record.CarCanSwim = bus.swims;
   record.stockFrontPositionX = record.stockRearPositionX = bus.WheelX();
   // High enough to see the road over the roof, and far enough to keep the tail clear of the gauges.
   record.stockCarViewDistance = bus.length / 2 + 2.6f * bus.shell.height + 2.5f;
@@ -139,7 +122,7 @@ GameObject& BuildModel(const BusPlan& plan, GameObject& root, StockCarProperties
     points.seatPoints.push_back(chassis.AddChild("Seat", cushion, Euler(0, -90, 0)));
   }
   GameObject& body = chassis.AddChild("Body");
-  piece.AttachTo(body, bus.id);
+  piece.AttachTo(body, bus.figures.carID);
   MeshRenderer& panels = *body.GetInChildren<MeshRenderer>();
   panels.castShadows = true;
   panels.shadowMesh = ShadowShape(plan);
@@ -248,7 +231,7 @@ void BuildDisplayBus(GameObject& root, const BusDesign& bus) {
   auto& record = root.Add<StockCarProperties>();
   FillRecord(record, bus);
   BuildModel(BusPlan(bus), root, record);
-  root.Add<RigidBody>(bus.weight).SetKinematic();
+  root.Add<RigidBody>(bus.figures.weight).SetKinematic();
   const Vec3 box(bus.shell.width, bus.shell.height, bus.length);
   root.Add<BoxCollider>(box, kUp * (box.y / 2));
   auto& shadows = root.Add<MeshShadowEditor>();
@@ -263,11 +246,11 @@ void RegisterBuses() {
   RegisterVinyls();
   RegisterBusEffects();
   for (const BusDesign& bus : BusDesigns()) {
-    Resources::RegisterTemplate(BusTemplatePath(bus.id),
+    Resources::RegisterTemplate(BusTemplatePath(bus.figures.carID),
                                 [&bus](GameObject& root) { BuildBus(root, bus); });
-    Resources::RegisterTemplate("CarPartsSimple/" + bus.id + "_PartsSimple",
+    Resources::RegisterTemplate("CarPartsSimple/" + bus.figures.carID + "_PartsSimple",
                                 [&bus](GameObject& root) { BuildDisplayBus(root, bus); });
-    Resources::RegisterTemplate("CarShadows/" + bus.id,
+    Resources::RegisterTemplate("CarShadows/" + bus.figures.carID,
                                 [&bus](GameObject& root) { AddBlobShadow(root, bus); });
   }
 }
