@@ -1,8 +1,8 @@
 #include "drive/bus_condition.h"
 
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
-#include "drive/hud_tools.h"
 #include "drive/stunt_meter.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"

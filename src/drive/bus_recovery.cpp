@@ -1,12 +1,12 @@
 #include "drive/bus_recovery.h"
 
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/cabin_controls.h"
 #include "drive/camera_views.h"
 #include "drive/challenge_setup.h"
 #include "drive/checkpoint_course.h"
-#include "drive/hud_tools.h"
 #include "drive/road_services.h"
 #include "drive/scene_exits.h"
 #include "engine/physics/rigid_body.h"

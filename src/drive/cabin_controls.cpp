@@ -1,9 +1,9 @@
 #include "drive/cabin_controls.h"
 
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "drive/camera_views.h"
 #include "drive/driving_controls.h"
-#include "drive/hud_tools.h"
 #include "drive/passenger_comfort.h"
 #include "drive/pedals.h"
 #include "engine/audio/audio_source.h"

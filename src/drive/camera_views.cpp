@@ -2,10 +2,10 @@
 
 #include "core/graphics_levels.h"
 #include "core/save_keys.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/cabin_controls.h"
-#include "drive/hud_tools.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"

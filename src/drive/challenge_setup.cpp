@@ -1,6 +1,7 @@
 #include "drive/challenge_setup.h"
 
 #include "core/save_keys.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/checkpoint_course.h"
@@ -8,7 +9,6 @@
 #include "drive/event_finish.h"
 #include "drive/event_start.h"
 #include "drive/frozen_frame.h"
-#include "drive/hud_tools.h"
 #include "drive/map_areas.h"
 #include "drive/pedals.h"
 #include "drive/result_panels.h"

@@ -1,10 +1,10 @@
 #include "drive/checkpoint_course.h"
 
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/event_start.h"
 #include "drive/gravity_zones.h"
-#include "drive/hud_tools.h"
 #include "drive/stunt_events.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/material.h"

@@ -1,9 +1,9 @@
 #include "drive/drive_market.h"
 
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "drive/frozen_frame.h"
 #include "drive/hud_map.h"
-#include "drive/hud_tools.h"
 #include "drive/pause_menu.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"

@@ -1,7 +1,7 @@
 #include "drive/drive_radio.h"
 
 #include "core/save_keys.h"
-#include "drive/hud_tools.h"
+#include "core/show_tools.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/scene/resources.h"

@@ -1,10 +1,10 @@
 // MenuController's four start-up steps. Each topic adds its own share to them.
 
 #include "core/save_keys.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "drive/drive_settings.h"
 #include "drive/frozen_frame.h"
-#include "drive/hud_tools.h"
 #include "drive/map_areas.h"
 #include "drive/menu_controller.h"
 #include "engine/device/device.h"

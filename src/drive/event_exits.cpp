@@ -1,5 +1,6 @@
 #include "drive/event_exits.h"
 
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/camera_views.h"
@@ -8,7 +9,6 @@
 #include "drive/event_offer.h"
 #include "drive/event_start.h"
 #include "drive/hud_map.h"
-#include "drive/hud_tools.h"
 #include "drive/passenger_comfort.h"
 #include "drive/pause_menu.h"
 #include "drive/result_panels.h"

@@ -2,10 +2,10 @@
 
 #include "core/progression.h"
 #include "core/save_keys.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "drive/checkpoint_course.h"
 #include "drive/event_start.h"
-#include "drive/hud_tools.h"
 #include "drive/passenger_comfort.h"
 #include "drive/result_panels.h"
 #include "drive/road_locks.h"

@@ -1,8 +1,8 @@
 #include "drive/event_offer.h"
 
+#include "core/show_tools.h"
 #include "core/widget_tweens.h"
 #include "drive/event_start.h"
-#include "drive/hud_tools.h"
 #include "drive/rewarded_boosts.h"
 #include "drive/route_mission.h"
 #include "engine/base/format.h"

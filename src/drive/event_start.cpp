@@ -1,6 +1,7 @@
 #include "drive/event_start.h"
 
 #include "core/save_keys.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/cabin_controls.h"
@@ -11,7 +12,6 @@
 #include "drive/frozen_frame.h"
 #include "drive/gear_controls.h"
 #include "drive/hud_map.h"
-#include "drive/hud_tools.h"
 #include "drive/map_areas.h"
 #include "drive/pedals.h"
 #include "drive/route_mission.h"

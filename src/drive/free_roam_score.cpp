@@ -3,10 +3,10 @@
 #include <span>
 
 #include "core/save_keys.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/drive_distances.h"
-#include "drive/hud_tools.h"
 #include "drive/passing_events.h"
 #include "drive/stunt_events.h"
 #include "drive/stunt_meter.h"

@@ -1,9 +1,9 @@
 #include "drive/gear_controls.h"
 
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/driving_controls.h"
-#include "drive/hud_tools.h"
 #include "drive/pedals.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"

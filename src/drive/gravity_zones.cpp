@@ -1,7 +1,7 @@
 #include "drive/gravity_zones.h"
 
+#include "core/show_tools.h"
 #include "core/the_manager.h"
-#include "drive/hud_tools.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/resources.h"

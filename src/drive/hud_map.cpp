@@ -1,8 +1,8 @@
 #include "drive/hud_map.h"
 
 #include "core/layers.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
-#include "drive/hud_tools.h"
 #include "drive/minimap_camera.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"

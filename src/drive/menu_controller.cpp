@@ -1,10 +1,10 @@
 #include "drive/menu_controller.h"
 
 #include "core/save_keys.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "drive/driving_controls.h"
 #include "drive/frozen_frame.h"
-#include "drive/hud_tools.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"

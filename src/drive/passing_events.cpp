@@ -1,6 +1,7 @@
 #include "drive/passing_events.h"
 
 #include "core/save_keys.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/camera_views.h"
@@ -8,7 +9,6 @@
 #include "drive/event_finish.h"
 #include "drive/event_offer.h"
 #include "drive/event_start.h"
-#include "drive/hud_tools.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"

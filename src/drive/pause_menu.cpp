@@ -4,6 +4,7 @@
 
 #include "core/pref_manager_for_station.h"
 #include "core/save_keys.h"
+#include "core/show_tools.h"
 #include "core/start_up_gates.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
@@ -11,7 +12,6 @@
 #include "drive/drive_distances.h"
 #include "drive/drive_settings.h"
 #include "drive/frozen_frame.h"
-#include "drive/hud_tools.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "engine/render/sky.h"

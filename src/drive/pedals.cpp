@@ -1,9 +1,9 @@
 #include "drive/pedals.h"
 
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "drive/cabin_controls.h"
 #include "drive/driving_controls.h"
-#include "drive/hud_tools.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/scene/tween.h"

@@ -1,6 +1,7 @@
 #include "drive/result_panels.h"
 
 #include "core/save_keys.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/camera_views.h"
@@ -8,7 +9,6 @@
 #include "drive/event_finish.h"
 #include "drive/event_start.h"
 #include "drive/hud_map.h"
-#include "drive/hud_tools.h"
 #include "drive/passenger_comfort.h"
 #include "drive/rewarded_boosts.h"
 #include "engine/base/format.h"

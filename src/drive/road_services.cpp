@@ -1,9 +1,9 @@
 #include "drive/road_services.h"
 
 #include "core/save_keys.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "drive/challenge_setup.h"
-#include "drive/hud_tools.h"
 #include "drive/rewarded_boosts.h"
 #include "engine/physics/rigid_body.h"
 #include "services/game_analytics.h"

@@ -1,5 +1,6 @@
 #include "drive/route_mission.h"
 
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "drive/cabin_controls.h"
@@ -10,7 +11,6 @@
 #include "drive/driving_controls.h"
 #include "drive/event_start.h"
 #include "drive/frozen_frame.h"
-#include "drive/hud_tools.h"
 #include "drive/passenger_comfort.h"
 #include "drive/pedals.h"
 #include "drive/road_services.h"

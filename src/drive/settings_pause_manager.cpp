@@ -1,8 +1,8 @@
 #include "drive/settings_pause_manager.h"
 
 #include "core/save_keys.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
-#include "drive/hud_tools.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/label.h"
 #include "engine/ui/popup_list.h"

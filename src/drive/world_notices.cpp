@@ -1,7 +1,7 @@
 #include "drive/world_notices.h"
 
 #include "core/scene_flow.h"
-#include "drive/hud_tools.h"
+#include "core/show_tools.h"
 #include "drive/road_services.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/label.h"

@@ -2,9 +2,9 @@
 
 #include "core/progression.h"
 #include "core/save_keys.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
-#include "drive/hud_tools.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"

@@ -1,12 +1,12 @@
 #include "vehicle/car_collision.h"
 
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "drive/bus_condition.h"
 #include "drive/bus_recovery.h"
 #include "drive/checkpoint_course.h"
 #include "drive/event_offer.h"
 #include "drive/free_roam_score.h"
-#include "drive/hud_tools.h"
 #include "drive/passenger_comfort.h"
 #include "drive/passing_events.h"
 #include "drive/pickups.h"

@@ -1,9 +1,9 @@
 #include "vehicle/interior_camera_control.h"
 
 #include "core/graphics_levels.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
 #include "drive/camera_views.h"
-#include "drive/hud_tools.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"

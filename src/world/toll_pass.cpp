@@ -1,8 +1,8 @@
 #include "world/toll_pass.h"
 
 #include "core/save_keys.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
-#include "drive/hud_tools.h"
 #include "drive/road_services.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/tween.h"

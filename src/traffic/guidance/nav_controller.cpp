@@ -1,8 +1,8 @@
 #include "traffic/guidance/nav_controller.h"
 
 #include "core/pref_manager_for_station.h"
+#include "core/show_tools.h"
 #include "core/the_manager.h"
-#include "drive/hud_tools.h"
 #include "drive/road_services.h"
 #include "engine/navigation/nav_mesh.h"
 #include "traffic/guidance/guidance_line.h"
