@@ -143,7 +143,8 @@ Sequence ResultPanels::FinalPanelCounter(Row row, int value, std::string suffix,
   row.object->Get<Widget>()->alpha = 1;
   TheManager::ScaleTweener(row.object);
   for (float share = 0; share < 1; share += Time::Delta()) {
-    row.value->text = prefix + Amount(share * value) + suffix;
+    std::string text = prefix;
+    row.value->text = text.append(Amount(share * value)).append(suffix);
     co_await NextTick();
   }
   row.value->text = prefix + Amount(value) + suffix;

@@ -58,7 +58,8 @@ void WorldNotices::OpenMessage(const std::string& messageText) {
   // A beginner gets longer to read it.
   const size_t lettersPerSecond = Menu().eventLevel == 0 ? 2 : 5;
   AlphaTween& fade = *messageLabel->Owner().Get<AlphaTween>();
-  fade.duration = static_cast<float>(messageText.size() / lettersPerSecond);
+  const size_t wholeSeconds = messageText.size() / lettersPerSecond;
+  fade.duration = static_cast<float>(wholeSeconds);
   fade.Restart();
   messagePivot->Get<PositionTween>()->Restart();
 }

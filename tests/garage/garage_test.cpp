@@ -197,7 +197,7 @@ bool Apart(const Rect& a, const Rect& b) { return a.Intersection(b).Empty(); }
 
 // However wide the window, the dock's tiles lie side by side between the pages and Drive.
 TEST_F(GarageTest, TheHomeDockFitsBetweenThePagesAndDriveOnEveryWidth) {
-  for (const Vec2 pixels : {Vec2(960, 720), Vec2(1280, 720), Vec2(2520, 1080)}) {
+  for (const Vec2& pixels : {Vec2(960, 720), Vec2(1280, 720), Vec2(2520, 1080)}) {
     GetSystem<Input>().SetScreenSize(pixels);
     GetSystem<UiSystem>().Shown();  // lays the screen out, as drawing does
     const Rect pages = RectOf("homeScrollview"), drive = RectOf("HomeDriveBtn");

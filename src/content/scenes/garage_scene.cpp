@@ -34,10 +34,12 @@ constexpr int kPicturePixels = 256;
 
 void RegisterPictures(const std::string& assetFolder, const std::string& resourceFolder) {
   for (const std::string& file : ListAssets(assetFolder)) {
-    Resources::Register<Texture>(
-        resourceFolder + "/" + file.substr(0, file.find('.')), [path = assetFolder + "/" + file] {
-          return Texture::FromSvgAsset(path, kPicturePixels, kPicturePixels);
-        });
+    std::string name = resourceFolder, path = assetFolder;
+    name.append("/").append(file.substr(0, file.find('.')));
+    path.append("/").append(file);
+    Resources::Register<Texture>(name, [path = std::move(path)] {
+      return Texture::FromSvgAsset(path, kPicturePixels, kPicturePixels);
+    });
   }
 }
 

@@ -43,7 +43,7 @@ Polyline BayLine(const Yard& yard) {
                                      {-lane, -10}},
                                     10, 2);
   Polyline line;
-  for (Vec3 point : plan.Points()) line.Append(yard.gate.At(point.x, point.z));
+  for (const Vec3& point : plan.Points()) line.Append(yard.gate.At(point.x, point.z));
   return line;
 }
 

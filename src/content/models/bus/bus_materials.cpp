@@ -51,7 +51,7 @@ void MakeDecal(Material& m, Shader shader, Blend blend) {
 
 /// White, fading out towards the edges of an oblong.
 TexturePtr SoftOblong() {
-  const TexturePtr texture = Texture::Computed(64, 128, [](float u, float v) {
+  TexturePtr texture = Texture::Computed(64, 128, [](float u, float v) {
     return kWhite.WithAlpha(0.7f * SmoothRise(0.5f, 0.25f, std::abs(u - 0.5f)) *
                             SmoothRise(0.5f, 0.41f, std::abs(v - 0.5f)));
   });

@@ -142,8 +142,7 @@ Image PaintPortrait(const BusDesign& bus) {
 
 TexturePtr BusPortrait(const BusDesign& bus) {
   return Resources::Shared<Texture>("CarPictures/" + bus.figures.carID, [&bus] {
-    const TexturePtr picture =
-        Texture::Lazy(kWidth, kHeight, [&bus] { return PaintPortrait(bus); });
+    TexturePtr picture = Texture::Lazy(kWidth, kHeight, [&bus] { return PaintPortrait(bus); });
     picture->repeat = false;
     return picture;
   });
