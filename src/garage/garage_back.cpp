@@ -11,6 +11,7 @@
 #include "garage/garage_rewards.h"
 #include "garage/garage_view.h"
 #include "garage/mission_list.h"
+#include "garage/missions_map.h"
 #include "garage/start_point_map.h"
 #include "garage/upgrades.h"
 #include "garage/workshop.h"
@@ -54,6 +55,7 @@ void GarageBack::BackButtonDelay() {
       break;
     case Menu::Modes:
       LeaveModes();
+      Topic<MissionsMap>().HideObstacles();
       break;
     case Menu::Garage:
       LeaveGarage();
@@ -81,6 +83,7 @@ void GarageBack::BackButtonDelay() {
       break;
     case Menu::Routes:
       LeaveRoutes();
+      Topic<MissionsMap>().HideObstacles();
       break;
     case Menu::LookCar:
       // The view has no exit of its own, and the first menu is where it was opened.
