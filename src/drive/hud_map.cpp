@@ -22,6 +22,9 @@ constexpr float kLargestSize = 5000;
 constexpr float kPanPerPixel = 0.001f;      // of the size
 constexpr float kMapHeightPerAspect = 750;  // interface units; the picture overhangs the screen
 constexpr int kMinimapFrameInterval = 2;
+constexpr float kCentringSeconds = 0.2f;  // of real time: the game stands still meanwhile
+constexpr float kFreeMomentum = 20;
+constexpr float kStillGlide = 0.05f;  // pixels a tick
 
 /// Where the middle of a view `reach` across may lie for the view to stay within low..high; the
 /// middle of the two when the view is the wider.
@@ -87,6 +90,18 @@ void HudMap::OpenFullMap() {
   Fade(*MapParent, 0, 1);
   ShowAll({MinimapMiniParent, Menu().gamePlayParent}, false);
   gamePause();
+  centreOnBus = true;
+  scrollMomentum = 0;
+  glide = Vec2(0);
+  centring.Stop();
+  centring = StartSequence(UiCenterMap());
+}
+
+Sequence HudMap::UiCenterMap() {
+  co_await NextTick();
+  co_await RealSeconds(kCentringSeconds);
+  centreOnBus = false;
+  scrollMomentum = kFreeMomentum;
 }
 
 void HudMap::gamePause() const {
@@ -116,7 +131,19 @@ void HudMap::Update() {
   if (!MapParent->ActiveSelf() || fading) return;
   const auto& touches = GetSystem<Input>().Touches();
   if (touches.size() == 2) Pinch();
-  if (touches.size() == 1) Pan(touches.front().delta);
+  // A finger that has just let go has no step of its own.
+  const bool lifted =
+      touches.empty() || (touches.size() == 1 && touches.front().phase == TouchPhase::Ended);
+  if (touches.size() == 1 && !lifted) {
+    glide = touches.front().delta;
+    Pan(glide);
+  } else if (lifted && Length(glide) > kStillGlide && scrollMomentum > 1) {
+    // Each tick a little less, so that in all it goes `scrollMomentum` times the last step.
+    glide *= 1 - 1 / scrollMomentum;
+    Pan(glide);
+  } else {
+    glide = Vec2(0);
+  }
 }
 
 void HudMap::Pinch() {
@@ -169,6 +196,11 @@ void HudMap::LateUpdate() {
   UiMapTexture->texture = camera.target = renderTextureBig;
   mapCamera->visibleShare =
       GetSystem<UiSystem>().ScreenSize().y / (pixels.x / pixels.y * kMapHeightPerAspect);
+  if (centreOnBus && TheManager::carObject) {
+    GameObject& eye = mapCamera->Owner();
+    const Vec3 bus = TheManager::carObject->Position();
+    eye.SetPosition({bus.x, eye.Position().y, bus.z});
+  }
   KeepOverMap();
 }
 

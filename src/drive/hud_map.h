@@ -28,8 +28,15 @@ class HudMap : public DriveTopic {
   Vec2 mapMin{-3300, -3000}, mapMax{2500, 2500};
   float zoomModifierSpeed = 0.1f;
   bool openMap = false;
+  /// While set, the full map holds the bus in its middle, whatever a finger does.
+  bool centreOnBus = false;
+  /// How far the full map glides on after a finger lets go, in lengths of the finger's last
+  /// step; 0 stops it where the finger left it.
+  float scrollMomentum = 0;
 
   void OpenFullMap();
+  /// Lets go of the bus, a moment after the full map opened on it, and lets the map glide.
+  Sequence UiCenterMap();
   void closeMinimap();
   /// Stops time again while the full map is shown.
   void gamePause() const;
@@ -57,6 +64,8 @@ class HudMap : public DriveTopic {
   TexturePtr renderTextureSmall, renderTextureBig;
   bool fading = false;
   int openCounter = 0;
+  Vec2 glide{0};  // pixels a tick
+  SequenceHandle centring;
 };
 
 }  // namespace coachline

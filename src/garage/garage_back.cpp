@@ -11,6 +11,7 @@
 #include "garage/garage_rewards.h"
 #include "garage/garage_view.h"
 #include "garage/mission_list.h"
+#include "garage/missions_map.h"
 #include "garage/start_point_map.h"
 #include "garage/upgrades.h"
 #include "garage/workshop.h"
@@ -45,10 +46,18 @@ GarageBack::Step GarageBack::StepFor(Menu menu) {
                     backHome(back);
                   }};
     case Menu::Modes:
-      return {.leave = [](GarageBack& back) { back.LeaveModes(); },
+      return {.leave =
+                  [](GarageBack& back) {
+                    back.LeaveModes();
+                    back.Topic<MissionsMap>().HideObstacles();
+                  },
               .underMarket = [](GarageBack& back) { stayIn(back, "Modes", false); }};
     case Menu::Routes:
-      return {.leave = [](GarageBack& back) { back.LeaveRoutes(); },
+      return {.leave =
+                  [](GarageBack& back) {
+                    back.LeaveRoutes();
+                    back.Topic<MissionsMap>().HideObstacles();
+                  },
               .underMarket = [](GarageBack& back) { stayIn(back, "MODES", false); }};
     case Menu::Garage:
       return {.atOnce = true,

@@ -58,6 +58,7 @@ void GarageExits::TrafficModeButtonDelay() {
   Show(map.mapLeftUpPanel, map.mapInfoDrive);
   FadeIn(map.modesMapParent);
   map.MapCheckMarkers();
+  for (const auto& piece : Topic<MissionsMap>().missionMapObstacles) Hide(piece);
 }
 
 void GarageExits::MapDriveButton() {

@@ -16,6 +16,7 @@
 #include "garage/garage_start_up.h"
 #include "garage/garage_view.h"
 #include "garage/logo_plates.h"
+#include "garage/missions_map.h"
 #include "garage/start_point_map.h"
 #include "vehicle/bus_look.h"
 
@@ -69,6 +70,8 @@ void MainGarageManager::Start() {
 void MainGarageManager::Update() {
   TheManager::noAdTime += Time::Delta();
   Topic<BusStand>().OfferPosition();
+  Topic<StartPointMap>().MapMarkersPosition();
+  Topic<MissionsMap>().MapMissionMarkersPosition();
 }
 
 void MainGarageManager::PlayPurchasedSound() {

@@ -28,6 +28,7 @@ enum TweenChannel { kLine, kArrow };
 void MissionsMap::ChooseRoute(RouteTriple route) {
   MissionMapButton();
   MissionMapNavigation();
+  PlaceFrame(missionMapObstacles, framePoints);
   const StationDetail& detail = *FindRoute(*Manager().cargoStationsParent, route);
   missionNameSC->text = detail.name;
   missionNameSCTarget->text = detail.nameTarget;
@@ -50,6 +51,7 @@ void MissionsMap::MissionMapButtonDelay() {
 
 void MissionsMap::BackMissionMapButton() {
   auto& list = Topic<MissionList>();
+  HideObstacles();
   Tween::Stop(Owner());
   Show(list.modesUpRightParent, list.missionSelectionParent, Topic<GarageMenus>().upBarParent);
   Hide(missionMapParent, missionNavParent, Topic<GarageTutorial>()._tutorials.tutStartMap);
@@ -82,6 +84,16 @@ void MissionsMap::MissionMapNavigation() {
   moveToSelectedMarkerCoroMission.Stop();
   moveToSelectedMarkerCoroMission =
       StartSequence(PanToMarker(mapScrollViewMission, missionMapPositions.at(route.station)));
+}
+
+void MissionsMap::MapMissionMarkersPosition() {
+  for (std::size_t i = 0; i < missionMapPositions.size() && i < missionMapMarkers.size(); ++i)
+    Anchor(*missionMapPositions[i], *missionMapMarkers[i]);
+}
+
+void MissionsMap::HideObstacles() {
+  for (const auto& piece : missionMapObstacles) Hide(piece);
+  for (const auto& piece : Topic<StartPointMap>().missionMapSelectedObstacles) Hide(piece);
 }
 
 // The line's pattern slides from half along it back to its start, so the light runs to the end.

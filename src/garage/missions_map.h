@@ -12,7 +12,10 @@ class MissionsMap : public GarageTopic {
  public:
   Ref<GameObject> missionMapParent, missionNavParent;
   Ref<ScrollView> mapScrollViewMission;
-  RefList<GameObject> missionMapPositions;  ///< One for each station.
+  RefList<GameObject> missionMapPositions;  ///< One for each station, following its marker.
+  RefList<GameObject> missionMapMarkers;    ///< Where each station is on the map.
+  /// The frame round this map, and the places of its pieces.
+  RefList<GameObject> missionMapObstacles, framePoints;
   Ref<GameObject> startMarker, destinationMarker, missionArrow;
   Ref<UiLine> UILine;
   Ref<UiLine> routeTrack;  ///< The whole route, faint, under the line that grows along it.
@@ -29,6 +32,10 @@ class MissionsMap : public GarageTopic {
   void MissionMapNavigation();
   void UIColorChange(float newValue);
   void UIArrowChange(float newValue);
+  /// Every frame: the stations' names stand on their markers.
+  void MapMissionMarkersPosition();
+  /// Takes the frames off both maps of the mission mode.
+  void HideObstacles();
 
  private:
   std::vector<Vec2> array;  ///< The points of the drawn route.

@@ -16,6 +16,7 @@ namespace {
 constexpr float kChosenPinScale = 1.35f;
 constexpr float kPansPerSecond = 2;
 constexpr int kAlwaysOpenLock = 2;
+constexpr float kMarkerDepth = -100;  // in front of the map
 /// The career level from which each pin is shown.
 constexpr int kPinLevels[] = {0, 2, 0, 0, 0, 0, 3};
 
@@ -29,6 +30,21 @@ Sequence PanToMarker(Ref<ScrollView> map, Ref<GameObject> marker) {
     map->SetOffset(Lerp(start, target, t));
     co_await NextTick();
   }
+}
+
+void PlaceFrame(const RefList<GameObject>& pieces, const RefList<GameObject>& points) {
+  for (std::size_t i = 0; i < pieces.size() && i < points.size(); ++i) {
+    pieces[i]->SetPosition(points[i]->Position() - kForward);
+    pieces[i]->SetEulerAngles(points[i]->EulerAngles());
+    pieces[i]->SetActive(true);
+  }
+}
+
+void Anchor(GameObject& marker, const GameObject& place) {
+  marker.SetPosition(place.Position());
+  Vec3 local = marker.LocalPosition();
+  local.z = kMarkerDepth;
+  marker.SetLocalPosition(local);
 }
 
 bool StartPointMap::IsOpen(int pin) const {
@@ -50,6 +66,7 @@ void StartPointMap::SelectMapListViewMissionDelay() {
   Topic<MissionList>().ShowTab(false);
   Show(modesMapParent);
   Hide(mapInfoDrive);
+  PlaceFrame(missionMapSelectedObstacles, framePointsSelected);
   // Listing a pin sets its badge; the first comes last, and stays chosen.
   for (int pin = static_cast<int>(mapMarkers.size()) - 1; pin >= 0; --pin) {
     keys::StartPoint.Set(pin);
@@ -106,6 +123,11 @@ void StartPointMap::MapSelectPinButton(int pin) {
   keys::StartPoint.Set(pin);
   CheckMissionMapList();
   MapCheckMarkers();
+}
+
+void StartPointMap::MapMarkersPosition() {
+  for (std::size_t i = 0; i < mapMarkers.size() && i < mapPositions.size(); ++i)
+    Anchor(*mapMarkers[i].object, *mapPositions[i]);
 }
 
 void StartPointMap::CheckRoadLock() {

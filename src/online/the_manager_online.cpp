@@ -161,7 +161,10 @@ void TheManagerOnline::FitCalipers(const RefList<GameObject>& positions) const {
     const float out = wheel % 2 == 1 ? 1.f : -1.f;
     collider.SetLocalPosition(collider.LocalPosition() + kRight * out * currentWideBodyWidth *
                                                              TheManager::widthFactorForWideBodies);
-    if (positions[wheel]->ChildCount() > 1) fitted.caliper = positions[wheel]->Child(1);
+    if (positions[wheel]->ChildCount() < 2) continue;
+    fitted.caliper = positions[wheel]->Child(1);
+    // A caliper is made for a left wheel; the right ones are its mirror image.
+    if (out > 0) fitted.caliper->SetLocalScale({-1, 1, 1});
   }
 }
 

@@ -1,5 +1,6 @@
 #include "drive/hud_map.h"
 
+#include "core/the_manager.h"
 #include "drive/event_start.h"
 #include "drive/minimap_camera.h"
 #include "engine/input/input.h"
@@ -42,6 +43,47 @@ TEST_F(MapTest, TheFullMapCannotBeDraggedOffItsPicture) {
   }
   // Dragged up and down, the view goes from one edge of the picture to the other.
   EXPECT_NEAR(ends[3] - ends[2], 2 * (kMapHalfSize - halfHeight), 1);
+}
+
+// The full map opens on the bus and holds it there for a moment; then a finger moves it, and a
+// flick carries it on after the finger has gone.
+TEST_F(MapTest, TheFullMapOpensOnTheBusThenGlidesAfterAFlick) {
+  StartDrive();
+  RunFor(1);
+  auto& map = Drive<HudMap>();
+  const GameObject& eye = map.mapCamera->Owner();
+  const Vec3 bus = TheManager::carObject->Position();
+  Input& input = GetSystem<Input>();
+  const Vec2 middle(640, 360);
+  const auto flick = [&](Vec2 way) {
+    input.FingerDown(0, middle);
+    RunFor(0.05f);
+    input.FingerMove(0, middle + way);
+    input.FingerUp(0);
+    RunFor(0.02f);
+    return Vec2(eye.Position().x, eye.Position().z);
+  };
+  const auto overBus = [&] { return Distance(Flat(eye.Position()), Flat(bus)) < 0.5f; };
+  // Near enough for the bus to be off the middle of the whole picture.
+  map.bigMapZoomValue = 400;
+  map.OpenFullMap();
+  RunFor(0.02f);
+  EXPECT_TRUE(overBus());
+  flick({120, 0});
+  RunFor(0.05f);
+  EXPECT_TRUE(overBus()) << "a finger at once does not move it off the bus";
+
+  RunFor(0.3f);
+  EXPECT_FALSE(map.centreOnBus);
+  EXPECT_EQ(map.scrollMomentum, 20);
+  const Vec2 lifted = flick({0, 60});
+  RunFor(3);
+  const Vec2 rest(eye.Position().x, eye.Position().z);
+  // A finger's step is some 0.18 m a pixel at this size; it glides on for about 20 steps more.
+  const float step = 60 * map.mapCamera->size * 0.001f;
+  EXPECT_NEAR(Distance(lifted, rest), 20 * step, 3 * step);
+  RunFor(0.5f);
+  EXPECT_EQ(Vec2(eye.Position().x, eye.Position().z), rest) << "and then stands still";
 }
 
 TEST_F(MapTest, ChallengeIconsLeaveTheMapDuringAnEventAndWithTheirMarker) {

@@ -19,7 +19,9 @@
 #include "garage/garage_settings.h"
 #include "garage/garage_start_up.h"
 #include "garage/garage_view.h"
+#include "garage/mission_list.h"
 #include "garage/missions_map.h"
+#include "garage/start_point_map.h"
 #include "vehicle/part_keeper_simple.h"
 #include "vehicle/stock_car_properties.h"
 #include "vehicle/vehicle_controller.h"
@@ -157,6 +159,64 @@ TEST_F(GarageTest, AChosenRoutesLineWaitsThenLetsItsLightRunToTheEnd) {
   RunFor(5.5f);
   EXPECT_NEAR(map.UILine->textureOffset, 0, 0.01f);
   EXPECT_EQ(map.UILine->fill, 1) << "the whole route is drawn all along";
+}
+
+// Each map of the mission mode gets its frame when it opens, and loses both on the way back; the
+// markers stand on their places whatever moves the places.
+TEST_F(GarageTest, TheMissionMapsFrameThemselvesAndKeepTheirMarkersOnTheirPlaces) {
+  auto& start = Garage<StartPointMap>();
+  auto& missions = Garage<MissionsMap>();
+  const auto shown = [](const RefList<GameObject>& pieces) {
+    return std::ranges::count_if(pieces, [](const auto& piece) { return piece->ActiveSelf(); });
+  };
+  const auto over = [](const GameObject& a, const GameObject& b) {
+    return Distance(Vec2(a.Position()), Vec2(b.Position())) < 0.01f;
+  };
+  const auto framed = [&](const RefList<GameObject>& pieces, const RefList<GameObject>& points) {
+    ASSERT_EQ(pieces.size(), 4u);
+    ASSERT_EQ(points.size(), 4u);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      EXPECT_TRUE(over(*pieces[i], *points[i])) << i;
+      EXPECT_FLOAT_EQ(pieces[i]->Position().z, points[i]->Position().z - 1) << i;
+      EXPECT_NEAR(pieces[i]->EulerAngles().z, points[i]->EulerAngles().z, 1e-3f) << i;
+    }
+  };
+  Press("HomeDriveBtn");
+  RunFor(3);
+  Garage<MissionList>().ModeMissionsButton();
+  RunFor(3);
+  EXPECT_EQ(shown(start.missionMapSelectedObstacles), 0);
+  start.SelectMapListViewMissionDelay();
+  RunFor(0.1f);
+  EXPECT_EQ(shown(start.missionMapSelectedObstacles), 4);
+  framed(start.missionMapSelectedObstacles, start.framePointsSelected);
+  EXPECT_EQ(shown(missions.missionMapObstacles), 0);
+
+  // A place moved, or the map dragged: the marker is back on it in the next frame, in front.
+  start.mapPositions[0]->SetLocalPosition(start.mapPositions[0]->LocalPosition() + kRight * 60.f);
+  start.mapScrollView->SetOffset(start.mapScrollView->Offset() + Vec2(-40, 25));
+  missions.missionMapMarkers[3]->SetLocalPosition(Vec3(120, -80, 0));
+  RunFor(0.05f);
+  for (std::size_t i = 0; i < start.mapMarkers.size(); ++i) {
+    EXPECT_TRUE(over(*start.mapMarkers[i].object, *start.mapPositions[i])) << i;
+    EXPECT_EQ(start.mapMarkers[i].object->LocalPosition().z, -100) << i;
+  }
+  EXPECT_TRUE(over(*missions.missionMapPositions[3], *missions.missionMapMarkers[3]));
+
+  const RouteTriple route{5, 0, 1};
+  PrefManagerForStation::SetSelectedStation(route);
+  missions.ChooseRoute(route);
+  RunFor(0.6f);
+  EXPECT_EQ(shown(missions.missionMapObstacles), 4);
+  framed(missions.missionMapObstacles, missions.framePoints);
+  missions.BackMissionMapButton();
+  EXPECT_EQ(shown(missions.missionMapObstacles), 0);
+  EXPECT_EQ(shown(start.missionMapSelectedObstacles), 0);
+
+  start.SelectMapListViewMissionDelay();
+  EXPECT_EQ(shown(start.missionMapSelectedObstacles), 4);
+  Back();
+  EXPECT_EQ(shown(start.missionMapSelectedObstacles), 0);
 }
 
 TEST_F(GarageTest, AWeakDeviceIsWarnedOffHighGraphics) {

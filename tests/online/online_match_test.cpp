@@ -9,6 +9,7 @@
 #include "drive/stunt_meter.h"
 #include "engine/navigation/spline_path.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -213,6 +214,14 @@ TEST_P(GridPlacement, CountsNoJumpNoDriftAndNoCrash) {
            bus.canControl && !bus.Body().IsKinematic();
   };
   ASSERT_TRUE(RunUntil(released, 40));
+  // The chase camera hangs over no other bus on the grid, so none fills the view with its roof.
+  const Vec3 camera = TheManager::mainGamePlayCam->Owner().Position();
+  for (const Cars& car : OnlineCarManager::CarList()) {
+    if (car.carTransform.Get() == &bus.Owner()) continue;
+    const float length = car.carTransform->Get<StockCarProperties>()->lenght;
+    EXPECT_GT(Distance(Flat(camera), Flat(car.carTransform->Position())), length / 2 + 2)
+        << car.userId;
+  }
   RunUntil(watch, 4);
   EXPECT_EQ(shown, "");
   EXPECT_FALSE(meter.jumpActivated);

@@ -76,6 +76,7 @@ TEST_F(RemoteBus, ABotIsBuiltFromItsTable) {
   const auto wheels = bus.Get<VehicleController>()->Wheels();
   for (std::size_t wheel = 0; wheel < 4; ++wheel) {
     EXPECT_EQ(wheels[wheel]->caliper.Get(), &positions[wheel]->Child(1)) << wheel;
+    EXPECT_EQ(wheels[wheel]->caliper->LocalScale(), Vec3(wheel % 2 == 1 ? -1 : 1, 1, 1)) << wheel;
     EXPECT_EQ(wheels[wheel]->wheelCollider->suspensionSpring.damper, 3000) << wheel;
   }
 

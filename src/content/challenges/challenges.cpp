@@ -169,7 +169,10 @@ void BuildOnlineCourse(GameObject& course, const std::string& type, int level,
 
   CheckPointKeeper& keeper = *course.Get<CheckPointKeeper>();
   keeper.SpawnOnline = course.AddChild("SpawnOnline");
-  for (const Vec2& slot : {Vec2(0, 0), Vec2(-4, 0), Vec2(0, -17), Vec2(-4, -17)}) {
+  // The back row stands clear of the front row's chase cameras, which hang up to about 22 m
+  // behind their buses.
+  constexpr float kRowGap = 30;
+  for (const Vec2& slot : {Vec2(0, 0), Vec2(-4, 0), Vec2(0, -kRowGap), Vec2(-4, -kRowGap)}) {
     AddPoint(*keeper.SpawnOnline, "Slot", road.front().Moved(slot.x, slot.y));
   }
   keeper._path = course.AddChild("Path").Add<SplinePath>();

@@ -47,6 +47,12 @@ TEST_F(FrameTest, TheScreenAndATextureShowThingsWhereTheyAre) {
   EXPECT_EQ(Corners(renderer.ReadBack(*camera.target)), (std::vector{kBlue, kRed, kGreen, kBlue}));
 }
 
+// Mirrored, the front faces still face the camera and the back one still faces away.
+TEST_F(FrameTest, AThingScaledByMinusOneShowsItsMirrorImage) {
+  panelsObject.SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(Corners(renderer.Capture()), (std::vector{kBlue, kRed, kGreen, kBlue}));
+}
+
 TEST_F(FrameTest, LayerMaskAndFarClipHideThings) {
   camera.layerMask = MaskOf(5);
   EXPECT_EQ(Corners(renderer.Capture()), std::vector(4, kBlue));

@@ -212,7 +212,11 @@ void BuildBus(GameObject& root, const BusDesign& bus) {
                            .chassis = chassis,
                            .wheelModels = root.Get<PartKeeperSimple>()->wheelPositions});
   controller.SteeringWheel = record.steeringWheelObj;
-  for (const auto& wheel : controller.Wheels()) wheel->caliper = wheel->wheelModel->Child(1);
+  for (const auto& wheel : controller.Wheels()) {
+    wheel->caliper = wheel->wheelModel->Child(1);
+    // Made for a left wheel, a caliper is mirrored on the right.
+    if (wheel->Owner().LocalPosition().x > 0) wheel->caliper->SetLocalScale({-1, 1, 1});
+  }
   root.Add<CarCollision>();
   AddAnchors(bus, root, chassis);
   AddBoardingPoints(bus, root, chassis);

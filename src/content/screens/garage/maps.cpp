@@ -48,7 +48,9 @@ void AddPinHead(const Ui& ui, std::string icon, Color color) {
 
 void AddPin(const Ui& map, StartPointMap& topic, int number) {
   const Station& station = GetWorldMap().stations.at(kStationOfPin[number]);
-  auto pin = map.Group("pin").At(OnMap(station.stopZone.position));
+  // The pin is kept on its place every frame, in front of the map.
+  topic.mapPositions.push_back(map.Group("pinPlace").At(OnMap(station.stopZone.position)));
+  auto pin = map.Group("pin");
   auto halo = pin.Box("halo", Vec2(70), theme::kAmber.WithAlpha(0.35f), 35)
                   .Outline(theme::kAmber)
                   .At(0, 28)
@@ -60,6 +62,27 @@ void AddPin(const Ui& map, StartPointMap& topic, int number) {
   auto badge = pin.Box("badge", Vec2(24), theme::kDanger, 12).At(20, 52).Hidden();
   topic.mapMarkers.push_back(
       {pin, halo, badge, badge.Value("count", 22, {15, Weight::Black}), kStationOfPin[number]});
+}
+
+/// A dark border just inside each edge of the map's picture, each side a piece of its own placed
+/// at its point when the map opens: there are no roads beyond it.
+void AddFrame(const Ui& map, RefList<GameObject>& pieces, RefList<GameObject>& points) {
+  constexpr float kHalf = kMapHalfSize * kUnitsPerMetre;
+  constexpr float kBand = 40;
+  struct Side {
+    Vec2 at;
+    float turn;  // degrees, anticlockwise; the band lies below its point before turning
+  };
+  for (const Side& side : {Side{{0, kHalf}, 0}, Side{{kHalf, 0}, -90}, Side{{0, -kHalf}, 180},
+                           Side{{-kHalf, 0}, 90}}) {
+    auto point = map.Group("framePoint").At(side.at);
+    point.Object().SetLocalRotation(Euler(0, 0, side.turn));
+    points.push_back(point);
+    auto piece = map.Group("obstacle").Hidden();
+    piece.Box("band", {2 * kHalf, kBand}, theme::kNight.WithAlpha(0.78f)).At(0, -kBand / 2);
+    piece.Box("edge", {2 * kHalf - 2 * kBand, 3}, theme::kAmber.WithAlpha(0.8f)).At(0, -kBand);
+    pieces.push_back(piece);
+  }
 }
 
 void AddRoadLocks(const Ui& map, StartPointMap& topic) {
@@ -141,6 +164,7 @@ void BuildStartPointMap(const Ui& ui, MainGarageManager& garage) {
   topic.mapScrollView = map;
   AddTopShade(screen);
   AddRoadLocks(map, topic);
+  AddFrame(map, topic.missionMapSelectedObstacles, topic.framePointsSelected);
   for (int number = 0; number < kPinCount; ++number) AddPin(map, topic, number);
 
   auto info = map.Screen("MapInfoPanel");
@@ -177,10 +201,14 @@ void BuildMissionsMap(const Ui& ui, MainGarageManager& garage) {
     c.Rect(64, 0, 64, 4, Brush::Linear({64, 0}, kClear, {128, 0}, kWhite));
   });
   topic.UILine = line;
+  AddFrame(map, topic.missionMapObstacles, topic.framePoints);
   for (const Station& station : GetWorldMap().stations) {
-    auto place = map.Group("station").At(OnMap(station.stopZone.position));
-    AddStationName(place, station.name);
-    topic.missionMapPositions.push_back(place);
+    topic.missionMapMarkers.push_back(
+        map.Group("stationPlace").At(OnMap(station.stopZone.position)));
+    // Its name follows the marker every frame.
+    auto name = map.Group("station");
+    AddStationName(name, station.name);
+    topic.missionMapPositions.push_back(name);
   }
   topic.startMarker = map.Group("startMarker");
   AddPinHead(Ui(*topic.startMarker), "directions_bus", theme::kAmber);
