@@ -267,7 +267,9 @@ TEST_F(GarageTest, TheHomeDockFitsBetweenThePagesAndDriveOnEveryWidth) {
       const Rect tile = tiles[i]->Get<Widget>()->ScreenRect();
       EXPECT_TRUE(Apart(tile, pages) && Apart(tile, drive)) << tiles[i]->name << " " << pixels.x;
       EXPECT_GE(tile.Size().x, 44) << tiles[i]->name;
-      if (i > 0) EXPECT_TRUE(Apart(tile, tiles[i - 1]->Get<Widget>()->ScreenRect()));
+      if (i > 0) {
+        EXPECT_TRUE(Apart(tile, tiles[i - 1]->Get<Widget>()->ScreenRect()));
+      }
     }
   }
 }
