@@ -83,8 +83,9 @@ GarageBack::Step GarageBack::StepFor(Menu menu) {
       return {.atOnce = true,
               .leave =
                   [](GarageBack& back) {
-                    if (!back.CloseOverlay("CUSTOMIZE"))
+                    if (!back.CloseOverlay("CUSTOMIZE")) {
                       back.Topic<Workshop>().LeaveCustomizationSubmenu();
+                    }
                   },
               .underMarket = [](GarageBack& back) { stayIn(back, "Visual", true); }};
     case Menu::Maps:
