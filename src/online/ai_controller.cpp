@@ -31,8 +31,10 @@ constexpr int kBotLayer = 11;
 
 // The km/h from which a bus can still brake for every bend in sight.
 float BendSpeed(const SplinePath& path, float along) {
-  constexpr float kChord = 12, kSight = 110;        // m
-  constexpr float kCornering = 5, kBraking = 4.5f;  // m/s²
+  constexpr float kChord = 12, kSight = 110;  // m
+  // Below the 4.2 m/s² that a bus's steering lock allows above a walking pace, with room for the
+  // wheel to catch up: a bend taken faster runs wide, into the houses outside it.
+  constexpr float kCornering = 3.4f, kBraking = 4.5f;  // m/s²
   float speed = 1000;
   for (float ahead = 0; ahead < kSight; ahead += kChord / 2) {
     const float turn =

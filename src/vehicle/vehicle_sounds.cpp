@@ -22,6 +22,7 @@ constexpr float kIdlePitch = 0.62f;
 constexpr float kBlowOffPause = 5;  // s
 constexpr float kFullTurbo = 30;
 constexpr float kTurboHighPass = 10000;  // Hz: only the hiss of the spool is heard
+constexpr float kTurboResonance = 10;    // and it sings at the cutoff
 constexpr float kAirBrakeSpeed = 15;     // km/h from which a stop lets off air
 
 auto Clip(std::string_view name) {
@@ -60,6 +61,7 @@ void VehicleSounds::Awake() {
   running = AddSource("Engine Running", "EngineRun", kNear, kFar);
   turbo = AddSource("Turbo Sound", "Turbo", kNear / 4, kFar / 3);
   turbo->highPassHz = kTurboHighPass;
+  turbo->highPassResonance = kTurboResonance;
   nitro = AddSource("NOS Sound", "Nitro", 30, 50);
   nitroTwo = AddSource("NOS Sound Two", "NitroRoar", 30, 50);
   skid = AddSource("Skid Sound", "Skid", kNear, kFar);

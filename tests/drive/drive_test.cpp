@@ -12,7 +12,9 @@
 #include "drive/road_services.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/time.h"
 #include "support/freeroam_test.h"
 #include "vehicle/car_collision.h"
 #include "vehicle/vehicle_camera.h"
@@ -109,6 +111,19 @@ TEST_F(DriveTest, TheViewComesBackAfterASpeedCamera) {
   EXPECT_EQ(views.currentCameraMode, "TPS");
   Drive<PassingEvents>().DisableCapturedSpeed();
   EXPECT_EQ(views.currentCameraMode, "Inside");
+}
+
+// Counted in real time, so that it comes even while the game stands still.
+TEST_F(DriveTest, TheDrivingCameraGoesOutAfterItsRealSeconds) {
+  StartDrive();
+  Camera& camera = *TheManager::mainGamePlayCam;
+  camera.SetEnabled(true);  // a run without a window keeps its cameras off
+  Time::SetScale(0);
+  Drive<CameraViews>().DisableMainCamera(1);
+  RunFor(0.9f);
+  EXPECT_TRUE(camera.Enabled());
+  RunFor(0.2f);
+  EXPECT_FALSE(camera.Enabled());
 }
 
 TEST_F(DriveTest, OnlyThePlayersOwnBusIsRestarted) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/save_keys.h"
 #include "core/the_manager.h"
 #include "drive/challenge_setup.h"
 #include "drive/drive_distances.h"
@@ -8,6 +9,8 @@
 #include "drive/pedals.h"
 #include "drive/stunt_meter.h"
 #include "engine/navigation/spline_path.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
@@ -186,6 +189,21 @@ TEST_P(BotLimits, HoldInEveryFrameOfTheDrive) {
 
 INSTANTIATE_TEST_SUITE_P(OnlineMatch, BotLimits,
                          testing::Values(EventTypeOnline::Drift, EventTypeOnline::DragRace));
+
+// The second drift course turns hard off a long straight between houses: a bot that took the bend
+// faster than its steering allows ran wide into them and never got out.
+TEST_F(OnlineMatch, EveryBotTakesTheBendsBetweenHousesAndFinishes) {
+  keys::OnlineLevel("Drift").Set(1);
+  keys::OnlineLevelInherit("Drift").Set(0);
+  ASSERT_TRUE(Open(EventTypeOnline::Drift));
+  ASSERT_TRUE(RunUntil([] { return OnlineManager::Instance->gameStarted; }));
+  const auto finished = [] {
+    return std::ranges::count_if(OnlineCarManager::CarList(), [](const Cars& car) {
+      return car.isBot && car.carTransform->Get<AIController>()->complete;
+    });
+  };
+  EXPECT_TRUE(RunUntil([&] { return finished() == 3; }, 160)) << finished() << " finished";
+}
 
 // Being put on the grid or beside the bots is no stunt: nothing is scored from the moment the
 // driving scene opens until the bus has been driving for a while, and it stands on its wheels.

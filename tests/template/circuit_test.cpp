@@ -13,6 +13,8 @@
 namespace coachline::circuit {
 namespace {
 
+UiManager& Race() { return *UiManager::Instance; }
+
 class CircuitTest : public GameTest {
  protected:
   void SetUp() override {
@@ -20,9 +22,29 @@ class CircuitTest : public GameTest {
     ASSERT_TRUE(RunUntil([] { return UiManager::Instance && Race().running; }, 12));
   }
 
-  static UiManager& Race() { return *UiManager::Instance; }
   static float& Progress(int car) { return Race().carControl[car]->_progressDistance; }
 };
+
+using CircuitIntro = GameTest;
+
+// The camera that shows the grid before the lights comes round beside the cars to its place behind
+// the player's, and never flies low over one of them.
+TEST_F(CircuitIntro, TheGridCameraComesInBesideTheCars) {
+  Scenes::Load("Circuit");
+  ASSERT_TRUE(RunUntil([] { return UiManager::Instance != nullptr; }, 5));
+  const Ref<GameObject> dolly = FindObject("Grid Camera");
+  ASSERT_TRUE(dolly && dolly->Active());
+  float nearest = 1e9f;
+  const auto arrived = [&] {
+    if (dolly->Active()) {
+      for (const auto& car : Race().car)
+        nearest = std::min(nearest, Distance(dolly->Position(), car->Owner().Position()));
+    }
+    return !dolly->Active();
+  };
+  ASSERT_TRUE(RunUntil(arrived, 10));
+  EXPECT_GT(nearest, 5.5f);
+}
 
 TEST_F(CircuitTest, TheLoopIsOneLapLongAndRepeats) {
   const WaypointManager& loop = *Race().carControl[0]->_waypointManager;

@@ -121,7 +121,9 @@ void BuildViews(GameObject& stage, UiManager& race) {
                   tower.Owner()};
   race.finalCam = circling("Final Camera", {5, 2.4f, 7}, 20);
 
-  auto& dolly = AddView(stage, "Grid Camera", 55, {-9, 12, 22}).Add<StartingGridDollyCam>();
+  // It starts high on the outside, behind the grid, and glides down to its place behind the
+  // player's car with the grid beyond it: on a line from the front it would skim the roofs.
+  auto& dolly = AddView(stage, "Grid Camera", 55, {-13, 8, -42}).Add<StartingGridDollyCam>();
   dolly.target = middle;
   dolly.camManager = race;
   dolly.targetOffSet = {0, 2, -6};

@@ -43,8 +43,10 @@ class AudioSource : public Component {
   /// Heard from where its object is: at full volume within `minDistance`, not at all beyond
   /// `maxDistance`.
   bool spatial = false;
-  /// With a sound device that can, only what lies above this many hertz is heard; 0 is no filter.
+  /// Only what lies above this many hertz is heard; 0 is no filter.
   float highPassHz = 0;
+  /// How many times the filter lifts the sound at its cutoff; 0.71 lifts nothing.
+  float highPassResonance = 0.71f;
   float minDistance = 8;
   float maxDistance = 120;
 

@@ -71,7 +71,8 @@ void AudioSystem::Output() {
     const auto add = [&](const AudioSource::Voice& voice, bool loop) {
       if (!voice.clip || !(gain * voice.volumeScale > kInaudible)) return;
       voices.push_back({voice.id, voice.clip, voice.position, gain * voice.volumeScale,
-                        source->pitch, direction, loop, source->highPassHz});
+                        source->pitch, direction, loop, source->highPassHz,
+                        source->highPassResonance});
     };
     add(source->main, source->loop);
     for (const AudioSource::Voice& shot : source->shots) add(shot, false);

@@ -5,99 +5,50 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 
+#include "engine/audio/high_pass.h"
 #include "engine/audio/synth.h"
 #include "engine/base/log.h"
 
 namespace coachline {
 
-// OpenAL's own filters cannot cut as high as a turbo's hiss, so a high-pass is an equaliser in an
-// effect slot, which the source is sent through in place of its direct path: all four bands below
-// the cutoff are turned down as far as they go, the one above it up, and the slot back down.
-struct SoundDevice::Effects {
-  template <class Function>
-  static Function Get(const char* name) {
-    return reinterpret_cast<Function>(alGetProcAddress(name));
-  }
+namespace {
+// A filtered voice is made here, a little ahead, and handed over in pieces.
+constexpr int kPieces = 4;
+constexpr int kPieceFrames = 1536;
+}  // namespace
 
-  LPALGENEFFECTS genEffects = Get<LPALGENEFFECTS>("alGenEffects");
-  LPALDELETEEFFECTS deleteEffects = Get<LPALDELETEEFFECTS>("alDeleteEffects");
-  LPALEFFECTI effecti = Get<LPALEFFECTI>("alEffecti");
-  LPALEFFECTF effectf = Get<LPALEFFECTF>("alEffectf");
-  LPALGENAUXILIARYEFFECTSLOTS genSlots =
-      Get<LPALGENAUXILIARYEFFECTSLOTS>("alGenAuxiliaryEffectSlots");
-  LPALDELETEAUXILIARYEFFECTSLOTS deleteSlots =
-      Get<LPALDELETEAUXILIARYEFFECTSLOTS>("alDeleteAuxiliaryEffectSlots");
-  LPALAUXILIARYEFFECTSLOTI sloti = Get<LPALAUXILIARYEFFECTSLOTI>("alAuxiliaryEffectSloti");
-  LPALAUXILIARYEFFECTSLOTF slotf = Get<LPALAUXILIARYEFFECTSLOTF>("alAuxiliaryEffectSlotf");
-  LPALGENFILTERS genFilters = Get<LPALGENFILTERS>("alGenFilters");
-  LPALDELETEFILTERS deleteFilters = Get<LPALDELETEFILTERS>("alDeleteFilters");
-  LPALFILTERI filteri = Get<LPALFILTERI>("alFilteri");
-  LPALFILTERF filterf = Get<LPALFILTERF>("alFilterf");
+// OpenAL has no resonant filter, so a filtered voice is played here at its pitch, filtered and
+// queued to its source piece by piece.
+struct SoundDevice::Stream {
+  std::shared_ptr<const std::vector<float>> samples;
+  double at = 0;  // samples into the clip
+  HighPass filter;
+  std::vector<ALuint> names;  // all its pieces
+  std::vector<ALuint> free;   // those not queued
 
-  bool Complete() const {
-    return genEffects && deleteEffects && effecti && effectf && genSlots && deleteSlots && sloti &&
-           slotf && genFilters && deleteFilters && filteri && filterf;
-  }
-
-  /// A direct path that lets nothing through.
-  ALuint Silence() {
-    if (silence == 0) {
-      genFilters(1, &silence);
-      filteri(silence, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
-      filterf(silence, AL_LOWPASS_GAIN, 0);
+  /// The next piece, or nothing at the end of a clip that does not loop.
+  std::vector<float> Next(float pitch, bool loop) {
+    const std::vector<float>& clip = *samples;
+    const auto size = static_cast<double>(clip.size());
+    std::vector<float> piece;
+    piece.reserve(kPieceFrames);
+    for (int i = 0; i < kPieceFrames && !clip.empty(); ++i) {
+      if (at >= size) {
+        if (!loop) break;
+        at = std::fmod(at, size);
+      }
+      const auto index = static_cast<std::size_t>(at);
+      const auto share = static_cast<float>(at - static_cast<double>(index));
+      const float next = index + 1 < clip.size() ? clip[index + 1] : (loop ? clip[0] : 0);
+      piece.push_back(filter(clip[index] + (next - clip[index]) * share));
+      at += std::max(pitch, 0.01f);
     }
-    return silence;
+    return piece;
   }
-
-  ALuint HighPass(float hertz) {
-    auto& [effect, slot] = highPasses[hertz];
-    if (slot != 0) return slot;
-    genEffects(1, &effect);
-    effecti(effect, AL_EFFECT_TYPE, AL_EFFECT_EQUALIZER);
-    effectf(effect, AL_EQUALIZER_LOW_CUTOFF, AL_EQUALIZER_MAX_LOW_CUTOFF);
-    effectf(effect, AL_EQUALIZER_MID1_CENTER, 1800);
-    effectf(effect, AL_EQUALIZER_MID2_CENTER,
-            std::min(hertz / 2, static_cast<float>(AL_EQUALIZER_MAX_MID2_CENTER)));
-    for (const ALenum width : {AL_EQUALIZER_MID1_WIDTH, AL_EQUALIZER_MID2_WIDTH})
-      effectf(effect, width, AL_EQUALIZER_MAX_MID1_WIDTH);
-    for (const ALenum gain :
-         {AL_EQUALIZER_LOW_GAIN, AL_EQUALIZER_MID1_GAIN, AL_EQUALIZER_MID2_GAIN})
-      effectf(effect, gain, AL_EQUALIZER_MIN_LOW_GAIN);
-    effectf(effect, AL_EQUALIZER_HIGH_CUTOFF,
-            std::clamp(hertz, static_cast<float>(AL_EQUALIZER_MIN_HIGH_CUTOFF),
-                       static_cast<float>(AL_EQUALIZER_MAX_HIGH_CUTOFF)));
-    effectf(effect, AL_EQUALIZER_HIGH_GAIN, AL_EQUALIZER_MAX_HIGH_GAIN);
-    genSlots(1, &slot);
-    sloti(slot, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(effect));
-    slotf(slot, AL_EFFECTSLOT_GAIN, 1 / AL_EQUALIZER_MAX_HIGH_GAIN);
-    return slot;
-  }
-
-  ~Effects() {
-    for (auto& [hertz, parts] : highPasses) {
-      deleteSlots(1, &parts.second);
-      deleteEffects(1, &parts.first);
-    }
-    if (silence != 0) deleteFilters(1, &silence);
-  }
-
-  ALuint silence = 0;
-  std::map<float, std::pair<ALuint, ALuint>> highPasses;  // effect and slot, by cutoff
 };
 
 SoundDevice::SoundDevice(ALCdevice* device, ALCcontext* context)
-    : device(device), context(context) {
-  if (!alcIsExtensionPresent(device, "ALC_EXT_EFX")) return;
-  effects = std::make_unique<Effects>();
-  if (!effects->Complete()) effects.reset();
-}
-
-void SoundDevice::Filter(unsigned source, float highPassHz) {
-  if (!effects || highPassHz <= 0) return;
-  alSource3i(source, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(effects->HighPass(highPassHz)), 0,
-             AL_FILTER_NULL);
-  alSourcei(source, AL_DIRECT_FILTER, static_cast<ALint>(effects->Silence()));
-}
+    : device(device), context(context) {}
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
   ALCdevice* device = alcOpenDevice(nullptr);
@@ -114,7 +65,6 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
 
 SoundDevice::~SoundDevice() {
   Play({});
-  effects.reset();
   for (auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.name);
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context);
@@ -137,20 +87,81 @@ void SoundDevice::Suspend(bool suspended) {
   }
 }
 
-unsigned SoundDevice::BufferOf(const AudioClipPtr& clip) {
+std::shared_ptr<const std::vector<float>> SoundDevice::Rendered(const AudioClipPtr& clip) {
   Buffer& buffer = buffers[clip];
-  if (buffer.name != 0) return buffer.name;
+  if (buffer.samples) return buffer.samples;
   if (!buffer.rendering.valid()) {
     buffer.rendering = std::async(std::launch::async, [clip] { return clip->Render(); });
     // Long enough for a click to be heard from its beginning.
     buffer.rendering.wait_for(std::chrono::milliseconds(2));
   }
-  if (buffer.rendering.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return 0;
-  const std::vector<float> samples = buffer.rendering.get();
+  if (buffer.rendering.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return {};
+  return buffer.samples = std::make_shared<const std::vector<float>>(buffer.rendering.get());
+}
+
+unsigned SoundDevice::BufferOf(const AudioClipPtr& clip) {
+  Buffer& buffer = buffers[clip];
+  if (buffer.name != 0) return buffer.name;
+  const auto samples = Rendered(clip);
+  if (!samples) return 0;
   alGenBuffers(1, &buffer.name);
-  alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, samples.data(),
-               static_cast<ALsizei>(samples.size() * sizeof(float)), clip->rate);
+  alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, samples->data(),
+               static_cast<ALsizei>(samples->size() * sizeof(float)), clip->rate);
+  // OpenAL has its own copy; only a filtered voice reads the samples again.
+  if (!buffer.streamed) buffer.samples.reset();
   return buffer.name;
+}
+
+unsigned SoundDevice::StartStream(const Voice& voice) {
+  buffers[voice.clip].streamed = true;
+  auto samples = Rendered(voice.clip);
+  if (!samples) return 0;
+  ALuint source = 0;
+  alGenSources(1, &source);
+  if (source == 0) return 0;
+  const int rate = voice.clip->rate;
+  Stream stream{.samples = std::move(samples),
+                .at = voice.position * rate,
+                .filter = HighPass(voice.highPassHz, voice.resonance, rate),
+                .names = std::vector<ALuint>(kPieces)};
+  alGenBuffers(kPieces, stream.names.data());
+  stream.free = stream.names;
+  streams.emplace(source, std::move(stream));
+  return source;
+}
+
+void SoundDevice::Feed(unsigned source, const Voice& voice) {
+  Stream& stream = streams.at(source);
+  ALint done = 0;
+  alGetSourcei(source, AL_BUFFERS_PROCESSED, &done);
+  for (; done > 0; --done) {
+    ALuint piece = 0;
+    alSourceUnqueueBuffers(source, 1, &piece);
+    stream.free.push_back(piece);
+  }
+  while (!stream.free.empty()) {
+    const std::vector<float> samples = stream.Next(voice.pitch, voice.loop);
+    if (samples.empty()) break;
+    const ALuint piece = stream.free.back();
+    stream.free.pop_back();
+    alBufferData(piece, AL_FORMAT_MONO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(float)), voice.clip->rate);
+    alSourceQueueBuffers(source, 1, &piece);
+  }
+  // Started, or started again after the game could not keep it fed.
+  ALint state = 0, queued = 0;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+  if (state != AL_PLAYING && queued > 0) alSourcePlay(source);
+}
+
+void SoundDevice::Delete(unsigned source) {
+  alDeleteSources(1, &source);
+  const auto stream = streams.find(source);
+  if (stream == streams.end()) return;
+  const std::vector<ALuint>& names = stream->second.names;
+  alDeleteBuffers(static_cast<ALsizei>(names.size()), names.data());
+  streams.erase(stream);
 }
 
 void SoundDevice::Play(const std::vector<Voice>& voices) {
@@ -158,23 +169,30 @@ void SoundDevice::Play(const std::vector<Voice>& voices) {
   for (const Voice& voice : voices) {
     auto playing = ended.extract(voice.id);
     ALuint source = playing ? playing.mapped() : 0;
-    if (!playing) {
+    const bool filtered = voice.highPassHz > 0;
+    if (!playing && filtered) {
+      source = StartStream(voice);
+      if (source == 0) continue;
+    } else if (!playing) {
       const ALuint buffer = BufferOf(voice.clip);
       if (buffer != 0) alGenSources(1, &source);
       if (source == 0) continue;
       alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
       alSourcef(source, AL_SEC_OFFSET, voice.position);
-      Filter(source, voice.highPassHz);
     }
     alSourcef(source, AL_GAIN, voice.gain);
-    alSourcef(source, AL_PITCH, std::max(voice.pitch, 0.01f));
-    alSourcei(source, AL_LOOPING, voice.loop);
     // OpenAL's listener faces -z.
     alSource3f(source, AL_POSITION, voice.direction.x, voice.direction.y, -voice.direction.z);
-    if (!playing) alSourcePlay(source);
+    if (filtered) {
+      Feed(source, voice);
+    } else {
+      alSourcef(source, AL_PITCH, std::max(voice.pitch, 0.01f));
+      alSourcei(source, AL_LOOPING, voice.loop);
+      if (!playing) alSourcePlay(source);
+    }
     sources[voice.id] = source;
   }
-  for (auto& [id, source] : ended) alDeleteSources(1, &source);
+  for (auto& [id, source] : ended) Delete(source);
 }
 
 }  // namespace coachline

@@ -21,7 +21,9 @@ class SoundDevice {
     /// From the listener, in its own axes; zero for a flat sound.
     Vec3 direction;
     bool loop;
+    /// A filter above 0, and how much it lifts the sound at that cutoff.
     float highPassHz = 0;
+    float resonance = 0.71f;
   };
 
   /// Null if the machine has none.
@@ -37,21 +39,27 @@ class SoundDevice {
  private:
   struct Buffer {
     std::future<std::vector<float>> rendering;
+    std::shared_ptr<const std::vector<float>> samples;
+    bool streamed = false;  // its samples are kept for filtered voices
     unsigned name = 0;
   };
+  struct Stream;
 
+  /// Null while the clip is still being rendered.
+  std::shared_ptr<const std::vector<float>> Rendered(const AudioClipPtr& clip);
   /// 0 while the clip is still being rendered.
   unsigned BufferOf(const AudioClipPtr& clip);
-  /// Sends the source through a high-pass at that cutoff in place of its direct path, if the
-  /// device has effects; 0 restores the direct path.
-  void Filter(unsigned source, float highPassHz);
-  struct Effects;
-  std::unique_ptr<Effects> effects;
+  /// A source for a filtered voice, fed piece by piece; 0 while its clip is being rendered.
+  unsigned StartStream(const Voice& voice);
+  /// Tops up a filtered voice's queue, at its present pitch.
+  void Feed(unsigned source, const Voice& voice);
+  void Delete(unsigned source);
 
   ALCdevice_struct* device;
   ALCcontext_struct* context;
   std::map<AudioClipPtr, Buffer> buffers;
   std::map<long, unsigned> sources;
+  std::map<unsigned, Stream> streams;  // by source
 };
 
 }  // namespace coachline

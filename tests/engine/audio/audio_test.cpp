@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/high_pass.h"
 #include "engine/audio/synth.h"
 #include "engine/scene/time.h"
 #include "support/engine_test.h"
@@ -37,6 +42,25 @@ TEST(Synthesis, ALoudLoopNeitherClipsNorClicksAtItsJoin) {
     ASSERT_LE(std::abs(samples[i]), 1);
     ASSERT_NEAR(samples[i], samples[(i + 1) % samples.size()], 0.04) << i;
   }
+}
+
+// A steady tone through the turbo's filter: gone below the cutoff, sung ten times louder at it, and
+// as it was well above it.
+TEST(Synthesis, AResonantHighPassCutsBelowAndSingsAtItsCutoff) {
+  constexpr int kRate = 44100;
+  const auto through = [](float hertz) {
+    HighPass filter(10000, 10, kRate);
+    float loudest = 0;
+    for (int i = 0; i < kRate / 2; ++i) {
+      const float out = filter(std::sin(2 * std::numbers::pi_v<float> * hertz * i / kRate));
+      if (i > kRate / 4) loudest = std::max(loudest, std::abs(out));
+    }
+    return loudest;
+  };
+  EXPECT_LT(through(1000), 0.01f);
+  EXPECT_LT(through(5000), 0.3f);
+  EXPECT_NEAR(through(10000), 10, 1);
+  EXPECT_NEAR(through(18000), 1, 0.3f);
 }
 
 }  // namespace

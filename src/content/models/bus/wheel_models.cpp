@@ -126,9 +126,9 @@ GameObject& AddWheelHolder(GameObject& parent, float radius) {
   const MeshPtr clamp = Resources::Shared<Mesh>("Wheels/Caliper", [] {
     return MeshBuilder()
         .Push({0, 0.06f, -0.13f}, {25, 0, 0})
-        .Box({-0.035f, 0, 0}, {0.07f, 0.17f, 0.07f})
-        .Box({0.015f, 0, -0.025f}, {0.05f, 0.13f, 0.02f})
-        .Box({0.055f, -0.03f, 0}, {0.03f, 0.08f, 0.05f})
+        .Box({-0.025f, 0, 0}, {0.05f, 0.17f, 0.07f})
+        .Box({0.015f, 0, -0.025f}, {0.03f, 0.13f, 0.02f})
+        .Box({0.04f, -0.03f, 0}, {0.02f, 0.08f, 0.05f})
         .Build();
   });
   AddMeshChild(holder, "Disc", disc, CarMaterial("disk")).castShadows = false;
