@@ -132,11 +132,28 @@ void UndoTunnelling(BodyProxy& proxy) {
   proxy.body.translate(-move);
   proxy.body.setLinearVelocity(velocity - normal * velocity.dot(normal));
 }
-/// Thousands of static colliders share the world with a few dozen bodies, and Bullet would look
-/// through all of them each step for the kinematic ones.
+/// Thousands of static colliders share the world with a few dozen bodies. Bullet walks its list of
+/// objects several times a step (bounds, islands, kinematic states), so the scenery stays out of
+/// that list and joins the broadphase alone: it never moves by itself, sleeps, and belongs to no
+/// island, so those passes had nothing to do with it.
 class SceneryAwareDynamics : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void AddScenery(btCollisionObject& object, int group, int mask) {
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    object.setBroadphaseHandle(
+        getBroadphase()->createProxy(low, high, object.getCollisionShape()->getShapeType(), &object,
+                                     group, mask, getDispatcher()));
+  }
+
+  void RemoveScenery(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, getDispatcher());
+    getBroadphase()->destroyProxy(proxy, getDispatcher());
+    object.setBroadphaseHandle(nullptr);
+  }
 
  protected:
   void saveKinematicState(btScalar seconds) override {
@@ -168,6 +185,14 @@ PhysicsWorld::PhysicsWorld() : machinery(std::make_unique<Machinery>(*this)) {
 PhysicsWorld::~PhysicsWorld() = default;
 
 btDiscreteDynamicsWorld& PhysicsWorld::Dynamics() { return machinery->dynamics; }
+
+void PhysicsWorld::AddScenery(btCollisionObject& object, int group, int mask) {
+  machinery->dynamics.AddScenery(object, group, mask);
+}
+
+void PhysicsWorld::RemoveScenery(btCollisionObject& object) {
+  machinery->dynamics.RemoveScenery(object);
+}
 
 void PhysicsWorld::PhysicsStep() {
   constexpr float seconds = Time::kPhysicsStepSeconds;

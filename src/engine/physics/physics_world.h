@@ -67,6 +67,8 @@ class PhysicsWorld : public System {
  private:
   struct Machinery;
 
+  void AddScenery(btCollisionObject& object, int group, int mask);
+  void RemoveScenery(btCollisionObject& object);
   void Queue(ColliderProxy& collider);
   void SyncCollider(ColliderProxy& collider);
   void Detach(ColliderProxy& collider);
