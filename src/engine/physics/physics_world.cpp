@@ -260,8 +260,14 @@ void PhysicsWorld::RideGround(BodyProxy& proxy, float seconds) {
   // Only a few colliders are ground, so the ray looks at them alone.
   std::optional<RayHit> ground;
   const int layer = owner.Owner().Layer();
+  // The ray is straight down, so a ground whose box it misses is left out at once.
+  const btDbvtVolume ray = btDbvtVolume::FromMM(origin - btVector3(0, kRideReach, 0),
+                                                origin + btVector3(0, kRideProbe, 0));
   for (ColliderProxy* collider : this->ground) {
-    if (!LayersMeet(layer, collider->collider.Owner().Layer())) continue;
+    if (!Intersect(collider->box, ray) ||
+        !LayersMeet(layer, collider->collider.Owner().Layer())) {
+      continue;
+    }
     const float reach = ground ? ground->distance : kRideProbe + kRideReach;
     if (auto hit = RayEnters(*collider, origin + btVector3(0, kRideProbe, 0), {0, -1, 0}, reach)) {
       ground = hit;
