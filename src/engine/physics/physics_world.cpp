@@ -16,6 +16,7 @@ namespace {
 constexpr float kLongestMove = 0.6f;  // m per substep; keeps fast bodies out of thin walls
 constexpr int kMostSubsteps = 4;
 constexpr float kFastestSpin = 12;  // rad/s
+constexpr float kLeafLead = 1;      // of half a body's box
 
 // Riding the ground; see `RigidBody::ridesGround`.
 constexpr float kRideProbe = 1;          // m above the body's origin that its ground ray starts
@@ -180,6 +181,9 @@ struct PhysicsWorld::Machinery {
 PhysicsWorld::PhysicsWorld() : machinery(std::make_unique<Machinery>(*this)) {
   Dynamics().setGravity({0, 0, 0});
   Dynamics().setForceUpdateAllAabbs(false);
+  // A moving body's leaf in the broadphase reaches half its size ahead, so that it is filed again,
+  // and compared with the scenery, every few steps rather than every one.
+  machinery->broadphase.m_prediction = kLeafLead;
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
