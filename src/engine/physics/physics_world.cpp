@@ -17,6 +17,7 @@ constexpr float kLongestMove = 0.6f;  // m per substep; keeps fast bodies out of
 constexpr int kMostSubsteps = 4;
 constexpr float kFastestSpin = 12;  // rad/s
 constexpr float kLeafLead = 1;      // of half a body's box
+constexpr int kLeavesToRebalance = 1500;
 
 // Riding the ground; see `RigidBody::ridesGround`.
 constexpr float kRideProbe = 1;          // m above the body's origin that its ground ray starts
@@ -184,6 +185,9 @@ PhysicsWorld::PhysicsWorld() : machinery(std::make_unique<Machinery>(*this)) {
   // A moving body's leaf in the broadphase reaches half its size ahead, so that it is filed again,
   // and compared with the scenery, every few steps rather than every one.
   machinery->broadphase.m_prediction = kLeafLead;
+  // Bullet tidies a share of the resting leaves' tree every step, and the scenery makes that share
+  // large; the tree is rebuilt whole once much scenery has come or gone, so a leaf a step will do.
+  machinery->broadphase.m_fupdates = 0;
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -216,6 +220,7 @@ void PhysicsWorld::PhysicsStep() {
     contactTracker.Simulate(Dynamics(), seconds / static_cast<float>(substeps));
   }
   NoteHits();
+  BalanceBroadphase();
   for (BodyProxy* body : bodies) {
     if (body->owner.IsKinematic() || !body->body.isActive()) continue;
     UndoTunnelling(*body);
@@ -227,6 +232,13 @@ void PhysicsWorld::PhysicsStep() {
   Sync();
   overlapsStale = false;
   ReportTriggers();
+}
+
+void PhysicsWorld::BalanceBroadphase() {
+  const int leaves = machinery->broadphase.m_sets[1].m_leaves;
+  if (std::abs(leaves - balancedLeaves) < kLeavesToRebalance) return;
+  machinery->broadphase.optimize();
+  balancedLeaves = leaves;
 }
 
 void PhysicsWorld::AfterPhysics() {
@@ -268,8 +280,7 @@ void PhysicsWorld::RideGround(BodyProxy& proxy, float seconds) {
   const btDbvtVolume ray = btDbvtVolume::FromMM(origin - btVector3(0, kRideReach, 0),
                                                 origin + btVector3(0, kRideProbe, 0));
   for (ColliderProxy* collider : this->ground) {
-    if (!Intersect(collider->box, ray) ||
-        !LayersMeet(layer, collider->collider.Owner().Layer())) {
+    if (!Intersect(collider->box, ray) || !LayersMeet(layer, collider->collider.Owner().Layer())) {
       continue;
     }
     const float reach = ground ? ground->distance : kRideProbe + kRideReach;
