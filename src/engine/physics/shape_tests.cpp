@@ -86,6 +86,21 @@ std::optional<bool> BallByFaces(const btConvexShape& hull, const btTransform& po
   return {};
 }
 
+/// Whether a box or ball holds the whole of `box`, which then touches it: a vehicle in a district's
+/// trigger, say, is settled without looking at its shape.
+bool Holds(const btConvexShape& shape, const btTransform& pose, const OwnBox& box) {
+  if (IsBall(shape)) {
+    const btVector3 centre = box.pose.invXform(pose.getOrigin());
+    return (centre.absolute() + box.half).length() <= shape.getMargin();
+  }
+  if (!IsBox(shape)) return false;
+  const btTransform within = pose.inverseTimes(box.pose);
+  const btVector3 reach = within.getOrigin().absolute() + within.getBasis().absolute() * box.half;
+  const btVector3 room =
+      static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin() - reach;
+  return room.x() >= 0 && room.y() >= 0 && room.z() >= 0;
+}
+
 bool ConvexShapesTouch(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
                        const btTransform& poseB) {
   // The boxes round the shapes settle nearly every pair, far quicker than the general test.
@@ -94,6 +109,7 @@ bool ConvexShapesTouch(const btConvexShape& a, const btTransform& poseA, const b
   }
   if (IsBall(a)) return ConvexShapesTouch(b, poseB, a, poseA);
   const OwnBox boxA(a, poseA);
+  if (Holds(b, poseB, boxA)) return true;
   if (IsBall(b)) {
     const bool reaches = boxA.DistanceTo(poseB.getOrigin()) <= b.getMargin();
     if (!reaches || IsBox(a)) return reaches;
