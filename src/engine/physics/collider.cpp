@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/physics/physics_world.h"
+#include "engine/physics/shape_tests.h"
 #include "engine/scene/game_object.h"
 
 namespace coachline {
@@ -136,9 +137,13 @@ ColliderShape CapsuleCollider::BuildShape(Vec3 scale) const {
 ColliderShape ConvexCollider::BuildShape(Vec3 scale) const {
   auto hull = std::make_unique<btConvexHullShape>();
   hull->setMargin(kHullMargin);
-  for (Vec3 point : points) hull->addPoint(ToBullet(point * scale), false);
+  std::vector<btVector3> corners;
+  for (Vec3 point : points) corners.push_back(ToBullet(point * scale));
+  for (const btVector3& corner : corners) hull->addPoint(corner, false);
   hull->recalcLocalAabb();
-  return ShapeOf(std::move(hull));
+  ColliderShape shape = ShapeOf(std::move(hull));
+  AddFaces(shape, corners);
+  return shape;
 }
 
 MeshCollider::MeshCollider(std::vector<Vec3> positions, std::vector<std::uint32_t> indices)

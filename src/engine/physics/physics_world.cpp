@@ -16,6 +16,8 @@ namespace {
 constexpr float kLongestMove = 0.6f;  // m per substep; keeps fast bodies out of thin walls
 constexpr int kMostSubsteps = 4;
 constexpr float kFastestSpin = 12;  // rad/s
+constexpr float kLeafLead = 1;      // of half a body's box
+constexpr int kLeavesToRebalance = 1500;
 
 // Riding the ground; see `RigidBody::ridesGround`.
 constexpr float kRideProbe = 1;          // m above the body's origin that its ground ray starts
@@ -132,11 +134,28 @@ void UndoTunnelling(BodyProxy& proxy) {
   proxy.body.translate(-move);
   proxy.body.setLinearVelocity(velocity - normal * velocity.dot(normal));
 }
-/// Thousands of static colliders share the world with a few dozen bodies, and Bullet would look
-/// through all of them each step for the kinematic ones.
+/// Thousands of static colliders share the world with a few dozen bodies. Bullet walks its list of
+/// objects several times a step (bounds, islands, kinematic states), so the scenery stays out of
+/// that list and joins the broadphase alone: it never moves by itself, sleeps, and belongs to no
+/// island, so those passes had nothing to do with it.
 class SceneryAwareDynamics : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void AddScenery(btCollisionObject& object, int group, int mask) {
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    object.setBroadphaseHandle(
+        getBroadphase()->createProxy(low, high, object.getCollisionShape()->getShapeType(), &object,
+                                     group, mask, getDispatcher()));
+  }
+
+  void RemoveScenery(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, getDispatcher());
+    getBroadphase()->destroyProxy(proxy, getDispatcher());
+    object.setBroadphaseHandle(nullptr);
+  }
 
  protected:
   void saveKinematicState(btScalar seconds) override {
@@ -163,11 +182,25 @@ struct PhysicsWorld::Machinery {
 PhysicsWorld::PhysicsWorld() : machinery(std::make_unique<Machinery>(*this)) {
   Dynamics().setGravity({0, 0, 0});
   Dynamics().setForceUpdateAllAabbs(false);
+  // A moving body's leaf in the broadphase reaches half its size ahead, so that it is filed again,
+  // and compared with the scenery, every few steps rather than every one.
+  machinery->broadphase.m_prediction = kLeafLead;
+  // Bullet tidies a share of the resting leaves' tree every step, and the scenery makes that share
+  // large; the tree is rebuilt whole once much scenery has come or gone, so a leaf a step will do.
+  machinery->broadphase.m_fupdates = 0;
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
 
 btDiscreteDynamicsWorld& PhysicsWorld::Dynamics() { return machinery->dynamics; }
+
+void PhysicsWorld::AddScenery(btCollisionObject& object, int group, int mask) {
+  machinery->dynamics.AddScenery(object, group, mask);
+}
+
+void PhysicsWorld::RemoveScenery(btCollisionObject& object) {
+  machinery->dynamics.RemoveScenery(object);
+}
 
 void PhysicsWorld::PhysicsStep() {
   constexpr float seconds = Time::kPhysicsStepSeconds;
@@ -187,6 +220,7 @@ void PhysicsWorld::PhysicsStep() {
     contactTracker.Simulate(Dynamics(), seconds / static_cast<float>(substeps));
   }
   NoteHits();
+  BalanceBroadphase();
   for (BodyProxy* body : bodies) {
     if (body->owner.IsKinematic() || !body->body.isActive()) continue;
     UndoTunnelling(*body);
@@ -198,6 +232,13 @@ void PhysicsWorld::PhysicsStep() {
   Sync();
   overlapsStale = false;
   ReportTriggers();
+}
+
+void PhysicsWorld::BalanceBroadphase() {
+  const int leaves = machinery->broadphase.m_sets[1].m_leaves;
+  if (std::abs(leaves - balancedLeaves) < kLeavesToRebalance) return;
+  machinery->broadphase.optimize();
+  balancedLeaves = leaves;
 }
 
 void PhysicsWorld::AfterPhysics() {
@@ -235,8 +276,13 @@ void PhysicsWorld::RideGround(BodyProxy& proxy, float seconds) {
   // Only a few colliders are ground, so the ray looks at them alone.
   std::optional<RayHit> ground;
   const int layer = owner.Owner().Layer();
+  // The ray is straight down, so a ground whose box it misses is left out at once.
+  const btDbvtVolume ray = btDbvtVolume::FromMM(origin - btVector3(0, kRideReach, 0),
+                                                origin + btVector3(0, kRideProbe, 0));
   for (ColliderProxy* collider : this->ground) {
-    if (!LayersMeet(layer, collider->collider.Owner().Layer())) continue;
+    if (!Intersect(collider->box, ray) || !LayersMeet(layer, collider->collider.Owner().Layer())) {
+      continue;
+    }
     const float reach = ground ? ground->distance : kRideProbe + kRideReach;
     if (auto hit = RayEnters(*collider, origin + btVector3(0, kRideProbe, 0), {0, -1, 0}, reach)) {
       ground = hit;

@@ -67,6 +67,8 @@ class PhysicsWorld : public System {
  private:
   struct Machinery;
 
+  void AddScenery(btCollisionObject& object, int group, int mask);
+  void RemoveScenery(btCollisionObject& object);
   void Queue(ColliderProxy& collider);
   void SyncCollider(ColliderProxy& collider);
   void Detach(ColliderProxy& collider);
@@ -86,6 +88,8 @@ class PhysicsWorld : public System {
   /// Notes which riding bodies touched something in the last step.
   void NoteHits();
   void ReportTriggers();
+  /// Rebuilds the broadphase's tree of resting leaves once many have come or gone.
+  void BalanceBroadphase();
 
   std::unique_ptr<Machinery> machinery;
   ContactTracker contactTracker;
@@ -100,6 +104,7 @@ class PhysicsWorld : public System {
   std::array<int, 32> sceneryOnLayer{};
   std::uint64_t nextId = 1;
   int leavesSinceBalancing = 0;
+  int balancedLeaves = 0;  // in the broadphase's resting tree, when it was last rebuilt
   bool bodiesChanged = false;
   bool overlapsStale = false;
   bool sceneryRemoved = false;

@@ -26,6 +26,10 @@ struct ColliderShape {
   std::unique_ptr<btStridingMeshInterface> triangles;
   std::unique_ptr<btCollisionShape> geometry;
   Vec3 offset{0};  // of the geometry's origin from the collider's centre
+  // A hull's faces as planes in its own axes, the normal outwards and `w` the offset: inside is
+  // where the normal's dot product is at most `w` for all of them.
+  std::vector<btVector4> faces;
+  float faceSlack = 0;  // m that a corner of the hull may stand in front of a face
 };
 
 /// A collider that is switched on.

@@ -46,6 +46,61 @@ btVector3 SomePointOf(const btConvexShape& shape, const btTransform& pose) {
   return pose(shape.localGetSupportingVertexWithoutMargin({0, 1, 0}));
 }
 
+/// Whether a corner of `shape` lies in `ball` or in the core of `box`: either proves a touch
+/// without the general test. A vehicle standing in a trigger is settled at its first corner.
+bool CornerWithin(const btConvexShape& shape, const btTransform& pose, const btConvexShape& other,
+                  const btTransform& otherPose) {
+  if (!shape.isPolyhedral() || !(IsBox(other) || IsBall(other))) return false;
+  const auto& corners = static_cast<const btPolyhedralConvexShape&>(shape);
+  const btTransform within = otherPose.inverseTimes(pose);
+  const btVector3 half = IsBox(other)
+                             ? static_cast<const btBoxShape&>(other).getHalfExtentsWithoutMargin()
+                             : btVector3(0, 0, 0);
+  const float reach = IsBall(other) ? other.getMargin() : 0;
+  for (int i = 0; i < corners.getNumVertices(); ++i) {
+    btVector3 corner;
+    corners.getVertex(i, corner);
+    corner = within(corner);
+    const btVector3 out = corner.absolute() - half;
+    if (IsBall(other) ? corner.length2() <= reach * reach
+                      : out.x() <= 0 && out.y() <= 0 && out.z() <= 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Settles a ball against a hull by the hull's faces where the ball's centre is inside the hull or
+/// clear of a face by more than the two margins; otherwise, or without faces, nothing.
+std::optional<bool> BallByFaces(const btConvexShape& hull, const btTransform& pose,
+                                const btConvexShape& ball, const btTransform& ballPose) {
+  const auto* proxy = static_cast<const ColliderProxy*>(hull.getUserPointer());
+  if (!proxy || proxy->shape.faces.empty()) return {};
+  const btVector3 centre = pose.invXform(ballPose.getOrigin());
+  float outside = -BT_LARGE_FLOAT;
+  for (const btVector4& face : proxy->shape.faces) {
+    outside = std::max(outside, face.dot(centre) - face.w());
+  }
+  if (outside <= 0) return true;
+  if (outside > ball.getMargin() + hull.getMargin() + proxy->shape.faceSlack) return false;
+  return {};
+}
+
+/// Whether a box or ball holds the whole of `box`, which then touches it: a vehicle in a district's
+/// trigger, say, is settled without looking at its shape.
+bool Holds(const btConvexShape& shape, const btTransform& pose, const OwnBox& box) {
+  if (IsBall(shape)) {
+    const btVector3 centre = box.pose.invXform(pose.getOrigin());
+    return (centre.absolute() + box.half).length() <= shape.getMargin();
+  }
+  if (!IsBox(shape)) return false;
+  const btTransform within = pose.inverseTimes(box.pose);
+  const btVector3 reach = within.getOrigin().absolute() + within.getBasis().absolute() * box.half;
+  const btVector3 room =
+      static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin() - reach;
+  return room.x() >= 0 && room.y() >= 0 && room.z() >= 0;
+}
+
 bool ConvexShapesTouch(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
                        const btTransform& poseB) {
   // The boxes round the shapes settle nearly every pair, far quicker than the general test.
@@ -54,15 +109,18 @@ bool ConvexShapesTouch(const btConvexShape& a, const btTransform& poseA, const b
   }
   if (IsBall(a)) return ConvexShapesTouch(b, poseB, a, poseA);
   const OwnBox boxA(a, poseA);
+  if (Holds(b, poseB, boxA)) return true;
   if (IsBall(b)) {
     const bool reaches = boxA.DistanceTo(poseB.getOrigin()) <= b.getMargin();
     if (!reaches || IsBox(a)) return reaches;
+    if (const auto settled = BallByFaces(a, poseA, b, poseB)) return *settled;
   } else if (const OwnBox boxB(b, poseB); boxA.Faces(boxB) || boxB.Faces(boxA)) {
     return false;
   } else if ((IsBox(a) && boxA.DistanceTo(SomePointOf(b, poseB)) == 0) ||
              (IsBox(b) && boxB.DistanceTo(SomePointOf(a, poseA)) == 0)) {
     return true;
   }
+  if (CornerWithin(a, poseA, b, poseB) || CornerWithin(b, poseB, a, poseA)) return true;
   // The distance is measured between the shapes' cores, which their margins pad out.
   btGjkEpaSolver2::sResults result;
   return !btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, {1, 0, 0}, result) ||
@@ -119,6 +177,47 @@ std::optional<RayHit> RayEntersBox(ColliderProxy& collider, const btVector3& ori
 }
 
 }  // namespace
+
+void AddFaces(ColliderShape& shape, const std::vector<btVector3>& points) {
+  btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  btVector3 high = -low;
+  for (const btVector3& point : points) {
+    low.setMin(point);
+    high.setMax(point);
+  }
+  const float size = std::max((high - low).length(), 1.0f);
+  const float slack = size * 1e-4f;
+  std::vector<btVector4>& faces = shape.faces;
+  // Each face has three corners that no other corner stands in front of; the hulls are small.
+  const auto add = [&](const btVector3& normal, float offset) {
+    const bool known = std::ranges::any_of(faces, [&](const btVector4& face) {
+      return face.dot(normal) > 1 - 1e-6f && std::abs(face.w() - offset) < slack;
+    });
+    if (!known) faces.emplace_back(normal.x(), normal.y(), normal.z(), offset);
+  };
+  const std::size_t count = points.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t j = i + 1; j < count; ++j) {
+      for (std::size_t k = j + 1; k < count; ++k) {
+        btVector3 normal = (points[j] - points[i]).cross(points[k] - points[i]);
+        if (normal.length() < slack * slack) continue;
+        normal.normalize();
+        const float offset = normal.dot(points[i]);
+        bool front = false;
+        bool back = false;
+        for (const btVector3& point : points) {
+          const float height = normal.dot(point) - offset;
+          front = front || height > slack;
+          back = back || height < -slack;
+        }
+        if (front && back) continue;
+        if (!front) add(normal, offset);
+        if (!back) add(-normal, -offset);
+      }
+    }
+  }
+  shape.faceSlack = slack;
+}
 
 bool ShapesTouch(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
                  const btTransform& poseB) {

@@ -3,6 +3,7 @@
 // Exact geometry tests behind rays, overlaps and triggers. Private to this folder.
 
 #include <optional>
+#include <vector>
 
 #include "engine/physics/physics.h"
 #include "engine/physics/proxies.h"
@@ -20,6 +21,9 @@ void ForEachNear(const btDbvtNode* node, const btDbvtVolume& box, Visit&& visit)
     visit(*static_cast<ColliderProxy*>(node->data));
   }
 }
+
+/// Gives a hull's shape the faces of the hull of `points`.
+void AddFaces(ColliderShape& shape, const std::vector<btVector3>& points);
 
 /// Whether two shapes touch. Two triangle surfaces never do.
 bool ShapesTouch(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,

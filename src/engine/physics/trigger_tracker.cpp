@@ -66,7 +66,14 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
     }
   }
 
-  // Only bodies look for triggers, so thousands of static ones cost nothing while alone.
+  // Only bodies look for triggers, so thousands of static ones cost nothing while alone. Those
+  // that bodies carry are looked for only by colliders on a layer that meets one of theirs.
+  std::uint32_t carriedLayers = 0;
+  for (const BodyProxy* body : world.bodies) {
+    for (const ColliderProxy* collider : body->colliders) {
+      if (collider->collider.IsTrigger()) carriedLayers |= 1u << collider->collider.Owner().Layer();
+    }
+  }
   std::vector<Key> entered;
   for (const BodyProxy* body : world.bodies) {
     const bool bodyUnsettled = retestAll || body->unsettled;
@@ -87,6 +94,7 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
       for (ColliderProxy* trigger : StaticTriggersNear(*visitor, world)) {
         if (bodyUnsettled || trigger->unsettled) test(*trigger);
       }
+      if ((carriedLayers & ~world.ignoredLayers[layer]) == 0) continue;
       ForEachNear(world.carriedTriggers.m_root, visitor->box, [&](ColliderProxy& trigger) {
         if (bodyUnsettled || Unsettled(trigger)) test(trigger);
       });

@@ -195,13 +195,13 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
     Dynamics().updateSingleAabb(&proxy.object);
   } else {
     proxy.object.setActivationState(ISLAND_SLEEPING);
-    Dynamics().addCollisionObject(&proxy.object, kSceneryGroup, kSceneryMask);
+    AddScenery(proxy.object, kSceneryGroup, kSceneryMask);
   }
 }
 
 void PhysicsWorld::Detach(ColliderProxy& collider) {
   if (collider.object.getBroadphaseHandle()) {
-    Dynamics().removeCollisionObject(&collider.object);
+    RemoveScenery(collider.object);
     sceneryRemoved = true;
   }
   if (BodyProxy* body = std::exchange(collider.body, nullptr)) {

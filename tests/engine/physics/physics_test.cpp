@@ -173,6 +173,34 @@ TEST_F(PhysicsTest, QueriesFilterByLayerAndSkipWhatTheyStartIn) {
   EXPECT_FLOAT_EQ(physics::Raycast(kZero, kForward, 50, MaskOf(6))->distance, 29.5f);
 }
 
+// Balls are settled against a hull by its faces where that is sure, and by the general test
+// beyond a corner, where every face is near but the hull is not.
+TEST_F(PhysicsTest, ABallMeetsAHullWithinItsMargin) {
+  GameObject& pyramid = GameObject::Create("pyramid");
+  pyramid.SetLocalScale(Vec3(2, 1, 2));
+  pyramid.Add<ConvexCollider>(std::vector<Vec3>{
+      {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, {0, 2, 0}});
+  // The ball's 5 cm and the hull's margin of 1 cm reach 6 cm.
+  const struct {
+    Vec3 centre;
+    float radius;
+    bool touches;
+  } cases[] = {
+      {{0, 0.5f, 0}, 0.05f, true},
+      {{0.2f, 1.5f, 0.1f}, 0, true},
+      {{0, -0.055f, 0}, 0.05f, true},
+      {{0, -0.07f, 0}, 0.05f, false},
+      {{1.04f, -0.04f, 1.04f}, 0.05f, false},
+      {{1.02f, -0.02f, 1.02f}, 0.05f, true},
+      {{0, 2.3f, 0}, 0.05f, false},
+      {{0, 40, 0}, 50, true},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(physics::OverlapSphere(test.centre, test.radius).size(), test.touches ? 1u : 0u)
+        << test.centre.x << " " << test.centre.y << " " << test.centre.z;
+  }
+}
+
 TEST_F(PhysicsTest, TerrainMatchesItsSamples) {
   GameObject& land = GameObject::Create("land");
   land.SetPosition({100, 1, 100});
