@@ -24,7 +24,12 @@ vec4 smoothed() {
   float luma = dot(centre.rgb + far.rgb, kLuma) * 0.5;
   vec2 along = vec2(-dFdy(luma), dFdx(luma));
   float contrast = max(abs(along.x), abs(along.y));
-  along *= pixel * (saturate(contrast * 14.0 - 0.3) * 0.9 / (contrast + 1e-4));
+  float weight = saturate(contrast * 14.0 - 0.3) * 0.9;
+#ifdef EDGES_ONLY
+  // The picture is already in place, and a flat pixel would come out as it is.
+  if (weight <= 0.0) discard;
+#endif
+  along *= pixel * (weight / (contrast + 1e-4));
   return centre * 0.3 + (at(uv + along) + at(uv - along)) * 0.35;
 }
 #endif

@@ -7,6 +7,7 @@ using Reading = GpuResources::Reading;
 
 constexpr int kSamples = 4;
 constexpr int kIdleFramesKept = 300;
+constexpr const char* kSmoothEdges = "#define SMOOTH_EDGES\n";
 
 }  // namespace
 
@@ -46,7 +47,7 @@ Destination EffectsPass::Begin(const Camera& camera, Destination destination, bo
   multisampled = smoothEdges && !gpu.Software();
   const bool graded = effects.saturation != 1 || effects.contrast != 1 || effects.vignette > 0 ||
                       effects.tint != kWhite;
-  if (smoothEdges && !multisampled && effects.blur < 1) defines += "#define SMOOTH_EDGES\n";
+  if (smoothEdges && !multisampled && effects.blur < 1) defines += kSmoothEdges;
   if (effects.blur > 0) defines += "#define BLUR\n";
   if (effects.motionBlur > 0) defines += "#define MOTION_BLUR\n";
   if (effects.ambientOcclusion > 0 && !camera.orthographic) defines += "#define OCCLUSION\n";
@@ -102,7 +103,15 @@ void EffectsPass::End(const Camera& camera, Destination destination) {
   if (occluded) gpu.Bind(kThirdUnit, Occlusion(picture, camera).color, Reading::Flat);
 
   destination.Bind();
-  const Program& program = Use("effects.frag", defines);
+  // Smoothing alone changes only the pixels on an edge: the others are copied, which costs far
+  // less than shading them, and the pass leaves them be.
+  const bool edgesOnly = defines == kSmoothEdges;
+  if (edgesOnly) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  const Program& program =
+      Use("effects.frag", edgesOnly ? defines + "#define EDGES_ONLY\n" : defines);
   glUniform2f(program.Uniform("pixel"), 1.0f / size.x, 1.0f / size.y);
   glUniform3f(program.Uniform("amounts"), effects.blur, effects.motionBlur,
               effects.ambientOcclusion);
