@@ -18,6 +18,7 @@
 #include "garage/garage_notices.h"
 #include "garage/garage_settings.h"
 #include "garage/garage_start_up.h"
+#include "garage/garage_tutorial.h"
 #include "garage/garage_view.h"
 #include "garage/mission_list.h"
 #include "garage/missions_map.h"
@@ -296,6 +297,31 @@ TEST_F(GarageTest, TheHomePagesSnapAndLightTheirDot) {
   EXPECT_EQ(snapAt(-70), 1);
   EXPECT_EQ(snapAt(20), pages - 1);
   EXPECT_EQ(snapAt(-width * static_cast<float>(pages)), pages - 1);
+}
+
+// The home dock's hint lies over the home screen and under every page that opens over it.
+TEST_F(GarageTest, TheHomeHintLiesUnderThePagesOverTheHome) {
+  keys::CompletedTutorialGarage.Set(0);
+  GarageTutorial& tutorial = Garage<GarageTutorial>();
+  const GameObject& hint = *tutorial._tutorials.tutGarage;
+  // Where in the drawing order, back to front, the first widget within `object` comes.
+  const auto order = [](const GameObject& object) {
+    const std::vector<ShownWidget> shown = GetSystem<UiSystem>().Shown();
+    const auto found = std::ranges::find_if(
+        shown, [&](const ShownWidget& each) { return each.widget->Owner().IsWithin(object); });
+    return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+  };
+  for (const char* page : {"driverParent", "companyParent"}) {
+    tutorial.TutGarageOpen();
+    RunFor(1);
+    ASSERT_GT(order(hint), order(*FindObject("HomeGarageBtn"))) << "over its dock";
+    Press(page == std::string_view("driverParent") ? "ShowDriverPanel" : "ShowCompanyPanel");
+    RunFor(1);
+    EXPECT_TRUE(hint.Active());
+    EXPECT_LT(order(hint), order(*FindObject(page))) << page;
+    Back();
+    RunFor(1);
+  }
 }
 
 }  // namespace

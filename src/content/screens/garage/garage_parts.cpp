@@ -35,7 +35,9 @@ Built<Panel> AddHint(const Ui& ui, std::string name, std::string text, Vec2 tip,
                      float width) {
   const Vec2 kBubble{width, 66};
   constexpr float kArrow = 44;
-  constexpr int kOverItsScreen = 20;
+  // Over everything of its own screen, but under any page that is opened over that screen: the
+  // home dock's hint must not sit on the drivers' or the company's page.
+  constexpr int kOverItsScreen = kPageLayer - 1;
   auto hint = ui.Screen(std::move(name)).At(tip).Layer(kOverItsScreen);
   auto bubble = hint.Box("bubble", kBubble, theme::kText, theme::kControlRadius)
                     .At(-direction * (kBubble * 0.5f + kArrow + 4.0f));

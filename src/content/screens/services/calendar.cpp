@@ -36,7 +36,7 @@ void BuildDailyRewards(const Ui& ui, MainGarageManager& garage) {
   calendar.rewards = {1000, 2000, 3500, 5000, 7500, 10000, 20};
   const DialogUi panel = ui.Dialog("dailyRewardsParent", "DAILY REWARDS", "redeem", 920);
   garage.Topic<GarageRewards>().dailyRewardsParent = panel;
-  panel.Message("Come back every day. The seventh brings diamonds and a bus.");
+  panel.Message("Come back every day. The seventh brings diamonds.");
   const auto row = panel.Row(theme::kGapSmall);
   for (int day = 0; day < DailyRewards::kDays; ++day) AddDay(row, calendar, day);
   panel.Secondary("DailyRewardsOkBtn", "CLOSE", [&calendar] { calendar.DailyRewardsOkBtn(); });
