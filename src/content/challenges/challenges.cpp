@@ -170,11 +170,9 @@ void BuildOnlineCourse(GameObject& course, const std::string& type, int level,
   CheckPointKeeper& keeper = *course.Get<CheckPointKeeper>();
   keeper.SpawnOnline = course.AddChild("SpawnOnline");
   // The back row stands clear of the front row's chase cameras, which hang up to about 22 m
-  // behind their buses, and is staggered, so that its two buses are not side by side when one
-  // of them pulls out round a slow starter.
-  constexpr float kRowGap = 30, kStagger = 12;
-  for (const Vec2& slot :
-       {Vec2(0, 0), Vec2(-4, 0), Vec2(0, -kRowGap), Vec2(-4, -kRowGap - kStagger)}) {
+  // behind their buses.
+  constexpr float kRowGap = 30;
+  for (const Vec2& slot : {Vec2(0, 0), Vec2(-4, 0), Vec2(0, -kRowGap), Vec2(-4, -kRowGap)}) {
     AddPoint(*keeper.SpawnOnline, "Slot", road.front().Moved(slot.x, slot.y));
   }
   keeper._path = course.AddChild("Path").Add<SplinePath>();
