@@ -59,12 +59,6 @@ bool TriggerTracker::Unsettled(const ColliderProxy& collider) const {
 void TriggerTracker::Report(const PhysicsWorld& world) {
   ++round;
   retestAll = std::exchange(ignoredLayers, world.ignoredLayers) != world.ignoredLayers;
-  for (auto& [key, visit] : visits) {
-    if (BothStillShown(key, visit) && !Unsettled(*visit.trigger->Proxy()) &&
-        !Unsettled(*visit.visitor->Proxy())) {
-      visit.lastSeen = round;
-    }
-  }
 
   // Only bodies look for triggers, so thousands of static ones cost nothing while alone. Those
   // that bodies carry are looked for only by colliders on a layer that meets one of theirs.
@@ -101,12 +95,22 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
     }
   }
 
-  // Listeners may hide things, so each pair is checked again just before it is reported.
+  // A pair that was not tested touches as it did, if neither side has changed. The rest have
+  // parted; listeners may hide things, so each is checked again just before it is reported.
+  std::vector<std::pair<Key, Visit>> left;
   for (auto next = visits.begin(); next != visits.end();) {
     const auto current = next++;
-    if (current->second.lastSeen == round) continue;
-    const auto [key, visit] = *current;
+    auto& [key, visit] = *current;
+    if (visit.lastSeen == round) continue;
+    if (BothStillShown(key, visit) && !Unsettled(*visit.trigger->Proxy()) &&
+        !Unsettled(*visit.visitor->Proxy())) {
+      visit.lastSeen = round;
+      continue;
+    }
+    left.emplace_back(*current);
     visits.erase(current);
+  }
+  for (const auto& [key, visit] : left) {
     if (BothStillShown(key, visit)) {
       TellBoth(*visit.trigger, *visit.visitor, &ContactListener::OnTriggerExit);
     }
