@@ -16,7 +16,7 @@ constexpr float kSearchMargin = 4;  // m
 /// collider ignores are left out of the list.
 const std::vector<ColliderProxy*>& StaticTriggersNear(ColliderProxy& visitor,
                                                       const PhysicsWorld& world) {
-  const int layer = visitor.collider.Owner().Layer();
+  const int layer = visitor.layer;
   if (visitor.searchedLayer != layer || !visitor.searched.Contain(visitor.box) ||
       world.TriggersChangedIn(visitor.searched, visitor.searchedAt)) {
     visitor.searchedAt = world.triggerChanges;
@@ -25,7 +25,7 @@ const std::vector<ColliderProxy*>& StaticTriggersNear(ColliderProxy& visitor,
     visitor.searched.Expand({kSearchMargin, kSearchMargin, kSearchMargin});
     visitor.nearTriggers.clear();
     ForEachNear(world.triggers.m_root, visitor.searched, [&](ColliderProxy& trigger) {
-      if (world.LayersMeet(layer, trigger.collider.Owner().Layer())) {
+      if (world.LayersMeet(layer, trigger.layer)) {
         visitor.nearTriggers.push_back(&trigger);
       }
     });
@@ -65,17 +65,17 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
   std::uint32_t carriedLayers = 0;
   for (const BodyProxy* body : world.bodies) {
     for (const ColliderProxy* collider : body->colliders) {
-      if (collider->collider.IsTrigger()) carriedLayers |= 1u << collider->collider.Owner().Layer();
+      if (collider->collider.IsTrigger()) carriedLayers |= 1u << collider->layer;
     }
   }
   std::vector<Key> entered;
   for (const BodyProxy* body : world.bodies) {
     const bool bodyUnsettled = retestAll || body->unsettled;
     for (ColliderProxy* visitor : body->colliders) {
-      const int layer = visitor->collider.Owner().Layer();
+      const int layer = visitor->layer;
       const auto test = [&](ColliderProxy& trigger) {
         if (!Intersect(trigger.box, visitor->box) || trigger.body == body ||
-            !world.LayersMeet(layer, trigger.collider.Owner().Layer()) ||
+            !world.LayersMeet(layer, trigger.layer) ||
             !ShapesTouch(visitor->Geometry(), visitor->Pose(), trigger.Geometry(),
                          trigger.Pose())) {
           return;
