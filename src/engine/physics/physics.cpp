@@ -21,7 +21,7 @@ PhysicsWorld& SyncedWorld() {
 }
 
 bool OnLayers(const ColliderProxy& proxy, std::uint32_t mask) {
-  return (mask >> proxy.collider.Owner().Layer() & 1) != 0;
+  return (mask >> proxy.layer & 1) != 0;
 }
 
 /// Walks query trees for the nearest collider that a ray enters.
@@ -102,7 +102,7 @@ std::optional<RayHit> RaycastSolid(const RigidBody& body, Vec3 origin, Vec3 dire
   RayWalk ray(origin, direction, maxDistance);
   ray.Walk(world.solids.m_root, [&](const ColliderProxy& collider) {
     return (!collider.body || collider.body != body.Proxy()) &&
-           world.LayersMeet(layer, collider.collider.Owner().Layer());
+           world.LayersMeet(layer, collider.layer);
   });
   return ray.nearest;
 }

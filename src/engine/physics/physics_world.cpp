@@ -46,7 +46,7 @@ int LayerOf(const btCollisionObject& object) {
     if (compound->getNumChildShapes() == 0) return 0;
     shape = compound->getChildShape(0);
   }
-  return static_cast<const ColliderProxy*>(shape->getUserPointer())->collider.Owner().Layer();
+  return static_cast<const ColliderProxy*>(shape->getUserPointer())->layer;
 }
 
 /// Roads, terrain and other triangles of the scenery.
@@ -280,7 +280,7 @@ void PhysicsWorld::RideGround(BodyProxy& proxy, float seconds) {
   const btDbvtVolume ray = btDbvtVolume::FromMM(origin - btVector3(0, kRideReach, 0),
                                                 origin + btVector3(0, kRideProbe, 0));
   for (ColliderProxy* collider : this->ground) {
-    if (!Intersect(collider->box, ray) || !LayersMeet(layer, collider->collider.Owner().Layer())) {
+    if (!Intersect(collider->box, ray) || !LayersMeet(layer, collider->layer)) {
       continue;
     }
     const float reach = ground ? ground->distance : kRideProbe + kRideReach;

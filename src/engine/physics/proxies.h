@@ -41,6 +41,7 @@ struct ColliderProxy {
 
   Collider& collider;
   std::uint64_t id = 0;  // new each time the collider is shown
+  int layer = 0;         // its object's, kept at hand for the queries
   ColliderShape shape;
   Vec3 builtScale{0};
   btCollisionObject object;  // joins the dynamics world only as solid scenery

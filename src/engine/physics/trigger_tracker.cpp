@@ -16,7 +16,7 @@ constexpr float kSearchMargin = 4;  // m
 /// collider ignores are left out of the list.
 const std::vector<ColliderProxy*>& StaticTriggersNear(ColliderProxy& visitor,
                                                       const PhysicsWorld& world) {
-  const int layer = visitor.collider.Owner().Layer();
+  const int layer = visitor.layer;
   if (visitor.searchedLayer != layer || !visitor.searched.Contain(visitor.box) ||
       world.TriggersChangedIn(visitor.searched, visitor.searchedAt)) {
     visitor.searchedAt = world.triggerChanges;
@@ -25,7 +25,7 @@ const std::vector<ColliderProxy*>& StaticTriggersNear(ColliderProxy& visitor,
     visitor.searched.Expand({kSearchMargin, kSearchMargin, kSearchMargin});
     visitor.nearTriggers.clear();
     ForEachNear(world.triggers.m_root, visitor.searched, [&](ColliderProxy& trigger) {
-      if (world.LayersMeet(layer, trigger.collider.Owner().Layer())) {
+      if (world.LayersMeet(layer, trigger.layer)) {
         visitor.nearTriggers.push_back(&trigger);
       }
     });
@@ -59,29 +59,23 @@ bool TriggerTracker::Unsettled(const ColliderProxy& collider) const {
 void TriggerTracker::Report(const PhysicsWorld& world) {
   ++round;
   retestAll = std::exchange(ignoredLayers, world.ignoredLayers) != world.ignoredLayers;
-  for (auto& [key, visit] : visits) {
-    if (BothStillShown(key, visit) && !Unsettled(*visit.trigger->Proxy()) &&
-        !Unsettled(*visit.visitor->Proxy())) {
-      visit.lastSeen = round;
-    }
-  }
 
   // Only bodies look for triggers, so thousands of static ones cost nothing while alone. Those
   // that bodies carry are looked for only by colliders on a layer that meets one of theirs.
   std::uint32_t carriedLayers = 0;
   for (const BodyProxy* body : world.bodies) {
     for (const ColliderProxy* collider : body->colliders) {
-      if (collider->collider.IsTrigger()) carriedLayers |= 1u << collider->collider.Owner().Layer();
+      if (collider->collider.IsTrigger()) carriedLayers |= 1u << collider->layer;
     }
   }
   std::vector<Key> entered;
   for (const BodyProxy* body : world.bodies) {
     const bool bodyUnsettled = retestAll || body->unsettled;
     for (ColliderProxy* visitor : body->colliders) {
-      const int layer = visitor->collider.Owner().Layer();
+      const int layer = visitor->layer;
       const auto test = [&](ColliderProxy& trigger) {
         if (!Intersect(trigger.box, visitor->box) || trigger.body == body ||
-            !world.LayersMeet(layer, trigger.collider.Owner().Layer()) ||
+            !world.LayersMeet(layer, trigger.layer) ||
             !ShapesTouch(visitor->Geometry(), visitor->Pose(), trigger.Geometry(),
                          trigger.Pose())) {
           return;
@@ -101,12 +95,22 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
     }
   }
 
-  // Listeners may hide things, so each pair is checked again just before it is reported.
+  // A pair that was not tested touches as it did, if neither side has changed. The rest have
+  // parted; listeners may hide things, so each is checked again just before it is reported.
+  std::vector<std::pair<Key, Visit>> left;
   for (auto next = visits.begin(); next != visits.end();) {
     const auto current = next++;
-    if (current->second.lastSeen == round) continue;
-    const auto [key, visit] = *current;
+    auto& [key, visit] = *current;
+    if (visit.lastSeen == round) continue;
+    if (BothStillShown(key, visit) && !Unsettled(*visit.trigger->Proxy()) &&
+        !Unsettled(*visit.visitor->Proxy())) {
+      visit.lastSeen = round;
+      continue;
+    }
+    left.emplace_back(*current);
     visits.erase(current);
+  }
+  for (const auto& [key, visit] : left) {
     if (BothStillShown(key, visit)) {
       TellBoth(*visit.trigger, *visit.visitor, &ContactListener::OnTriggerExit);
     }

@@ -59,6 +59,7 @@ btVector3 MiddleOfSolids(const BodyProxy& body) {
 
 void PhysicsWorld::Add(ColliderProxy& collider) {
   collider.id = nextId++;
+  collider.layer = collider.collider.Owner().Layer();
   Unsettle(collider);
   Queue(collider);
 }
@@ -81,6 +82,7 @@ void PhysicsWorld::Unsettle(ColliderProxy& collider) {
 }
 
 void PhysicsWorld::LayerChanged(ColliderProxy& collider) {
+  collider.layer = collider.collider.Owner().Layer();
   Unsettle(collider);
   if (collider.tree == &triggers) {
     NoteTriggerChange(collider.leaf->volume);
