@@ -37,10 +37,12 @@ const Program& EffectsPass::Use(const char* file, const std::string& with) {
   return program;
 }
 
-Destination EffectsPass::Begin(const Camera& camera, Destination destination, bool smoothEdges) {
+Destination EffectsPass::Begin(const Camera& camera, Destination destination, bool smoothEdges,
+                               Plan& plan) {
   const CameraEffects& effects = camera.effects;
-  defines.clear();
-  multisampled = false;
+  std::string& defines = plan.defines;
+  bool& multisampled = plan.multisampled;
+  plan = {};
   if (camera.background == Camera::Background::Keep) return destination;
 
   // Multisampling is nearly free on a graphics card and several times the cost without one.
@@ -86,7 +88,9 @@ const Surface& EffectsPass::Occlusion(const Surface& picture, const Camera& came
   return result;
 }
 
-void EffectsPass::End(const Camera& camera, Destination destination) {
+void EffectsPass::End(const Camera& camera, Destination destination, const Plan& plan) {
+  const std::string& defines = plan.defines;
+  const bool multisampled = plan.multisampled;
   if (defines.empty() && !multisampled) return;
   const CameraEffects& effects = camera.effects;
   const glm::ivec2 size = destination.size;
