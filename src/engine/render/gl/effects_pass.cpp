@@ -97,6 +97,8 @@ void EffectsPass::End(const Camera& camera, Destination destination, const Plan&
   const bool occluded = effects.ambientOcclusion > 0 && !camera.orthographic;
   const Surface& picture = ScratchFor(kPicture, size);
   if (multisampled) {
+    // Other cameras may have been drawn since Begin.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, ScratchFor(kMultisampled, size).framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y,
                       GL_COLOR_BUFFER_BIT | (occluded ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
