@@ -53,6 +53,36 @@ TEST_F(FrameTest, AThingScaledByMinusOneShowsItsMirrorImage) {
   EXPECT_EQ(Corners(renderer.Capture()), (std::vector{kBlue, kRed, kGreen, kBlue}));
 }
 
+TEST_F(FrameTest, ATargetIsDrawnInTheFrameThatShowsIt) {
+  // The camera films the panels into a texture, which a second camera sees on a wall of its own.
+  camera.target = Texture::RenderTarget(64, 64);
+  camera.layerMask = MaskOf(0);
+  GameObject& wall = GameObject::Create("wall");
+  wall.SetLayer(5);
+  AddMesh(wall, MeshBuilder().Panel({0, 0, 10}, Vec2(12), -kForward).Build(),
+          Material::Make(Shader::Unlit, kWhite, camera.target));
+  Camera& screen = GameObject::Create("screen").Add<Camera>();
+  screen.layerMask = MaskOf(5);
+  screen.background = Camera::Background::Color;
+  // A target that nothing in the picture shows is still drawn, in the same frame.
+  Camera& unseen = GameObject::Create("unseen").Add<Camera>();
+  unseen.target = Texture::RenderTarget(32, 32);
+  unseen.layerMask = MaskOf(0);
+  unseen.background = Camera::Background::Color;
+
+  std::vector<std::vector<Color>> seen;
+  for (const Vec3& at : {Vec3(0), Vec3(-6, 0, 0)}) {
+    panelsObject.SetPosition(at);
+    unseen.backgroundColor = at == Vec3(0) ? kGreen : kRed;
+    seen.push_back(Corners(renderer.Capture()));
+    EXPECT_EQ(renderer.ReadBack(*unseen.target).Pixel(1, 1), unseen.backgroundColor);
+    // A frame late, the first picture after the move would still show the panels where they were.
+    EXPECT_EQ(seen.back(), Corners(renderer.Capture()));
+  }
+  EXPECT_NE(seen[0], seen[1]);
+  EXPECT_NE(seen[0], std::vector(4, Color{}));
+}
+
 TEST_F(FrameTest, LayerMaskAndFarClipHideThings) {
   camera.layerMask = MaskOf(5);
   EXPECT_EQ(Corners(renderer.Capture()), std::vector(4, kBlue));

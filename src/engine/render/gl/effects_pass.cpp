@@ -37,10 +37,12 @@ const Program& EffectsPass::Use(const char* file, const std::string& with) {
   return program;
 }
 
-Destination EffectsPass::Begin(const Camera& camera, Destination destination, bool smoothEdges) {
+Destination EffectsPass::Begin(const Camera& camera, Destination destination, bool smoothEdges,
+                               Plan& plan) {
   const CameraEffects& effects = camera.effects;
-  defines.clear();
-  multisampled = false;
+  std::string& defines = plan.defines;
+  bool& multisampled = plan.multisampled;
+  plan = {};
   if (camera.background == Camera::Background::Keep) return destination;
 
   // Multisampling is nearly free on a graphics card and several times the cost without one.
@@ -86,13 +88,17 @@ const Surface& EffectsPass::Occlusion(const Surface& picture, const Camera& came
   return result;
 }
 
-void EffectsPass::End(const Camera& camera, Destination destination) {
+void EffectsPass::End(const Camera& camera, Destination destination, const Plan& plan) {
+  const std::string& defines = plan.defines;
+  const bool multisampled = plan.multisampled;
   if (defines.empty() && !multisampled) return;
   const CameraEffects& effects = camera.effects;
   const glm::ivec2 size = destination.size;
   const bool occluded = effects.ambientOcclusion > 0 && !camera.orthographic;
   const Surface& picture = ScratchFor(kPicture, size);
   if (multisampled) {
+    // Other cameras may have been drawn since Begin.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, ScratchFor(kMultisampled, size).framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y,
                       GL_COLOR_BUFFER_BIT | (occluded ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);

@@ -12,9 +12,15 @@ class EffectsPass {
  public:
   explicit EffectsPass(GpuResources& gpu) : gpu(gpu) {}
 
+  /// What a camera's picture goes through; other cameras may be drawn between its Begin and End.
+  struct Plan {
+    std::string defines;
+    bool multisampled = false;
+  };
+
   /// Where the camera should draw: `destination` itself when there is nothing to apply.
-  Destination Begin(const Camera& camera, Destination destination, bool smoothEdges);
-  void End(const Camera& camera, Destination destination);
+  Destination Begin(const Camera& camera, Destination destination, bool smoothEdges, Plan& plan);
+  void End(const Camera& camera, Destination destination, const Plan& plan);
   /// Frees the working surfaces that have not been used for a while.
   void EndFrame();
 
@@ -33,8 +39,6 @@ class EffectsPass {
   GpuResources& gpu;
   std::map<std::tuple<Role, int, int>, Scratch> scratch;
   std::map<std::string, Program> programs;
-  std::string defines;
-  bool multisampled = false;
 };
 
 }  // namespace coachline

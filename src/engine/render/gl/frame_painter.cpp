@@ -4,6 +4,7 @@
 
 #include "engine/render/graphics_context.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sky.h"
 #include "engine/render/texture.h"
@@ -87,10 +88,11 @@ DrawStats FramePainter::DrawFrame(bool everything) {
   std::vector<Camera*> cameras = system.cameras;
   std::ranges::stable_sort(cameras, {}, &Camera::order);
   long turn = frame;  // Staggers the targets that are not redrawn every frame.
+  std::vector<Camera*> targets;
   for (Camera* camera : cameras) {
     if (!camera->target) continue;
     const bool due = ++turn % std::max(camera->frameInterval, 1) == 0;
-    if (due || everything || !camera->targetDrawn) DrawCamera(*camera);
+    if (due || everything || !camera->targetDrawn) targets.push_back(camera);
   }
 
   // A camera that covers the screen hides all those before it.
@@ -106,8 +108,9 @@ DrawStats FramePainter::DrawFrame(bool everything) {
   }
   for (Camera* camera : cameras) {
     left -= covers(camera);
-    if (left == 0 && !camera->overWidgets) DrawCamera(*camera);
+    if (left == 0 && !camera->overWidgets) DrawCamera(*camera, targets);
   }
+  for (Camera* camera : targets) DrawCamera(*camera);
 
   OverlayList list(Vec2(system.screenSize));
   for (const auto& paint : system.overlays) paint(list);
@@ -193,7 +196,32 @@ Frustum FramePainter::DrawShadows(const Camera& camera, View view, ViewUniforms&
   return view.frustum;
 }
 
+void FramePainter::DrawTargetsShown(std::vector<Camera*>& targets, const DrawList& list) {
+  const auto shown = [&](const Camera* camera) {
+    const Texture* target = camera->target.get();
+    const auto uses = [&](const Material* m) {
+      return m->texture.get() == target || m->overlay.get() == target;
+    };
+    return std::ranges::any_of(list.items, [&](const auto& item) { return uses(item.material); }) ||
+           std::ranges::any_of(list.loose, [&](const auto& loose) { return uses(loose.material); });
+  };
+  // One of the screen's size would share working surfaces with the picture in progress.
+  const auto now = [&](const Camera* camera) {
+    return shown(camera) ||
+           glm::ivec2(camera->target->Width(), camera->target->Height()) == system.screenSize;
+  };
+  const auto later = std::ranges::stable_partition(targets, now);
+  const std::vector<Camera*> first(targets.begin(), later.begin());
+  targets.erase(targets.begin(), later.begin());
+  for (Camera* camera : first) DrawCamera(*camera);
+}
+
 void FramePainter::DrawCamera(Camera& camera) {
+  std::vector<Camera*> none;
+  DrawCamera(camera, none);
+}
+
+void FramePainter::DrawCamera(Camera& camera, std::vector<Camera*>& targets) {
   const GameObject& object = camera.Owner();
   if (!IsFinite(object.Position())) return;
   camera.targetDrawn = true;
@@ -210,6 +238,11 @@ void FramePainter::DrawCamera(Camera& camera) {
                   camera.detailScale * system.quality.lodBias,
                   camera.orthographic};
 
+  // What this picture shows of other cameras' targets must be drawn first. The rest are drawn
+  // while the rasteriser is busy with this picture, when it has no graphics card to do so.
+  const DrawList list = Collect(camera, view);
+  DrawTargetsShown(targets, list);
+
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   std::optional<Frustum> shadowed;
@@ -219,7 +252,8 @@ void FramePainter::DrawCamera(Camera& camera) {
 
   const Destination destination = camera.target ? gpu.SurfaceOf(*camera.target) : Screen();
   const bool smoothEdges = system.quality.smoothEdges && !(camera.target && gpu.Software());
-  effects.Begin(camera, destination, smoothEdges).Bind();
+  EffectsPass::Plan plan;
+  effects.Begin(camera, destination, smoothEdges, plan).Bind();
   const bool skyShown = air.hasSky && camera.background == Camera::Background::Sky;
   const bool filled = !skyShown && camera.background != Camera::Background::Keep;
   const Color fill = camera.backgroundColor.Shaded(camera.backgroundColor.a);
@@ -228,7 +262,6 @@ void FramePainter::DrawCamera(Camera& camera) {
   Upload(uniforms);
   if (shadowed) gpu.Bind(kThirdUnit, shadowMap->depth, GpuResources::Reading::Shadow);
 
-  const DrawList list = Collect(camera, view);
   const std::vector<Lamp> lamps = LampsFor(camera, view);
   scene.Prepare(list, {.shadowed = shadowed ? &*shadowed : nullptr,
                        .lamps = lamps,
@@ -241,7 +274,8 @@ void FramePainter::DrawCamera(Camera& camera) {
   glEnable(GL_BLEND);
   scene.DrawBlended();
   glDepthMask(GL_TRUE);
-  effects.End(camera, destination);
+  for (Camera* target : std::exchange(targets, {})) DrawCamera(*target);
+  effects.End(camera, destination, plan);
 }
 
 Image FramePainter::ReadScreen() {

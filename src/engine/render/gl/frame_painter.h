@@ -19,6 +19,8 @@ class FramePainter {
   /// `everything` also redraws the targets whose turn it is not.
   DrawStats DrawFrame(bool everything);
   void DrawCamera(Camera& camera);
+  /// Also draws `targets`, each at the point where it costs least, and empties the list.
+  void DrawCamera(Camera& camera, std::vector<Camera*>& targets);
   void Finish() { glFinish(); }
   Image ReadScreen();
   Image ReadBack(Texture& target);
@@ -33,6 +35,8 @@ class FramePainter {
   /// Fills the shadow map and the shadow's uniforms, and gives the space that the map covers.
   Frustum DrawShadows(const Camera& camera, View view, ViewUniforms& uniforms);
   void Upload(const ViewUniforms& uniforms);
+  /// Draws, and takes out of `targets`, those that a picture of `list` needs ready.
+  void DrawTargetsShown(std::vector<Camera*>& targets, const DrawList& list);
 
   RenderSystem& system;
   GpuResources gpu;
