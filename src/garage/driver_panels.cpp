@@ -169,7 +169,7 @@ void DriverPanels::SendToWork(const DriverProperties& card) {
   if (card.selectedBus.empty() || !drivers.SendToWork(card.driver, card.selectedBus)) return;
   Clear(atWork);
   for (const Driver& driver : drivers._drivers) {
-    if (GetWorkingDrivers(driver.avatar)) AddCard(atWork, driver);
+    if (GetWorkingDrivers(driver.avatar)) AddCard(atWork, drivers.OnTrip(driver));
   }
   ShowRoutePage(routeSTParent);
 

@@ -69,5 +69,32 @@ TEST_F(GarageTest, EachReturningDriverFreesTheBusThatTheyTook) {
   EXPECT_EQ(drivers.returned[0].driver.avatar, drivers._drivers[0].avatar);
 }
 
+// The cards of a trip name the bus that the player chose for it, out and back.
+TEST_F(GarageTest, ATripsCardsNameTheBusThatWasSent) {
+  DriversManager& drivers = Garage<DriversManager>();
+  DriverPanels& panels = Garage<DriverPanels>();
+  const Driver driver = drivers._drivers[0];
+  keys::Cash.Set(driver.commision);
+  ASSERT_TRUE(drivers.Hire(driver));
+  PrefManagerForStation::SetSelectedStation({0, 0, 0});
+  panels.ShowRoutePanel();
+  const auto first = [](const DriverPanels::CardList& list) -> DriverProperties& {
+    for (const auto& card : list.parent->Children()) {
+      if (const Ref<DriverProperties> found = card->Get<DriverProperties>()) return *found;
+    }
+    throw std::runtime_error("no card");
+  };
+  DriverProperties& offer = first(panels.routeOffers);
+  panels.SelectBus(offer, 1);
+  const std::string chosen = offer.busNameLbl->text;
+  ASSERT_NE(chosen, driver.busName) << "the roster's own name would hide the fault";
+  panels.SendToWork(offer);
+  EXPECT_EQ(first(panels.atWork).busNameLbl->text, chosen);
+
+  WallClock::Advance(drivers.CheckRoadTime(driver.avatar) + 1);
+  drivers.CheckReturnDriver();
+  EXPECT_EQ(first(panels.returned).busNameLbl->text, chosen);
+}
+
 }  // namespace
 }  // namespace coachline
