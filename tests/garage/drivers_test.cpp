@@ -1,5 +1,7 @@
 #include "core/pref_manager_bus.h"
+#include "engine/input/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_system.h"
 #include "garage/driver_panels.h"
 #include "garage/fleet.h"
 #include "garage_test.h"
@@ -94,6 +96,27 @@ TEST_F(GarageTest, ATripsCardsNameTheBusThatWasSent) {
   WallClock::Advance(drivers.CheckRoadTime(driver.avatar) + 1);
   drivers.CheckReturnDriver();
   EXPECT_EQ(first(panels.returned).busNameLbl->text, chosen);
+}
+
+// The drivers' map opens on a driver who is out, wherever the chosen pin is.
+TEST_F(GarageTest, TheDriversMapShowsADriverOnTheRoad) {
+  DriversManager& drivers = Garage<DriversManager>();
+  DriverPanels& panels = Garage<DriverPanels>();
+  PrefManagerForStation::SetSelectedStation({5, 0, 1});
+  ASSERT_TRUE(drivers.SendToWork(drivers._drivers[0], "100"));
+  WallClock::Advance(drivers.CheckRoadTime(drivers._drivers[0].avatar) / 2);
+  for (const Vec2& pixels : {Vec2(960, 720), Vec2(1280, 720)}) {
+    GetSystem<Input>().SetScreenSize(pixels);
+    panels.ShowMapPanelDelay();
+    RunFor(1.5f);
+    const auto avatars = panels.onMap.parent->GetAllInChildren<DriverProperties>();
+    ASSERT_EQ(avatars.size(), 1u);
+    const Rect face = avatars.front()->avatarLbl->ScreenRect();
+    const Rect screen = Rect::Around(Vec2(0), GetSystem<UiSystem>().ScreenSize());
+    EXPECT_TRUE(screen.Contains(face.min) && screen.Contains(face.max)) << pixels.x;
+    Back();
+    RunFor(2);
+  }
 }
 
 }  // namespace
