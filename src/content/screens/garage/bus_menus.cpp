@@ -237,14 +237,18 @@ void BuildBusMenus(const Ui& ui, MainGarageManager& garage) {
   auto& view = garage.Topic<GarageView>();
   auto choice = ui.Screen("carsChooseParent");
   lists.carsChooseParent = choice;
+  // One above the other at the right, where the lists will open, so that the bus stays in view.
+  constexpr float kPosterScale = 0.84f, kPosterX = -112, kGalleryY = 126, kFleetY = -162;
   auto gallery = AddPoster(choice, "ShowGallery", "gallery", "GALLERY",
                            "New buses for your company", [&] { lists.ShowGallery(); });
-  gallery.Pin(edge::kBottomRight, -359, 181);
-  AddPoster(choice, "ShowMyCars", "fleet", "MY BUSES", "Choose the bus that you drive", [&] {
-    lists.ShowMyCars();
-  }).Pin(edge::kBottomRight, -125, 181);
+  gallery.Pin(edge::kRight, kPosterX, kGalleryY);
+  auto fleet = AddPoster(choice, "ShowMyCars", "fleet", "MY BUSES", "Choose the bus that you drive",
+                         [&] { lists.ShowMyCars(); });
+  fleet.Pin(edge::kRight, kPosterX, kFleetY);
+  for (GameObject* poster : {&gallery.Object(), &fleet.Object()})
+    poster->SetLocalScale(Vec3(kPosterScale));
   garage.Topic<GarageTutorial>()._tutorials.tutSelectGallery =
-      AddHint(gallery, "tutSelectGallery", "See the buses for sale", {0, 165}, edge::kBottom);
+      AddHint(gallery, "tutSelectGallery", "See the buses for sale", {-109, 0}, edge::kRight);
 
   auto menu = ui.Screen("carsMenuParent");
   lists.carsMenuParent = menu;
