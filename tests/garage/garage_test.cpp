@@ -280,6 +280,31 @@ TEST_F(GarageTest, TheBusChoiceLeavesTheBusInView) {
   }
 }
 
+// However narrow the window, nothing lies over the buttons of the bus lists.
+TEST_F(GarageTest, TheBusListsButtonsAreUncoveredOnEveryWidth) {
+  keys::Owned("010").Set(1);
+  UiSystem& ui = GetSystem<UiSystem>();
+  const auto uncovered = [&](std::string_view name) {
+    const Ref<Touchable> button = FindObject(name)->Get<Touchable>();
+    return button->Owner().Active() && ui.HitTest(button->ScreenRect().Centre()) == button.Get();
+  };
+  for (const Vec2& pixels : {Vec2(960, 720), Vec2(1280, 720), Vec2(2520, 1080)}) {
+    GetSystem<Input>().SetScreenSize(pixels);
+    Garage<BusLists>().ShowMyCarsDelay();
+    RunFor(1);
+    ui.Shown();  // lays the screen out, as drawing does
+    for (const char* name : {"SelectCarButton", "DriveButton", "OpenUpgrade", "OpenVisual"})
+      EXPECT_TRUE(uncovered(name)) << name << " at " << pixels.x;
+    Back();
+    Garage<BusLists>().ShowGalleryDelay();
+    RunFor(1);
+    ui.Shown();
+    EXPECT_TRUE(uncovered("BuyCar")) << pixels.x;
+    Back();
+    RunFor(1);
+  }
+}
+
 }  // namespace
 }  // namespace coachline
 

@@ -158,14 +158,15 @@ void AddActions(const Ui& menu, MainGarageManager& garage) {
         .Pin(edge::kBottomRight, kActionX, kActionY);
   };
   auto buy = action("BuyCar", "BUY", "shopping_cart", [&] { garage.Topic<BusBuying>().BuyCar(); });
-  // An owned bus is driven at once, or chosen first for a look round it from the first menu.
-  auto owned = menu.Row(theme::kGapSmall, "driveButtons")
-                   .Pivot(edge::kRight)
-                   .Pin(edge::kBottomRight, kActionX + 108, kActionY);
+  // An owned bus is driven at once, or chosen first for a look round it from the first menu. The
+  // two stand one above the other, as beside the figures there is no room for both on a 4:3 screen.
+  auto owned = menu.Column(theme::kGapSmall, "driveButtons")
+                   .Pivot(edge::kBottom)
+                   .Pin(edge::kBottomRight, kActionX, kActionY - 36);
   owned
       .Secondary(
           "SelectCarButton", "CHOOSE", [&] { lists.SelectCarButton(); }, "check_circle")
-      .Size(176, 72);
+      .Size(216, 56);
   auto drive = owned
                    .Primary(
                        "DriveButton", "DRIVE", [&] { garage.Topic<GarageExits>().DriveButton(); },
@@ -175,7 +176,7 @@ void AddActions(const Ui& menu, MainGarageManager& garage) {
   lists.driveBtn = owned;
   hints.tutBuy = AddHint(buy, "tutBuy", "Buy it. You have enough cash!", {0, 36}, edge::kBottom);
   hints.tutDrive =
-      AddHint(drive, "tutDrive", "It is yours. Take it for a drive!", {0, 36}, edge::kBottom);
+      AddHint(drive, "tutDrive", "It is yours. Take it for a drive!", {-108, 0}, edge::kRight);
 
   auto tools = menu.Row(theme::kGapSmall, "customizationButtonsParent")
                    .Pivot(edge::kRight)
