@@ -169,7 +169,7 @@ void DriverPanels::SendToWork(const DriverProperties& card) {
   if (card.selectedBus.empty() || !drivers.SendToWork(card.driver, card.selectedBus)) return;
   Clear(atWork);
   for (const Driver& driver : drivers._drivers) {
-    if (GetWorkingDrivers(driver.avatar)) AddCard(atWork, driver);
+    if (GetWorkingDrivers(driver.avatar)) AddCard(atWork, drivers.OnTrip(driver));
   }
   ShowRoutePage(routeSTParent);
 
@@ -231,6 +231,9 @@ void DriverPanels::ShowMapPanelDelay() {
   }
   ReheckMap();
   if (!mapRefresh.Pending()) mapRefresh = InvokeRepeating(1, 1, &DriverPanels::ReheckMap);
+  // The player came to see their drivers, who may be far from the chosen pin.
+  const auto avatars = onMap.parent->GetAllInChildren<DriverProperties>();
+  if (!avatars.empty()) map.PanTo(&avatars.front()->Owner());
 }
 
 void DriverPanels::ReheckMap() {

@@ -12,6 +12,7 @@
 #include "garage/fleet.h"
 #include "garage/garage_menus.h"
 #include "services/notifications.h"
+#include "vehicle/stock_car_properties.h"
 #include "world/bus_stations.h"
 
 namespace coachline {
@@ -109,8 +110,8 @@ void DriversManager::CheckReturnDriver() {
                         }) > 0;
     if (listed || !GetWorkingDrivers(driver.avatar) || CheckGetTime(driver.avatar) > 0) continue;
     const StationDetail* route = RouteOf(driver.avatar);
-    returned.push_back(
-        {driver, route ? route->price : 0, route ? Random().Range(kLeastLoss, kLossLimit) : 0});
+    returned.push_back({OnTrip(driver), route ? route->price : 0,
+                        route ? Random().Range(kLeastLoss, kLossLimit) : 0});
     FreeBus(driver.avatar);
   }
   // Asked at every poll, as the page stays away while the shop or the daily rewards are open.
@@ -178,6 +179,15 @@ int DriversManager::DriverOf(const std::string& unitId) const {
   }
   const std::optional<RouteTriple> route = RouteTriple::Parse(GetSelectedStationBus(unitId));
   return route ? GetSelectedStationDriver(*route) : 0;
+}
+
+Driver DriversManager::OnTrip(const Driver& driver) const {
+  Driver out = driver;
+  const std::string unit = kUnitOfDriver(driver.avatar).Get();
+  for (const FleetUnit& each : Topic<Fleet>().mycarsCheck) {
+    if (!unit.empty() && each.tempCarID == unit) out.busName = each.record->carName;
+  }
+  return out;
 }
 
 Sequence DriversManager::CheckOpened(Ref<Label> label, int avatar, int /*speed*/, bool played) {

@@ -58,6 +58,8 @@ class DriversManager : public GarageTopic {
   static std::string DisplayTime(int seconds);
   /// The driver who is out in a fleet unit.
   int DriverOf(const std::string& unitId) const;
+  /// The roster entry with the name of the bus that the driver took out, while they have it.
+  Driver OnTrip(const Driver& driver) const;
   /// Keeps a label at a driver's time left for as long as it runs and the label exists; when not
   /// `played`, it ends after a frame and writes nothing. `speed` changes nothing.
   Sequence CheckOpened(Ref<Label> label, int avatar, int speed, bool played);

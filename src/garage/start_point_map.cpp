@@ -114,8 +114,12 @@ void StartPointMap::MapCheckMarkers() {
   const Ref<GameObject> chosen = mapMarkers[ChosenPin()].object;
   MapInfoPanel->SetPosition(chosen->Position());
   MapInfoPanel->SetActive(missions && !sortedGoForMap.empty());
+  PanTo(chosen);
+}
+
+void StartPointMap::PanTo(Ref<GameObject> marker) {
   moveToSelectedMarkerCoro.Stop();
-  moveToSelectedMarkerCoro = StartSequence(PanToMarker(mapScrollView, chosen));
+  moveToSelectedMarkerCoro = StartSequence(PanToMarker(mapScrollView, std::move(marker)));
 }
 
 void StartPointMap::MapSelectPinButton(int pin) {

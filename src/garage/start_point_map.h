@@ -41,6 +41,8 @@ class StartPointMap : public GarageTopic {
   void CheckMissionMapList();
   /// Highlights the chosen pin and pans to it.
   void MapCheckMarkers();
+  /// Glides the map to a marker, in place of any pan that is under way.
+  void PanTo(Ref<GameObject> marker);
   void MapSelectPinButton(int pin);
   void CheckRoadLock();
   /// Every frame: the pins stand on their places, whatever moved the map.

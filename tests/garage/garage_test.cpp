@@ -3,7 +3,9 @@
 #include "core/the_manager.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
@@ -245,6 +247,62 @@ TEST_F(GarageTest, OnlyWebAddressesAreOpened) {
   Garage<GarageSettings>().OpenWebsite();
   EXPECT_EQ(TheDevice().lastUrl, "https://example.org/");
   EXPECT_TRUE(Garage<GarageNotices>().mainWarningParent->Active());
+}
+
+// On the bus-choice screen the two lists' posters leave the bus on the stand in view.
+TEST_F(GarageTest, TheBusChoiceLeavesTheBusInView) {
+  for (const Vec2& pixels : {Vec2(960, 720), Vec2(1280, 720)}) {
+    GetSystem<Input>().SetScreenSize(pixels);
+    Press("HomeGarageBtn");
+    RunFor(3);  // the camera's move to the stand
+    Bounds bus;
+    for (const auto& mesh : TheManager::carObject->GetAllInChildren<MeshRenderer>())
+      if (mesh->Owner().Active()) bus.Add(mesh->WorldBounds());
+    // The bus as the camera sees it, in interface units.
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point{corner & 1 ? bus.max.x : bus.min.x, corner & 2 ? bus.max.y : bus.min.y,
+                       corner & 4 ? bus.max.z : bus.min.z};
+      const Vec2 at =
+          GetSystem<UiSystem>().FromViewport(Vec2(Camera::Main()->WorldToViewport(point)));
+      seen.min = glm::min(seen.min, at);
+      seen.max = glm::max(seen.max, at);
+    }
+    const auto area = [](const Rect& rect) {
+      return rect.Empty() ? 0.f : rect.Size().x * rect.Size().y;
+    };
+    for (const char* poster : {"ShowGallery", "ShowMyCars"}) {
+      const Rect covered = seen.Intersection(FindObject(poster)->Get<Widget>()->ScreenRect());
+      EXPECT_LT(area(covered), 0.05f * area(seen)) << poster << " at " << pixels.x;
+    }
+    Back();
+    RunFor(2);
+  }
+}
+
+// However narrow the window, nothing lies over the buttons of the bus lists.
+TEST_F(GarageTest, TheBusListsButtonsAreUncoveredOnEveryWidth) {
+  keys::Owned("010").Set(1);
+  UiSystem& ui = GetSystem<UiSystem>();
+  const auto uncovered = [&](std::string_view name) {
+    const Ref<Touchable> button = FindObject(name)->Get<Touchable>();
+    return button->Owner().Active() && ui.HitTest(button->ScreenRect().Centre()) == button.Get();
+  };
+  for (const Vec2& pixels : {Vec2(960, 720), Vec2(1280, 720), Vec2(2520, 1080)}) {
+    GetSystem<Input>().SetScreenSize(pixels);
+    Garage<BusLists>().ShowMyCarsDelay();
+    RunFor(1);
+    ui.Shown();  // lays the screen out, as drawing does
+    for (const char* name : {"SelectCarButton", "DriveButton", "OpenUpgrade", "OpenVisual"})
+      EXPECT_TRUE(uncovered(name)) << name << " at " << pixels.x;
+    Back();
+    Garage<BusLists>().ShowGalleryDelay();
+    RunFor(1);
+    ui.Shown();
+    EXPECT_TRUE(uncovered("BuyCar")) << pixels.x;
+    Back();
+    RunFor(1);
+  }
 }
 
 }  // namespace

@@ -158,14 +158,15 @@ void AddActions(const Ui& menu, MainGarageManager& garage) {
         .Pin(edge::kBottomRight, kActionX, kActionY);
   };
   auto buy = action("BuyCar", "BUY", "shopping_cart", [&] { garage.Topic<BusBuying>().BuyCar(); });
-  // An owned bus is driven at once, or chosen first for a look round it from the first menu.
-  auto owned = menu.Row(theme::kGapSmall, "driveButtons")
-                   .Pivot(edge::kRight)
-                   .Pin(edge::kBottomRight, kActionX + 108, kActionY);
+  // An owned bus is driven at once, or chosen first for a look round it from the first menu. The
+  // two stand one above the other, as beside the figures there is no room for both on a 4:3 screen.
+  auto owned = menu.Column(theme::kGapSmall, "driveButtons")
+                   .Pivot(edge::kBottom)
+                   .Pin(edge::kBottomRight, kActionX, kActionY - 36);
   owned
       .Secondary(
           "SelectCarButton", "CHOOSE", [&] { lists.SelectCarButton(); }, "check_circle")
-      .Size(176, 72);
+      .Size(216, 56);
   auto drive = owned
                    .Primary(
                        "DriveButton", "DRIVE", [&] { garage.Topic<GarageExits>().DriveButton(); },
@@ -175,7 +176,7 @@ void AddActions(const Ui& menu, MainGarageManager& garage) {
   lists.driveBtn = owned;
   hints.tutBuy = AddHint(buy, "tutBuy", "Buy it. You have enough cash!", {0, 36}, edge::kBottom);
   hints.tutDrive =
-      AddHint(drive, "tutDrive", "It is yours. Take it for a drive!", {0, 36}, edge::kBottom);
+      AddHint(drive, "tutDrive", "It is yours. Take it for a drive!", {-108, 0}, edge::kRight);
 
   auto tools = menu.Row(theme::kGapSmall, "customizationButtonsParent")
                    .Pivot(edge::kRight)
@@ -237,14 +238,18 @@ void BuildBusMenus(const Ui& ui, MainGarageManager& garage) {
   auto& view = garage.Topic<GarageView>();
   auto choice = ui.Screen("carsChooseParent");
   lists.carsChooseParent = choice;
+  // One above the other at the right, where the lists will open, so that the bus stays in view.
+  constexpr float kPosterScale = 0.84f, kPosterX = -112, kGalleryY = 126, kFleetY = -162;
   auto gallery = AddPoster(choice, "ShowGallery", "gallery", "GALLERY",
                            "New buses for your company", [&] { lists.ShowGallery(); });
-  gallery.Pin(edge::kBottomRight, -359, 181);
-  AddPoster(choice, "ShowMyCars", "fleet", "MY BUSES", "Choose the bus that you drive", [&] {
-    lists.ShowMyCars();
-  }).Pin(edge::kBottomRight, -125, 181);
+  gallery.Pin(edge::kRight, kPosterX, kGalleryY);
+  auto fleet = AddPoster(choice, "ShowMyCars", "fleet", "MY BUSES", "Choose the bus that you drive",
+                         [&] { lists.ShowMyCars(); });
+  fleet.Pin(edge::kRight, kPosterX, kFleetY);
+  for (GameObject* poster : {&gallery.Object(), &fleet.Object()})
+    poster->SetLocalScale(Vec3(kPosterScale));
   garage.Topic<GarageTutorial>()._tutorials.tutSelectGallery =
-      AddHint(gallery, "tutSelectGallery", "See the buses for sale", {0, 165}, edge::kBottom);
+      AddHint(gallery, "tutSelectGallery", "See the buses for sale", {-109, 0}, edge::kRight);
 
   auto menu = ui.Screen("carsMenuParent");
   lists.carsMenuParent = menu;
