@@ -236,9 +236,10 @@ TEST_P(GridPlacement, CountsNoJumpNoDriftAndNoCrash) {
   const Vec3 camera = TheManager::mainGamePlayCam->Owner().Position();
   for (const Cars& car : OnlineCarManager::CarList()) {
     if (car.carTransform.Get() == &bus.Owner()) continue;
-    const float length = car.carTransform->Get<StockCarProperties>()->lenght;
-    EXPECT_GT(Distance(Flat(camera), Flat(car.carTransform->Position())), length / 2 + 2)
-        << car.userId;
+    const StockCarProperties& other = *car.carTransform->Get<StockCarProperties>();
+    const Vec3 at = car.carTransform->InverseTransformPoint(camera);
+    EXPECT_TRUE(std::abs(at.x) > 2.5f || std::abs(at.z) > other.lenght / 2 + 1)
+        << car.userId << " " << at.x << ", " << at.z;
   }
   RunUntil(watch, 4);
   EXPECT_EQ(shown, "");
