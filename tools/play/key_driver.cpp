@@ -10,6 +10,7 @@
 
 #include <map>
 
+#include "core/layers.h"
 #include "core/the_manager.h"
 #include "drive/menu_controller.h"
 #include "engine/input/input.h"
@@ -59,6 +60,7 @@ constexpr float kLaneHalf = 2.5f;           // m from the line within which a th
 constexpr float kQueueGap = 17;             // m from the bus's middle to a vehicle it queues behind
 constexpr float kStopLineGap = 7;           // m from the bus's middle to a stop line it waits at
 constexpr float kCrossingSeconds = 2;       // s of a crossing vehicle's way that it keeps clear of
+constexpr float kCrossingReach = 10;        // m of a crossing vehicle's way that it looks along
 constexpr float kPatience = 60;             // s without getting anywhere before it gives up
 
 class KeyDriver {
@@ -203,9 +205,13 @@ class KeyDriver {
       allowed =
           std::min(allowed, std::sqrt(kSideways * radius + 2 * kEasing * std::max(ahead, 0.f)));
     }
+    // What stands beside the bus rather than before its windscreen is not in its way.
+    const GameObject& bus = Bus().Owner();
+    const Vec3 eye = bus.Position() + bus.Forward() * kEye;
     for (const Hold& thing : InTheWay()) {
       const Polyline::Closest spot = line.ClosestTo(thing.at, along, along + kSight);
-      if (spot.gap > kLaneHalf || spot.along < along + 2) continue;
+      if (spot.gap > kLaneHalf || spot.along < along + 2 || Dot(thing.at - eye, bus.Forward()) < 0)
+        continue;
       const float room = spot.along - thing.gap - along;
       allowed = std::min(allowed, std::sqrt(2 * kStopping * std::max(room, 0.f)));
     }
@@ -234,9 +240,11 @@ class KeyDriver {
       for (const GameObject* vehicle :
            TrafficController::Instance->TraffiCarsPoolContainer->ChildrenView()) {
         if (!vehicle->Active()) continue;
-        // A long one that stands across the road is in the way wherever its body is.
+        // A long one that stands across the road is in the way wherever its body is; the body
+        // is what shows, not the reach of its sounds.
         float half = 0;
         for (const Ref<Collider>& part : vehicle->GetAllInChildren<Collider>()) {
+          if (part->IsTrigger()) continue;
           const Bounds box = part->WorldBounds();
           if (box.min.x <= box.max.x) {
             half = std::max(half, glm::dot(glm::abs(vehicle->Forward()), box.Extents()) +
@@ -246,9 +254,11 @@ class KeyDriver {
         }
         for (const float end : {-half, 0.f, half})
           places.push_back({vehicle->Position() + vehicle->Forward() * end, kQueueGap - half});
-        // One that is about to come across counts as there already, as when pulling out.
+        // One that is about to come across counts as there already, as when pulling out; but
+        // once the bus stands across its way, it is that one which waits.
         const Vec3 velocity = vehicle->Get<RigidBody>()->Velocity();
-        if (Angle(Flat(velocity), Flat(bus.Forward())) > 45)
+        if (Angle(Flat(velocity), Flat(bus.Forward())) > 45 &&
+            !BusInTheWayOf(*vehicle, velocity * kCrossingSeconds))
           places.push_back({vehicle->Position() + velocity * kCrossingSeconds, kQueueGap});
       }
     }
@@ -271,6 +281,18 @@ class KeyDriver {
         places.push_back({marker->Owner().Position(), kStopLineGap});
     }
     return places;
+  }
+
+  /// Whether the bus stands where `vehicle` is heading, over `reach` or the next few metres.
+  static bool BusInTheWayOf(const GameObject& vehicle, Vec3 reach) {
+    const float length = std::max(Length(reach), kCrossingReach);
+    const Vec3 heading = Normalized(Flat(reach));
+    for (const float side : {-1.f, 0.f, 1.f}) {
+      const auto hit = physics::Raycast(vehicle.Position() + kUp + vehicle.Right() * side, heading,
+                                        length, MaskOf(layers::kBus));
+      if (hit && &hit->collider->Carrier() == &Bus().Owner()) return true;
+    }
+    return false;
   }
 
   Player& player;
