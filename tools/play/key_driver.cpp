@@ -58,6 +58,7 @@ constexpr float kStraightEnough = 2;        // degrees off the line that it lets
 constexpr float kSight = 60;                // m of line that it reads ahead
 constexpr float kLaneHalf = 2.5f;           // m from the line within which a thing is in the way
 constexpr float kQueueGap = 17;             // m from the bus's middle to a vehicle it queues behind
+constexpr float kPersonGap = 9;             // m from the bus's middle to a person it stops for
 constexpr float kStopLineGap = 7;           // m from the bus's middle to a stop line it waits at
 constexpr float kCrossingSeconds = 2;       // s of a crossing vehicle's way that it keeps clear of
 constexpr float kCrossingReach = 10;        // m of a crossing vehicle's way that it looks along
@@ -158,6 +159,7 @@ class KeyDriver {
     Press(Key::D, off > kStraightEnough && seen > kStraightEnough);
     Press(Key::A, off < -kStraightEnough && seen < -kStraightEnough);
 
+    WatchPeople();
     PayAtATollBooth();
     const float toGoal = line.Length() - along;
     const float allowed = AllowedSpeed(toGoal);
@@ -215,7 +217,37 @@ class KeyDriver {
       const float room = spot.along - thing.gap - along;
       allowed = std::min(allowed, std::sqrt(2 * kStopping * std::max(room, 0.f)));
     }
+    // People before the bus, or coming across the view towards where it is going.
+    for (const Walker& person : walkers) {
+      const Vec2 soon = person.at + person.drift * kCrossingSeconds;
+      const bool before = person.at.y > kEye && std::abs(person.at.x) < kLaneHalf;
+      const bool closing = person.at.y > 0 && std::abs(soon.x) < kLaneHalf &&
+                           std::abs(soon.x) < std::abs(person.at.x) - kLaneHalf / 4;
+      if (!before && !closing) continue;
+      const float room = person.at.y - kPersonGap;
+      allowed = std::min(allowed, std::sqrt(2 * kStopping * std::max(room, 0.f)));
+    }
     return allowed;
+  }
+
+  /// Looks round for people near the bus: where they are in the view, across (x) and ahead (y)
+  /// of the bus's middle, and how they have moved in it since the look before.
+  void WatchPeople() {
+    const GameObject& bus = Bus().Owner();
+    std::map<const GameObject*, Vec2> seen;
+    walkers.clear();
+    for (Collider* collider : physics::OverlapSphere(bus.Position(), kSight / 2)) {
+      const Ref<Figure> figure = collider->Owner().GetInParent<Figure>();
+      // Those on board ride with it.
+      if (!figure || &collider->Carrier() == &bus || seen.contains(&figure->Owner())) continue;
+      const Vec3 offset = figure->Owner().Position() - bus.Position();
+      const Vec2 at(Dot(offset, bus.Right()), Dot(offset, bus.Forward()));
+      const auto before = lastSeen.find(&figure->Owner());
+      seen[&figure->Owner()] = at;
+      walkers.push_back(
+          {at, before == lastSeen.end() ? Vec2(0) : (at - before->second) / reaction});
+    }
+    lastSeen = std::move(seen);
   }
 
   /// Something on the line ahead, and how far short of it along the line the bus's middle stops.
@@ -262,14 +294,6 @@ class KeyDriver {
           places.push_back({vehicle->Position() + velocity * kCrossingSeconds, kQueueGap});
       }
     }
-    // People on the road ahead, or about to step onto it.
-    for (float ahead = 3; ahead < kSight / 2; ahead += kLaneHalf) {
-      for (Collider* collider :
-           physics::OverlapSphere(line.PositionAt(along + ahead) + kUp, kLaneHalf + 1)) {
-        if (collider->Body() && collider->Owner().GetInParent<Figure>())
-          places.push_back({collider->Owner().Position(), kQueueGap / 2});
-      }
-    }
     for (const Ref<TrafficLightRayCeck>& marker : stopLines) {
       if (!marker || !marker->light ||
           marker->light->_LightState == TrafficLight::TrafficLightState::green)
@@ -299,6 +323,12 @@ class KeyDriver {
   const float reaction;
   RefList<TrafficLightRayCeck> stopLines;
   std::map<Key, bool> keys;
+  struct Walker {
+    Vec2 at;     // m across and ahead of the bus's middle
+    Vec2 drift;  // m/s in the view
+  };
+  std::vector<Walker> walkers;
+  std::map<const GameObject*, Vec2> lastSeen;
   Polyline line;
   float along = 0;
   float lastOff = 0;  // degrees, at the look before
