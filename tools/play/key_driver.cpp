@@ -290,8 +290,12 @@ class KeyDriver {
         // once the bus stands across its way, it is that one which waits.
         const Vec3 velocity = vehicle->Get<RigidBody>()->Velocity();
         if (Angle(Flat(velocity), Flat(bus.Forward())) > 45 &&
-            !BusInTheWayOf(*vehicle, velocity * kCrossingSeconds))
-          places.push_back({vehicle->Position() + velocity * kCrossingSeconds, kQueueGap});
+            !BusInTheWayOf(*vehicle, velocity * kCrossingSeconds)) {
+          // All along the way that it covers by then, or a fast one would be seen past the line.
+          for (const float share : {0.25f, 0.5f, 0.75f, 1.f})
+            places.push_back(
+                {vehicle->Position() + velocity * (kCrossingSeconds * share), kQueueGap});
+        }
       }
     }
     for (const Ref<TrafficLightRayCeck>& marker : stopLines) {
