@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kForwardRayHeight = 1.85f;  // m
 constexpr float kTurnBrakeDegrees = 4;
+constexpr float kSideClearance = 0.4f;  // m beyond the corner rays' anchors that it keeps clear
 constexpr int kLongestQueue = 60;
 
 }  // namespace
@@ -84,8 +85,7 @@ void TrafficVehicle::Halt() {
 
 void TrafficVehicle::DriveOn() {
   if (const auto mass = static_cast<float>(carMass); rb->Mass() != mass) rb->SetMass(mass);
-  const auto hit = physics::Raycast(Owner().Position() + kUp * kForwardRayHeight, Owner().Forward(),
-                                    followDistance, layer);
+  const auto hit = LookAhead();
   blocker = {};
   heldUp = static_cast<bool>(hit);
   if (hit && hit->collider->Owner().Get<TrafficLightRayCeck>()) {
@@ -96,6 +96,31 @@ void TrafficVehicle::DriveOn() {
     FollowOverGround();
   }
   rbV = ForwardSpeed();
+}
+
+// A driver watches the whole width of its path, not only the middle of it: besides the ray along
+// its middle, one along each side sees a vehicle, such as a bus pulling out of a yard, whose nose
+// stands in the lane just off the middle. The middle one alone reads the stop lines.
+std::optional<RayHit> TrafficVehicle::LookAhead() const {
+  const Vec3 from = Owner().Position() + kUp * kForwardRayHeight;
+  std::optional<RayHit> nearest = physics::Raycast(from, Owner().Forward(), followDistance, layer);
+  const float side =
+      std::abs(Dot(rightRay->Position() - Owner().Position(), Owner().Right())) + kSideClearance;
+  for (const float sign : {-1.f, 1.f}) {
+    const auto hit = physics::Raycast(from + Owner().Right() * (side * sign), Owner().Forward(),
+                                      nearest ? nearest->distance : followDistance, layer);
+    if (hit && !hit->collider->Owner().Get<TrafficLightRayCeck>() && !WaitsForMe(*hit)) {
+      nearest = hit;
+    }
+  }
+  return nearest;
+}
+
+// Two that nose into each other at a corner would wait for each other for ever: the one that is
+// waited for goes.
+bool TrafficVehicle::WaitsForMe(const RayHit& hit) const {
+  const Ref<TrafficVehicle> other = hit.collider->Carrier().Get<TrafficVehicle>();
+  return other && other->blocker.Get() == this;
 }
 
 // Anything on its rays' layers that is ahead holds it up; a vehicle is remembered as the one that

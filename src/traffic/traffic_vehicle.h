@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/contact_listener.h"
+#include "engine/physics/physics.h"
 #include "traffic/path_cart.h"
 
 namespace coachline {
@@ -98,6 +99,9 @@ class TrafficVehicle : public Component, public ContactListener {
 
  private:
   void FollowOverGround();
+  /// The nearest thing on its rays' layers across the width of its path ahead.
+  std::optional<RayHit> LookAhead() const;
+  bool WaitsForMe(const RayHit& hit) const;
   void WaitFor(const GameObject& obstacle);
   void ObeyStopLine(const GameObject& marker);
   float getDistance() const;

@@ -3,6 +3,7 @@
 #include "drive/challenge_setup.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/spline_path.h"
+#include "engine/physics/collider.h"
 #include "support/freeroam_test.h"
 #include "traffic/traffic_car_bus.h"
 #include "traffic/traffic_controller.h"
@@ -134,6 +135,37 @@ TEST_F(TrafficTest, ACarQueuesBehindOneThatStandsAndHearsItWhenPushedIntoIt) {
   EXPECT_TRUE(RunUntil([&] { return behind.Now() == TrafficVehicle::State::hit; }, 3));
   EXPECT_TRUE(ahead.Owner().Get<AudioSource>()->IsPlaying() ||
               behind.Owner().Get<AudioSource>()->IsPlaying());
+}
+
+// A bus pulling out of a yard noses into the lane from either side, its front corner short of
+// the car's middle: the car stops before it without touching it, and drives on once it is gone.
+TEST_F(TrafficTest, ACarStopsForABusNosingIntoItsLaneOffItsMiddle) {
+  ASSERT_TRUE(Fill());
+  RunFor(1);
+  for (const float side : {-1.f, 1.f}) {
+    KeepCars(1);
+    Bus().SetPose(kZero, kNoRotation);
+    const float half = Bus().Get<Collider>()->WorldBounds().Extents().z;
+    const Vec3 start = map.JunctionNamed("city-c3").position - kRight * 130.0f;
+    TrafficVehicle& car = PutOnLane(0, 18, start);
+    RunFor(3.5f);  // started, and past the knocks of being set down
+    ASSERT_EQ(car.Now(), TrafficVehicle::State::driving) << "side " << side;
+    const Vec3 lane = car.Owner().Position();
+    // The front's middle 1.9 m to the side: the corner comes within 1 m of the lane's middle.
+    const Vec3 nose = lane + kRight * 30.0f + kForward * (side * 1.9f);
+    const Vec3 facing = Normalized(kRight - kForward * side);
+    TeleportBus({nose - facing * half + kUp * 0.4f, LookRotation(facing)});
+    Bus().Get<RigidBody>()->SetKinematic();
+    EXPECT_FALSE(RunUntil([&] { return car.Now() == TrafficVehicle::State::hit; }, 10))
+        << "side " << side;
+    EXPECT_EQ(car.Now(), TrafficVehicle::State::waiting) << "side " << side;
+    EXPECT_GT(nose.x - car.Owner().Position().x, 3) << "side " << side;
+
+    Bus().Get<RigidBody>()->SetKinematic(false);
+    PlaceBus(map.stations[0].parking);
+    EXPECT_TRUE(RunUntil([&] { return car.Owner().Position().x > nose.x + 5; }, 10))
+        << "side " << side;
+  }
 }
 
 TEST_F(TrafficTest, ACarThatIsHiddenWhileItStartsDrivesOffWhenShownAgain) {

@@ -10,6 +10,7 @@
 
 #include <map>
 
+#include "core/layers.h"
 #include "core/the_manager.h"
 #include "drive/menu_controller.h"
 #include "engine/input/input.h"
@@ -57,8 +58,10 @@ constexpr float kStraightEnough = 2;        // degrees off the line that it lets
 constexpr float kSight = 60;                // m of line that it reads ahead
 constexpr float kLaneHalf = 2.5f;           // m from the line within which a thing is in the way
 constexpr float kQueueGap = 17;             // m from the bus's middle to a vehicle it queues behind
+constexpr float kPersonGap = 9;             // m from the bus's middle to a person it stops for
 constexpr float kStopLineGap = 7;           // m from the bus's middle to a stop line it waits at
 constexpr float kCrossingSeconds = 2;       // s of a crossing vehicle's way that it keeps clear of
+constexpr float kCrossingReach = 10;        // m of a crossing vehicle's way that it looks along
 constexpr float kPatience = 60;             // s without getting anywhere before it gives up
 
 class KeyDriver {
@@ -156,6 +159,7 @@ class KeyDriver {
     Press(Key::D, off > kStraightEnough && seen > kStraightEnough);
     Press(Key::A, off < -kStraightEnough && seen < -kStraightEnough);
 
+    WatchPeople();
     PayAtATollBooth();
     const float toGoal = line.Length() - along;
     const float allowed = AllowedSpeed(toGoal);
@@ -203,13 +207,47 @@ class KeyDriver {
       allowed =
           std::min(allowed, std::sqrt(kSideways * radius + 2 * kEasing * std::max(ahead, 0.f)));
     }
+    // What stands beside the bus rather than before its windscreen is not in its way.
+    const GameObject& bus = Bus().Owner();
+    const Vec3 eye = bus.Position() + bus.Forward() * kEye;
     for (const Hold& thing : InTheWay()) {
       const Polyline::Closest spot = line.ClosestTo(thing.at, along, along + kSight);
-      if (spot.gap > kLaneHalf || spot.along < along + 2) continue;
+      if (spot.gap > kLaneHalf || spot.along < along + 2 || Dot(thing.at - eye, bus.Forward()) < 0)
+        continue;
       const float room = spot.along - thing.gap - along;
       allowed = std::min(allowed, std::sqrt(2 * kStopping * std::max(room, 0.f)));
     }
+    // People before the bus, or coming across the view towards where it is going.
+    for (const Walker& person : walkers) {
+      const Vec2 soon = person.at + person.drift * kCrossingSeconds;
+      const bool before = person.at.y > kEye && std::abs(person.at.x) < kLaneHalf;
+      const bool closing = person.at.y > 0 && std::abs(soon.x) < kLaneHalf &&
+                           std::abs(soon.x) < std::abs(person.at.x) - kLaneHalf / 4;
+      if (!before && !closing) continue;
+      const float room = person.at.y - kPersonGap;
+      allowed = std::min(allowed, std::sqrt(2 * kStopping * std::max(room, 0.f)));
+    }
     return allowed;
+  }
+
+  /// Looks round for people near the bus: where they are in the view, across (x) and ahead (y)
+  /// of the bus's middle, and how they have moved in it since the look before.
+  void WatchPeople() {
+    const GameObject& bus = Bus().Owner();
+    std::map<const GameObject*, Vec2> seen;
+    walkers.clear();
+    for (Collider* collider : physics::OverlapSphere(bus.Position(), kSight / 2)) {
+      const Ref<Figure> figure = collider->Owner().GetInParent<Figure>();
+      // Those on board ride with it.
+      if (!figure || &collider->Carrier() == &bus || seen.contains(&figure->Owner())) continue;
+      const Vec3 offset = figure->Owner().Position() - bus.Position();
+      const Vec2 at(Dot(offset, bus.Right()), Dot(offset, bus.Forward()));
+      const auto before = lastSeen.find(&figure->Owner());
+      seen[&figure->Owner()] = at;
+      walkers.push_back(
+          {at, before == lastSeen.end() ? Vec2(0) : (at - before->second) / reaction});
+    }
+    lastSeen = std::move(seen);
   }
 
   /// Something on the line ahead, and how far short of it along the line the bus's middle stops.
@@ -234,9 +272,11 @@ class KeyDriver {
       for (const GameObject* vehicle :
            TrafficController::Instance->TraffiCarsPoolContainer->ChildrenView()) {
         if (!vehicle->Active()) continue;
-        // A long one that stands across the road is in the way wherever its body is.
+        // A long one that stands across the road is in the way wherever its body is; the body
+        // is what shows, not the reach of its sounds.
         float half = 0;
         for (const Ref<Collider>& part : vehicle->GetAllInChildren<Collider>()) {
+          if (part->IsTrigger()) continue;
           const Bounds box = part->WorldBounds();
           if (box.min.x <= box.max.x) {
             half = std::max(half, glm::dot(glm::abs(vehicle->Forward()), box.Extents()) +
@@ -246,18 +286,16 @@ class KeyDriver {
         }
         for (const float end : {-half, 0.f, half})
           places.push_back({vehicle->Position() + vehicle->Forward() * end, kQueueGap - half});
-        // One that is about to come across counts as there already, as when pulling out.
+        // One that is about to come across counts as there already, as when pulling out; but
+        // once the bus stands across its way, it is that one which waits.
         const Vec3 velocity = vehicle->Get<RigidBody>()->Velocity();
-        if (Angle(Flat(velocity), Flat(bus.Forward())) > 45)
-          places.push_back({vehicle->Position() + velocity * kCrossingSeconds, kQueueGap});
-      }
-    }
-    // People on the road ahead, or about to step onto it.
-    for (float ahead = 3; ahead < kSight / 2; ahead += kLaneHalf) {
-      for (Collider* collider :
-           physics::OverlapSphere(line.PositionAt(along + ahead) + kUp, kLaneHalf + 1)) {
-        if (collider->Body() && collider->Owner().GetInParent<Figure>())
-          places.push_back({collider->Owner().Position(), kQueueGap / 2});
+        if (Angle(Flat(velocity), Flat(bus.Forward())) > 45 &&
+            !BusInTheWayOf(*vehicle, velocity * kCrossingSeconds)) {
+          // All along the way that it covers by then, or a fast one would be seen past the line.
+          for (const float share : {0.25f, 0.5f, 0.75f, 1.f})
+            places.push_back(
+                {vehicle->Position() + velocity * (kCrossingSeconds * share), kQueueGap});
+        }
       }
     }
     for (const Ref<TrafficLightRayCeck>& marker : stopLines) {
@@ -273,10 +311,28 @@ class KeyDriver {
     return places;
   }
 
+  /// Whether the bus stands where `vehicle` is heading, over `reach` or the next few metres.
+  static bool BusInTheWayOf(const GameObject& vehicle, Vec3 reach) {
+    const float length = std::max(Length(reach), kCrossingReach);
+    const Vec3 heading = Normalized(Flat(reach));
+    for (const float side : {-1.f, 0.f, 1.f}) {
+      const auto hit = physics::Raycast(vehicle.Position() + kUp + vehicle.Right() * side, heading,
+                                        length, MaskOf(layers::kBus));
+      if (hit && &hit->collider->Carrier() == &Bus().Owner()) return true;
+    }
+    return false;
+  }
+
   Player& player;
   const float reaction;
   RefList<TrafficLightRayCeck> stopLines;
   std::map<Key, bool> keys;
+  struct Walker {
+    Vec2 at;     // m across and ahead of the bus's middle
+    Vec2 drift;  // m/s in the view
+  };
+  std::vector<Walker> walkers;
+  std::map<const GameObject*, Vec2> lastSeen;
   Polyline line;
   float along = 0;
   float lastOff = 0;  // degrees, at the look before

@@ -1,8 +1,8 @@
-# The first three routes of the career by the keys, cleanly, in the traffic of three seeds. Takes
-# some three minutes.
+# The first three routes of the career by the keys, cleanly, in the traffic of more seeds than the
+# quick set drives. Takes some two minutes.
 source "$(dirname "$0")/../common.sh"
 
-for seed in 2 3 6; do
+for seed in 4 6 7 8; do
   rm -rf "$work/profile"
   play --seed "$seed" <<<"include ../parts/by_keys.play" >"$work/said" 2>&1 ||
     fail "seed $seed: $(grep -A3 'failed' "$work/said")"
