@@ -284,12 +284,22 @@ class KeyDriver {
                                                         vehicle->Forward())));
           }
         }
+        // One that stands waiting with the bus just before its nose, and not head on, waits for
+        // the bus.
+        const Vec3 velocity = vehicle->Get<RigidBody>()->Velocity();
+        const bool waitsForBus = Length(Flat(velocity)) < 1 &&
+                                 Dot(vehicle->Forward(), bus.Forward()) > -0.7f &&
+                                 BusInTheWayOf(*vehicle, vehicle->Forward());
+        if (waitsForBus) continue;
         for (const float end : {-half, 0.f, half})
           places.push_back({vehicle->Position() + vehicle->Forward() * end, kQueueGap - half});
         // One that is about to come across counts as there already, as when pulling out; but
         // once the bus stands across its way, it is that one which waits.
-        const Vec3 velocity = vehicle->Get<RigidBody>()->Velocity();
-        if (Angle(Flat(velocity), Flat(bus.Forward())) > 45 &&
+        // So is one that comes along beside the bus, as a look in the mirror shows when pulling
+        // out into its lane.
+        const bool beside =
+            std::abs(Dot(vehicle->Position() - bus.Position(), bus.Right())) > kLaneHalf;
+        if ((beside || Angle(Flat(velocity), Flat(bus.Forward())) > 45) &&
             !BusInTheWayOf(*vehicle, velocity * kCrossingSeconds)) {
           // All along the way that it covers by then, or a fast one would be seen past the line.
           for (const float share : {0.25f, 0.5f, 0.75f, 1.f})
@@ -314,7 +324,7 @@ class KeyDriver {
   /// Whether the bus stands where `vehicle` is heading, over `reach` or the next few metres.
   static bool BusInTheWayOf(const GameObject& vehicle, Vec3 reach) {
     const float length = std::max(Length(reach), kCrossingReach);
-    const Vec3 heading = Normalized(Flat(reach));
+    const Vec3 heading = Normalized(Flat(Length(Flat(reach)) > 0.1f ? reach : vehicle.Forward()));
     for (const float side : {-1.f, 0.f, 1.f}) {
       const auto hit = physics::Raycast(vehicle.Position() + kUp + vehicle.Right() * side, heading,
                                         length, MaskOf(layers::kBus));
