@@ -23,7 +23,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "engine/wheeled/wheel_collider.h"
 #include "online/online_car_manager.h"
 #include "online/online_manager.h"
 #include "traffic/traffic_controller.h"
@@ -60,20 +59,6 @@ constexpr float kRoomAround = 14;    // m from the bus within which traffic is m
 constexpr float kCameraBehind = 11;  // m from the bus to where the chase camera comes down
 constexpr float kCameraRoom = 5;     // m
 constexpr Vec2 kBusRoom{3.2f, 13};   // m across and along between the middles of two buses
-
-/// How high the bus's origin stands over the ground once its springs carry its weight.
-float RestHeight(const VehicleController& bus) {
-  float sum = 0;
-  int count = 0;
-  for (const auto& wheel : bus.Wheels()) {
-    const WheelCollider& collider = *wheel->wheelCollider;
-    const float top = bus.Owner().InverseTransformPoint(collider.Owner().Position()).y;
-    sum += collider.radius +
-           collider.suspensionDistance * (1 - collider.suspensionSpring.targetPosition) - top;
-    ++count;
-  }
-  return count > 0 ? sum / static_cast<float>(count) : 0;
-}
 
 /// The height of the scenery under a place, if there is some near it; vehicles don't count.
 std::optional<float> GroundUnder(const RigidBody& bus, Vec3 place) {
@@ -116,7 +101,7 @@ Pose ClearOfOtherBuses(Pose pose) {
 Pose OnGround(Pose pose) {
   const VehicleController& bus = *TheManager::vehicle_controller;
   if (const auto ground = GroundUnder(bus.Body(), pose.position)) {
-    pose.position.y = *ground + RestHeight(bus);
+    pose.position.y = *ground + bus.RestHeight();
   }
   return pose;
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
 #include "engine/wheeled/computer_driver.h"
 #include "online/bus_table.h"
 #include "online/player_serializer.h"
@@ -28,6 +29,13 @@ constexpr float kNearestAim = 9;     // m
 constexpr float kAimPerKmh = 0.17f;  // m
 constexpr float kSteerGain = 1.7f;
 constexpr int kBotLayer = 11;
+// A bot that gets no further than this in so long is wedged, or turning circles where the street
+// is too narrow to turn, and backing off has not freed it.
+constexpr float kGain = 5;           // m
+constexpr float kStuckSeconds = 15;  // s
+constexpr float kClearance = 9;      // m from any other bus where a bot is put back
+constexpr float kPlaceStep = 10;     // m further along to look for room
+constexpr float kPlaceAbove = 0.3f;  // m of drop onto the road
 
 // The km/h from which a bus can still brake for every bend in sight.
 float BendSpeed(const SplinePath& path, float along) {
@@ -124,12 +132,12 @@ void AIController::LateUpdate() {
     controller->maxspeed = maxSpeed;
     driver->maximumSpeed = static_cast<float>(Rand_Speed);
   }
-  Steer();
+  WatchProgress(Steer());
   const float paces[] = {kRoamPace, _pathCart->m_Speed, kDriftPace, kDragPace};
   _pathCart->m_Speed = withinReach ? paces[static_cast<int>(_GameEvents)] : 0;
 }
 
-void AIController::Steer() const {
+float AIController::Steer() const {
   // Aiming at the cart itself would cut a street corner through its houses, so the aim is a nearer
   // point of the way to it.
   const SplinePath& path = *_pathCart->m_Path;
@@ -151,6 +159,42 @@ void AIController::Steer() const {
   if (roams || _GameEvents == GameEvents::TimeTrial) {
     Owner().Get<PlayerSerializer>()->_steerInput = steer;
   }
+  return own;
+}
+
+void AIController::WatchProgress(float along) {
+  // Roaming has no goal, a bot held at the start or done has nothing to gain.
+  if (_GameEvents == GameEvents::FreeRoam || !controller->canControl ||
+      controller->Body().IsKinematic() || complete) {
+    sinceGain = 0;
+    return;
+  }
+  // How far the cart has come, less the way from the bot to it: this grows while the bot closes in
+  // on a cart that waits, and while it follows one that runs.
+  const float come =
+      _pathCart->m_Position - Distance(Owner().Position(), _pathCart->Owner().Position());
+  if (come > furthest + kGain) {
+    furthest = come;
+    sinceGain = 0;
+    return;
+  }
+  sinceGain += Time::Delta();
+  if (sinceGain < kStuckSeconds) return;
+  sinceGain = 0;
+  const SplinePath& path = *_pathCart->m_Path;
+  const auto taken = [this](Vec3 place) {
+    for (const auto& other : GamePlayManager::Instance->VehicleList) {
+      if (other && other != controller && Distance(other->Owner().Position(), place) < kClearance)
+        return true;
+    }
+    return false;
+  };
+  float at = along;
+  while (at + kPlaceStep < _pathCart->m_Position && taken(path.PositionAt(at))) at += kPlaceStep;
+  // The path lies on the road.
+  const Vec3 place = path.PositionAt(at) + kUp * (controller->RestHeight() + kPlaceAbove);
+  Owner().SetPose(place, LookRotation(path.DirectionAt(at)));
+  controller->Halt();
 }
 
 void AIController::GameFinishedOnline() {

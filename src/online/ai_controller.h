@@ -39,7 +39,10 @@ class AIController : public Component {
  private:
   void WaitStart();
   void RandomRanger();
-  void Steer() const;
+  /// Steers at the way to the cart, and returns how far along its path the bot is.
+  float Steer() const;
+  /// Puts a bot that has gained no ground for a while back on its path, clear of the others.
+  void WatchProgress(float along);
   void GameFinishedOnline();
   void CompleteWaitPlayer() const;
   void StopAI() const;
@@ -54,6 +57,8 @@ class AIController : public Component {
   bool onceComplete = true;  // the finish is still to be reported
   float maxSpeed = 0;        // the drag racer's top speed, km/h
   int Rand_Speed = 0;        // and the computer driver's limit
+  float furthest = -1e9f;    // m: the most ground it has made on its course
+  float sinceGain = 0;       // s since it last got further
 };
 
 }  // namespace coachline

@@ -116,6 +116,19 @@ void VehicleController::Halt() {
   lastVelocity = 0;
 }
 
+float VehicleController::RestHeight() const {
+  float sum = 0;
+  int count = 0;
+  for (const auto& wheel : Wheels()) {
+    const WheelCollider& collider = *wheel->wheelCollider;
+    const float top = Owner().InverseTransformPoint(collider.Owner().Position()).y;
+    sum += collider.radius +
+           collider.suspensionDistance * (1 - collider.suspensionSpring.targetPosition) - top;
+    ++count;
+  }
+  return count > 0 ? sum / static_cast<float>(count) : 0;
+}
+
 void VehicleController::PlayHorn() { sounds->PlayHorn(); }
 
 RefList<VehicleWheel> VehicleController::Wheels() const {

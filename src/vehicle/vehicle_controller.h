@@ -83,6 +83,8 @@ class VehicleController : public WheeledVehicle, public ContactListener {
   void PlayHorn();
   /// Stops the bus dead, without that counting as a crash or swinging the camera.
   void Halt();
+  /// How high the bus's origin stands over the ground once its springs carry its weight.
+  float RestHeight() const;
   /// Front left, front right, rear left, rear right, then the extra ones.
   RefList<VehicleWheel> Wheels() const;
   /// The wheels' models, in the same order.
