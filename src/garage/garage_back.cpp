@@ -46,18 +46,10 @@ GarageBack::Step GarageBack::StepFor(Menu menu) {
                     backHome(back);
                   }};
     case Menu::Modes:
-      return {.leave =
-                  [](GarageBack& back) {
-                    back.LeaveModes();
-                    back.Topic<MissionsMap>().HideObstacles();
-                  },
+      return {.leave = [](GarageBack& back) { back.LeaveModes(); },
               .underMarket = [](GarageBack& back) { stayIn(back, "Modes", false); }};
     case Menu::Routes:
-      return {.leave =
-                  [](GarageBack& back) {
-                    back.LeaveRoutes();
-                    back.Topic<MissionsMap>().HideObstacles();
-                  },
+      return {.leave = [](GarageBack& back) { back.LeaveRoutes(); },
               .underMarket = [](GarageBack& back) { stayIn(back, "MODES", false); }};
     case Menu::Garage:
       return {.atOnce = true,
@@ -178,6 +170,7 @@ void GarageBack::LeaveOffice() {
 }
 
 void GarageBack::LeaveModes() {
+  Topic<MissionsMap>().HideObstacles();
   if (CloseOverlay("MODES") || CloseModePage()) return;
   Hide(Topic<GarageMenus>().modesScreenParent);
   ReturnHome("Home");
@@ -210,6 +203,7 @@ void GarageBack::LeaveGarage() {
 }
 
 void GarageBack::LeaveRoutes() {
+  Topic<MissionsMap>().HideObstacles();
   auto& menus = Topic<GarageMenus>();
   Manager().currentMenu = Menu::Modes;
   Manager().currentAltMenu = AltMenu::None;

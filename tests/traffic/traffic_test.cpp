@@ -46,6 +46,14 @@ class TrafficTest : public FreeroamTest {
     vehicle.changeKinemathic(true);
     return vehicle;
   }
+
+  /// The first car on a city street 110 m from a junction, with `keep` cars left in play.
+  const GameObject& OneCarOnAStreet(size_t keep) {
+    EXPECT_TRUE(Fill());
+    RunFor(1);
+    KeepCars(keep);
+    return PutOnLane(0, 18, map.JunctionNamed("city-c3").position - kRight * 110.0f).Owner();
+  }
 };
 
 TEST_F(TrafficTest, ItReachesItsFullCountWithinTenSecondsFromEveryStart) {
@@ -169,11 +177,7 @@ TEST_F(TrafficTest, ACarStopsForABusNosingIntoItsLaneOffItsMiddle) {
 }
 
 TEST_F(TrafficTest, ACarThatIsHiddenWhileItStartsDrivesOffWhenShownAgain) {
-  ASSERT_TRUE(Fill());
-  RunFor(1);
-  KeepCars(1);
-  const Vec3 place = map.JunctionNamed("city-c3").position - kRight * 110.0f;
-  const GameObject& car = PutOnLane(0, 18, place).Owner();
+  const GameObject& car = OneCarOnAStreet(1);
   RunFor(0.2f);
   Traffic().TraffiCarsPoolContainer->SetActive(false);
   RunFor(1);
@@ -184,11 +188,7 @@ TEST_F(TrafficTest, ACarThatIsHiddenWhileItStartsDrivesOffWhenShownAgain) {
 // A reset that sets the bus down just behind a car sends the car away; it must not stay where it
 // was, solid and still, in the bus's way.
 TEST_F(TrafficTest, ACarClearedFromWhereTheBusIsSetDownLeavesTheWayFree) {
-  ASSERT_TRUE(Fill());
-  RunFor(1);
-  KeepCars(2);
-  const Vec3 place = map.JunctionNamed("city-c3").position - kRight * 110.0f;
-  const GameObject& car = PutOnLane(0, 18, place).Owner();
+  const GameObject& car = OneCarOnAStreet(2);
   RunFor(2);
   TeleportBus({car.Position() - car.Forward() * 9.0f, car.Rotation()});
   RunFor(3);
