@@ -21,6 +21,7 @@ constexpr float kTintSliderPerAlpha = 1.1f;
 constexpr int kTintPrice = 2000;
 constexpr int kLedPrice = 2000;
 constexpr float kInstallVolume = 0.7f;
+constexpr float kRowDropSeconds = 0.5f;
 
 /// By `PaintShop::Part`.
 const struct {
@@ -59,6 +60,8 @@ void PaintShop::OpenMetal() { Topic<Workshop>().OpenSubmenu(Main, MetalMain); }
 
 void PaintShop::OpenPartPaint(Part part) {
   if (!Topic<Workshop>().OpenSubmenu(PaintMain, Paint)) return;
+  // The spoiler is painted from behind, with the list of parts lowered below it.
+  if (part == kSpoiler) Topic<Workshop>().LowerRow(PaintMain, kRowDropSeconds);
   tcs->paintingType = part == kFullBody ? PaintingType::fullBody : PaintingType::singlePart;
   tcs->metallic = 0;
   LoadSoftness(part);
@@ -73,6 +76,8 @@ void PaintShop::OpenPartPaint(Part part) {
 
 void PaintShop::OpenPartMetal(Part part) {
   if (!Topic<Workshop>().OpenSubmenu(MetalMain, Metal)) return;
+  // The list of parts drops as it makes way for the plates, but for the whole body.
+  if (part != kFullBody) Topic<Workshop>().LowerRow(MetalMain, kRowDropSeconds);
   Topic<GarageView>().TweenCamera(kParts[part].viewYaw);
   tcs->paintingType = part == kFullBody ? PaintingType::metallicFull : PaintingType::metallicSingle;
   tcs->metallic = kParts[part].metallic(Manager().currentCarID).Get();

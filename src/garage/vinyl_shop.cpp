@@ -20,6 +20,7 @@ namespace {
 constexpr int kVinylPrice = 2000;
 constexpr int kFirstTab = 2;
 constexpr float kListViewYaw = -130;
+constexpr float kRowDropSeconds = 0.4f;
 constexpr const char* kItemNames[] = {"PLAIN VINYLS", "COLORFUL VINYLS", "CAMOUFLAGE VINYLS"};
 
 std::string FolderOf(int tab) { return std::string("Vinyls/") + VinylShop::kTypes[tab]; }
@@ -36,6 +37,7 @@ void VinylShop::OpenVinyls() {
 void VinylShop::OpenVinylList(int newTab) {
   OpenVinyls();
   ClearDots();
+  if (newTab != 0) LowerList(true);
   SelectVinylOnTab(newTab);
   Topic<GarageView>().TweenCamera(kListViewYaw);
   Show(Topic<PaintShop>().colorPanel);
@@ -67,8 +69,26 @@ void VinylShop::ToggleDots() {
 void VinylShop::ClearDots() {
   for (const auto& dot : selectorDots) DestroyImmediate(dot);
   selectorDots.clear();
+  LowerList(false);
   Hide(selectorDotsParent);
   if (dotsToggle) dotsToggle->color = vinylPassiveTabColor;
+}
+
+void VinylShop::LowerList(bool lowered) {
+  using enum CustomizationMenu;
+  if (lowered) {
+    Topic<Workshop>().LowerRow(VinylsMain, kRowDropSeconds);
+  } else {
+    Topic<Workshop>().RaiseRow(VinylsMain, kRowDropSeconds);
+  }
+  // The families with a dots column are shortened from below, to end where the screen does.
+  if (lowered == listsLowered) return;
+  listsLowered = lowered;
+  for (int family = 1; family < std::ssize(lists); ++family) {
+    ScrollView& view = *lists[family].view;
+    view.size.y += lowered ? -listCut : listCut;
+    view.Owner().SetLocalPosition({0, lowered ? listCut / 2 : 0, 0});
+  }
 }
 
 void VinylShop::SelectorArrow(int direction) {

@@ -27,6 +27,8 @@ class VinylShop : public GarageTopic {
   Ref<Button> dotsToggle;
   RefList<GameObject> selectorDots;
   static constexpr int dotDistance = 80;
+  /// How much shorter a family's list gets while its row is down for the dots column.
+  float listCut = 0;
 
   void OpenVinyls();
   void SelectVinylOnTab(int newTab);
@@ -53,8 +55,11 @@ class VinylShop : public GarageTopic {
 
  private:
   void Save();
+  /// Takes the row down for the dots column, or back up.
+  void LowerList(bool lowered);
 
   int tab = 0;
+  bool listsLowered = false;
   std::vector<std::string> names;
   int currentArrayNumber = 0;
   /// Where the vinyl that the bus wears is in the list; negative if it is not.

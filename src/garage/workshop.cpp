@@ -71,14 +71,28 @@ void Workshop::GoTo(CustomizationMenu menu) {
                      [this] { Topic<GarageMenus>().SetUpBarTarget(GarageMenus::kBarBesideList); });
   for (const auto& [owner, row] : rows) {
     if (owner == menu) {
+      // A row left lowered by a part comes back whole: at once if it is still in place, else
+      // as it slides in.
+      const float delay = row->ActiveSelf() ? 0 : kSlideSeconds;
       Show(row);
       Tween(row).MoveLocal(kZero, kSlideSeconds, Tween::kX).Delay(kSlideSeconds);
+      if (lifts.contains(owner)) {
+        Tween(lifts[owner]).MoveLocal(kZero, kSlideSeconds, Tween::kY).Delay(delay);
+      }
     } else if (row->ActiveSelf()) {
       Tween(row).MoveLocal(kRight * kRowOut, kSlideSeconds, Tween::kX).Then([row = row] {
         Hide(row);
       });
     }
   }
+}
+
+void Workshop::LowerRow(CustomizationMenu menu, float seconds) {
+  if (lifts.contains(menu)) Tween(lifts[menu]).MoveLocal({0, -kRowDrop, 0}, seconds, Tween::kY);
+}
+
+void Workshop::RaiseRow(CustomizationMenu menu, float seconds) {
+  if (lifts.contains(menu)) Tween(lifts[menu]).MoveLocal(kZero, seconds, Tween::kY);
 }
 
 void Workshop::Offer(std::string name, const std::string& verb, int price,

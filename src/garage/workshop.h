@@ -15,6 +15,9 @@ class Workshop : public GarageTopic {
   Ref<Label> installTextLabel, customizationCostLabel;
   /// The row at the right edge for each menu. A menu without one leaves the last, disabled.
   std::map<CustomizationMenu, Ref<GameObject>> rows;
+  /// Inside each row: what lowers it, to make room above it or to show it still under a part
+  /// being worked on.
+  std::map<CustomizationMenu, Ref<GameObject>> lifts;
   /// Each submenu's own controls, all hidden by Back.
   RefList<GameObject> controls;
 
@@ -26,6 +29,11 @@ class Workshop : public GarageTopic {
   void OpenVisual();
   /// Goes from one menu to another; false, and nothing happens, if `from` is not the open one.
   bool OpenSubmenu(CustomizationMenu from, CustomizationMenu to);
+
+  /// Takes a menu's row down by `kRowDrop`, or back up, in `seconds`.
+  void LowerRow(CustomizationMenu menu, float seconds);
+  void RaiseRow(CustomizationMenu menu, float seconds);
+  static constexpr float kRowDrop = 200;
 
   /// Makes an item the pending one. `save` writes its keys once it is paid for.
   void Offer(std::string name, const std::string& verb, int price, std::function<void()> save);

@@ -195,6 +195,85 @@ TEST_F(GarageTest, TheDotsColumnFollowsTheSelectorArrowsAndStopsAtBothEnds) {
   EXPECT_NE(carMainMaterial->overlay, Resources::Load<Texture>("Vinyls/Colorful/" + names.back()));
 }
 
+// Which openers take their row of buttons down, by how much and how fast.
+const struct {
+  std::vector<const char*> presses;
+  CustomizationMenu row;
+  float drop, seconds;
+} kLoweredRows[] = {
+    {{"OpenPaint", "OpenSpoilerPaint"}, CustomizationMenu::PaintMain, 200, 0.5f},
+    {{"OpenPaint", "OpenHoodPaint"}, CustomizationMenu::PaintMain, 0, 0.5f},
+    {{"OpenMetal", "OpenFullMetal"}, CustomizationMenu::MetalMain, 0, 0.5f},
+    {{"OpenMetal", "OpenRimMetal"}, CustomizationMenu::MetalMain, 200, 0.5f},
+    {{"OpenMetal", "OpenHoodMetal"}, CustomizationMenu::MetalMain, 200, 0.5f},
+    {{"OpenMetal", "OpenRoofMetal"}, CustomizationMenu::MetalMain, 200, 0.5f},
+    {{"OpenMetal", "OpenSpoilerMetal"}, CustomizationMenu::MetalMain, 200, 0.5f},
+    {{"OpenMetal", "OpenCaliperMetal"}, CustomizationMenu::MetalMain, 200, 0.5f},
+    {{"OpenVinyls", "ToggleDots"}, CustomizationMenu::VinylsMain, 200, 0.4f},
+};
+
+TEST_F(GarageTest, PartOpenersLowerTheirRowAndBackRaisesItWhole) {
+  OpenMyFirstBus();
+  Press("OpenVisual");
+  Workshop& workshop = Garage<Workshop>();
+  const auto backToMain = [this] {
+    while (MainGarageManager::Instance->currentCustomizationMenu != CustomizationMenu::Main) {
+      Back();
+      RunFor(0.7f);
+    }
+  };
+  for (const auto& [presses, row, drop, seconds] : kLoweredRows) {
+    SCOPED_TRACE(presses.back());
+    const Ref<GameObject> lift = workshop.lifts.at(row);
+    for (const char* press : presses) {
+      RunFor(0.7f);
+      Press(press);
+    }
+    // A row that slides away is hidden before it is all the way down.
+    RunFor(0.25f);
+    EXPECT_NEAR(lift->LocalPosition().y, -drop * 0.25f / seconds, 10);
+    RunFor(0.5f);
+    if (workshop.rows.at(row)->Active()) {
+      EXPECT_FLOAT_EQ(lift->LocalPosition().y, -drop);
+    }
+    Back();
+    RunFor(0.7f);
+    if (workshop.rows.at(row)->Active()) {
+      EXPECT_FLOAT_EQ(lift->LocalPosition().y, 0);
+    }
+    backToMain();
+    Press(presses.front());
+    RunFor(0.7f);
+    EXPECT_TRUE(workshop.rows.at(row)->Active());
+    EXPECT_FLOAT_EQ(lift->LocalPosition().y, 0) << "the row's last buttons would be off the screen";
+    backToMain();
+  }
+}
+
+TEST_F(GarageTest, TheDotsColumnTakesTheRoomAboveTheLoweredListAndCoversNoEntry) {
+  OpenMyFirstBus();
+  Press("OpenVisual");
+  Press("OpenVinyls");
+  RunFor(0.7f);
+  VinylShop& vinyls = Garage<VinylShop>();
+  const Rect before = vinyls.lists[2].view->ScreenRect();
+  Press("ToggleDots");
+  RunFor(0.7f);
+  const Rect list = vinyls.lists[2].view->ScreenRect();
+  const Rect dots = vinyls.selectorDotsParent->Get<Widget>()->ScreenRect();
+  EXPECT_LE(list.max.y, dots.min.y) << "the dots cover the list";
+  EXPECT_LE(dots.max.y, 360) << "the arrows leave the screen";
+  EXPECT_NEAR(list.max.y, before.max.y - 200, 0.01f);
+  EXPECT_NEAR(list.min.y, -360, 0.01f) << "the list ends where the screen does";
+  vinyls.tabs[1]->onClick();
+  RunFor(0.7f);
+  EXPECT_NEAR(vinyls.lists[1].view->ScreenRect().min.y, list.min.y, 0.01f);
+  Press("ToggleDots");
+  RunFor(0.7f);
+  EXPECT_NEAR(vinyls.lists[1].view->ScreenRect().max.y, before.max.y, 0.01f);
+  EXPECT_NEAR(vinyls.lists[1].view->ScreenRect().min.y, before.min.y, 0.01f);
+}
+
 TEST_F(GarageTest, TwentyEngineLevelsCostExactlyTheirSum) {
   Garage<Upgrades>().OpenUpgrade();
   EXPECT_EQ(MainGarageManager::Instance->currentMenu, Menu::Home) << "the bus is not owned yet";

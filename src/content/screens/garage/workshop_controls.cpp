@@ -110,29 +110,37 @@ void AddPicker(const Ui& card, PaintShop& paint) {
   }
 }
 
-/// Over the family's list: a ring in the middle that the previewed vinyl's dot sits in, and the
-/// column of dots sliding through it between the arrows.
+/// Above the family's list, in the room that the list makes by dropping: the column of dots
+/// sliding through a ring that the previewed vinyl's dot sits in, and the arrows beside it.
 void AddSelectorDots(const Ui& side, VinylShop& vinyls) {
-  constexpr float kWindow = kSideListHeight - 2 * 46;
-  constexpr float kArrowY = kSideListHeight / 2 + 30;
-  // As solid as the row, so that the list and its own arrows under it don't show through.
-  auto parent = side.Card("selectorDotsParent", {kSideListWidth, 2000})
+  constexpr float kScreenTop = 360;
+  constexpr float kListTop = kSideListHeight / 2;
+  constexpr float kGap = 4;
+  constexpr float kHeight = kScreenTop - (kListTop - Workshop::kRowDrop) - 2 * kGap;
+  constexpr Vec2 kArrow{88, kHeight / 2 - 3 * kGap};
+  constexpr float kArrowX = kEntryWidth / 2 - kArrow.x / 2;
+  constexpr float kWindowWidth = kEntryWidth - kArrow.x - 2 * kGap;
+  // The list keeps to the screen while it is down.
+  vinyls.listCut = Workshop::kRowDrop - (kScreenTop - kListTop);
+  auto parent = side.Card("selectorDotsParent", {kSideListWidth, kHeight})
                     .Round(0)
                     .Tint(theme::kPanel.WithAlpha(1))
-                    .Layer(2)
+                    .At(0, kListTop + kGap + kHeight / 2)
                     .Hidden();
   vinyls.selectorDotsParent = parent;
   vinyls.arrayUp =
       parent.IconButton("SelectorArrowUp", "expand_less", [&vinyls] { vinyls.SelectorArrow(-1); })
-          .Size(kEntryWidth, 46)
-          .At(0, kArrowY)
+          .Size(kArrow.x, kArrow.y)
+          .At(kArrowX, kArrow.y / 2 + kGap)
           .Keys({Key::Up});
   vinyls.arrayDown =
       parent.IconButton("SelectorArrowDown", "expand_more", [&vinyls] { vinyls.SelectorArrow(1); })
-          .Size(kEntryWidth, 46)
-          .At(0, -kArrowY)
+          .Size(kArrow.x, kArrow.y)
+          .At(kArrowX, -kArrow.y / 2 - kGap)
           .Keys({Key::Down});
-  auto window = parent.Group("dotsWindow").Size(kSideListWidth, kWindow);
+  auto window = parent.Card("dotsWindow", {kWindowWidth, kHeight - 2 * kGap})
+                    .Tint(theme::kRaised)
+                    .At(kWindowWidth / 2 - kEntryWidth / 2, 0);
   window->clips = true;
   window.Box("ring", Vec2(48), kClear, 24).Outline(theme::kAmber, 3);
   vinyls.partSelectorDots = window.Group("partSelectorDots");

@@ -131,7 +131,9 @@ Ui AddSideRow(const Ui& ui, std::string name) {
 Ui AddMenuRow(const Ui& screen, Workshop& workshop, CustomizationMenu menu) {
   auto pivot = screen.Group("rowPivot").At(kSideListWidth, 0).Hidden();
   workshop.rows[menu] = pivot;
-  return AddSideRow(pivot, "row");
+  auto lift = pivot.Group("rowLift");
+  workshop.lifts[menu] = lift;
+  return AddSideRow(lift, "row");
 }
 
 Built<ScrollView> AddSteppedList(const Ui& side, const std::string& prefix,
