@@ -6,6 +6,8 @@
 #include "core/the_manager.h"
 #include "core/widget_tweens.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_3d.h"
@@ -34,6 +36,18 @@ constexpr float kTireRange = 100;      // m
 constexpr float kRimPlaneOut = 0.09f;  // m outside the rim, so that it covers the tyre's hub
 constexpr float kHeadLightDip = 10;    // degrees
 constexpr float kNosGlowAhead = 0.2f;  // m
+constexpr float kAnchorMass = 1;       // kg, nothing beside a bus
+
+// Fixes an anchor to the bus's body where it is now: the joint takes its place on the body from
+// the two poses at the first physics step. It hangs from the body itself, as the swaying chassis
+// would otherwise drag it about.
+void HoldToBody(GameObject& anchor, RigidBody& body) {
+  if (anchor.Get<Joint>()) return;
+  anchor.SetParent(body.Owner());
+  anchor.Add<RigidBody>(kAnchorMass).useGravity = false;
+  Joint& joint = anchor.Add<Joint>();
+  joint.connectedBody = body;
+}
 
 void HideBeyond(const RefList<GameObject>& objects, float metres) {
   for (const auto& object : objects) {
@@ -116,6 +130,9 @@ void TheManagerOnline::InstantiateBodyParts(const BusDescription& description) {
   const PartKeeperSimple& parts = *bus.Get<PartKeeperSimple>();
   CarKeeper& keeper = *bus.Get<CarKeeper>();
   lights.ShowStartingLights();
+  for (const Ref<GameObject>& anchor : {keeper.hoodCameraTransform, keeper.insideCameraTransform}) {
+    HoldToBody(*anchor, *bus.Get<RigidBody>());
+  }
   ShowAll({keeper.hoodCameraTransform, keeper.insideCameraTransform}, true);
   if (!controller.offroadDefaultParticleObject) FitRoadEffects(controller);
   GameObject& rumble = Instantiate(Resources::RequireTemplate("Misc/OffroadSound"), bus);

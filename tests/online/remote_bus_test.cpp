@@ -1,5 +1,7 @@
 #include "core/save_keys.h"
 #include "core/the_manager.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -93,6 +95,37 @@ TEST_F(RemoteBus, ABotIsBuiltFromItsTable) {
   }
   for (const auto& rim : bus.Get<StockCarProperties>()->rimsFirst)
     EXPECT_EQ(rim->GetInChildren<MeshRenderer>()->maxDistance, 50);
+}
+
+// The camera mounts of a rebuilt bus are fixed to its body by joints, and keep their place on it
+// as it drives, turns and is thrown about.
+TEST_F(RemoteBus, ARebuiltBusKeepsItsCameraMountsInPlaceAsItMoves) {
+  ASSERT_TRUE(StartRoom());
+  for (std::size_t seat = 1; seat < OnlineCarManager::CarList().size(); ++seat) {
+    GameObject& bus = *OnlineCarManager::CarList()[seat].carTransform;
+    RigidBody& body = *bus.Get<RigidBody>();
+    const CarKeeper& keeper = *bus.Get<CarKeeper>();
+    const std::vector<Ref<GameObject>> anchors{keeper.hoodCameraTransform,
+                                               keeper.insideCameraTransform};
+    std::vector<Vec3> places;
+    for (const auto& anchor : anchors) {
+      ASSERT_TRUE(anchor->Get<Joint>()) << anchor->name;
+      EXPECT_EQ(anchor->Get<Joint>()->connectedBody.Get(), &body);
+      EXPECT_TRUE(anchor->ActiveSelf());
+      places.push_back(bus.InverseTransformPoint(anchor->Position()));
+    }
+    const Vec3 start = bus.Position();
+    body.SetVelocity(bus.TransformDirection(kForward) * 20.f + kUp * 3.f);
+    body.SetAngularVelocity({0.5f, 1.5f, 0.3f});
+    for (int tick = 0; tick < 40; ++tick) {
+      RunFor(0.05f);
+      for (std::size_t i = 0; i < anchors.size(); ++i) {
+        EXPECT_LT(Distance(bus.InverseTransformPoint(anchors[i]->Position()), places[i]), 0.05f)
+            << anchors[i]->name << " after " << tick << " ticks";
+      }
+    }
+    EXPECT_GT(Distance(bus.Position(), start), 5) << "the bus did not move";
+  }
 }
 
 // The server's answers to a cancelled search must not take the player into a room after all.
