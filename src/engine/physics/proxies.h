@@ -96,6 +96,7 @@ struct BodyProxy {
   // Meets the ground through its own ray this step, and Bullet leaves its pairs with the ground
   // out.
   bool riding = false;
+  Ref<Collider> ground;         // that it stood on in the last step while riding
   int stepsSinceHit = 1 << 20;  // since a contact with anything but the ground
 };
 

@@ -343,6 +343,7 @@ void PhysicsWorld::TakePoseFromObject(BodyProxy& body) {
   }
   body.shownPosition = object.Position();
   body.shownRotation = object.Rotation();
+  body.ground = {};
 
   const btTransform centered = pose * btTransform(btQuaternion::getIdentity(), body.centerOfMass);
   body.body.setWorldTransform(centered);

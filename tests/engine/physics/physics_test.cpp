@@ -329,6 +329,10 @@ TEST_F(PhysicsTest, ABodyThatRidesTheGroundMovesAsOnContactsAndStillMeetsTheRest
   };
 
   push(1.5f, 0);
+  // The rider tells what it stands on, from its own ray.
+  const Collider* road = FindObject("road")->Get<Collider>().Get();
+  EXPECT_EQ(riding.RiddenGround(), road);
+  EXPECT_EQ(sliding.RiddenGround(), nullptr);
   push(1, 300);  // a swerve to the right and back
   push(1, -300);
   push(0.5f, 0);
@@ -351,6 +355,12 @@ TEST_F(PhysicsTest, ABodyThatRidesTheGroundMovesAsOnContactsAndStillMeetsTheRest
   EXPECT_EQ(sliding.Owner().Get<Recorder>()->log, "!road!wall!wall");
   EXPECT_EQ(riding.Owner().Get<Recorder>()->log, "!road!wall!wall!crate");
   EXPECT_NEAR(height(riding), 0, 0.1f);
+  EXPECT_EQ(riding.RiddenGround(), nullptr);  // the crate on its roof leaves it to Bullet
+  DestroyImmediate(crate);
+  engine.RunFor(1.5f);
+  EXPECT_EQ(riding.RiddenGround(), road);
+  riding.Owner().SetPosition(riding.Position() + Vec3(0, 0, -5));
+  EXPECT_EQ(riding.RiddenGround(), nullptr);  // not there yet
 }
 
 }  // namespace
