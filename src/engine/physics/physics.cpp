@@ -91,7 +91,8 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
   } else {
     ray.Walk(world.triggers.m_root, wanted);
   }
-  ray.Walk(world.carriedTriggers.m_root, wanted);
+  if ((layerMask & world.CarriedTriggerLayers()) != 0)
+    ray.Walk(world.carriedTriggers.m_root, wanted);
   return ray.nearest;
 }
 

@@ -172,6 +172,17 @@ TEST_F(PhysicsTest, QueriesFilterByLayerAndSkipWhatTheyStartIn) {
   EXPECT_FALSE(physics::Raycast(kZero, kForward, 8, MaskOf(0, 7)));
   zone.SetPosition({0, 0, 30});
   EXPECT_FLOAT_EQ(physics::Raycast(kZero, kForward, 50, MaskOf(6))->distance, 29.5f);
+
+  // A trigger that a body carries is found on its layer, and on no other, as it changes.
+  GameObject& sensor = cart.AddChild("sensor");
+  sensor.Add<SphereCollider>(1).SetTrigger();
+  sensor.SetLayer(5);
+  EXPECT_EQ(&physics::Raycast(kZero, kForward, 50, MaskOf(5))->collider->Owner(), &sensor);
+  sensor.SetLayer(4);
+  EXPECT_FALSE(physics::Raycast(kZero, kForward, 50, MaskOf(5)));
+  EXPECT_FLOAT_EQ(physics::Raycast(kZero, kForward, 50, MaskOf(4))->distance, 19);
+  DestroyImmediate(sensor);
+  EXPECT_FALSE(physics::Raycast(kZero, kForward, 50, MaskOf(4)));
 }
 
 // Balls are settled against a hull by its faces where that is sure, and by the general test
