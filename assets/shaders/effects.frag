@@ -25,10 +25,6 @@ vec4 smoothed() {
   vec2 along = vec2(-dFdy(luma), dFdx(luma));
   float contrast = max(abs(along.x), abs(along.y));
   float weight = saturate(contrast * 14.0 - 0.3) * 0.9;
-#ifdef EDGES_ONLY
-  // The picture is already in place, and a flat pixel would come out as it is.
-  if (weight <= 0.0) discard;
-#endif
   // Whole neighbours along the edge, the nearest of eight directions: for the short steps that
   // a smoothed pixel takes, they blend as filtered reads would, at a quarter of the reads.
   vec2 direction = along / (contrast + 1e-4);
