@@ -56,9 +56,11 @@ void GpuResources::Bind(Mesh& mesh) {
   const auto& copy = static_cast<const GpuMesh&>(*mesh.gpu);
   glBindVertexArray(copy.array);
   if (!std::exchange(mesh.stale, false)) return;
-  Fill(GL_ARRAY_BUFFER, copy.vertices, mesh.vertices);
-  Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices);
+  Fill(GL_ARRAY_BUFFER, copy.vertices, mesh.Vertices());
+  Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices());
   DescribeVertex();
+  // What can be made again need not be kept twice.
+  if (mesh.make) mesh.vertices = {}, mesh.indices = {};
 }
 
 const Surface& GpuResources::SurfaceOf(Texture& target) {
