@@ -40,6 +40,8 @@ class Mesh {
   const std::vector<uint32_t>& Indices() const { return Made().indices; }
   const Bounds& LocalBounds() const { return bounds; }
   int TriangleCount() const { return triangles; }
+  /// Whether the graphics device holds a copy.
+  bool Uploaded() const { return gpu != nullptr; }
   /// The positions alone, as a collider wants them.
   std::vector<Vec3> Positions() const;
 

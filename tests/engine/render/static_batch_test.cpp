@@ -68,6 +68,15 @@ TEST(StaticBatchTest, AChunkIsMergedWhenNeededInTheOrderItWasFilled) {
   EXPECT_EQ(picture.Pixel(96, 96), kGreen);
   EXPECT_EQ(picture.Pixel(96, 32), kBlue);
   ExpectSameMesh(*chunk, expected);
+
+  // Out of sight long enough, it lets go of its uploaded copy, and is made again when seen.
+  EXPECT_TRUE(chunk->Uploaded());
+  camera.farClip = 1;
+  for (int frame = 0; frame < 700 && chunk->Uploaded(); ++frame) renderer.DrawFrame();
+  EXPECT_FALSE(chunk->Uploaded());
+  camera.farClip = 1000;
+  EXPECT_EQ(renderer.Capture().Pixel(96, 96), kGreen);
+  EXPECT_TRUE(chunk->Uploaded());
   ExpectNoLoggedErrors();
 }
 
