@@ -23,7 +23,8 @@ struct BatchStyle {
 /// Merges scenery that never moves into one mesh per square of ground and style, so that it is
 /// culled in chunks and drawn in few calls. A chunk is merged when it is first drawn, and only
 /// what it is made of is kept: the shapes drawn into it, and a shared mesh and a placement for
-/// each prop, which is a small part of the prop's vertices.
+/// each prop, which is a small part of the prop's vertices. The shapes are kept in less room
+/// than a mesh takes: each normal in two numbers, and indices in 16 bits where they fit.
 class StaticBatch {
  public:
   explicit StaticBatch(float chunkMetres = 64) : chunkMetres(chunkMetres) {}
@@ -50,11 +51,9 @@ class StaticBatch {
     MeshBuilder drawn;
     std::vector<Placed> placed;
   };
+  struct Kept;
 
   Chunk& ChunkAt(Vec3 position, const BatchStyle& style);
-  /// The chunk as one mesh, in the order in which it was filled.
-  static void Merge(const Chunk& chunk, std::vector<Vertex>& vertices,
-                    std::vector<uint32_t>& indices);
 
   float chunkMetres;
   std::vector<BatchStyle> styles;

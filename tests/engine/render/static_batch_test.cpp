@@ -14,7 +14,8 @@ void ExpectSameMesh(const Mesh& actual, const MeshBuilder& expected) {
   ASSERT_EQ(actual.Vertices().size(), expected.vertices.size());
   for (size_t i = 0; i < expected.vertices.size(); ++i) {
     const Vertex &a = actual.Vertices()[i], &b = expected.vertices[i];
-    EXPECT_TRUE(a.position == b.position && a.normal == b.normal && a.uv == b.uv &&
+    // Normals are kept folded into two numbers, which is as good as exact for lighting.
+    EXPECT_TRUE(a.position == b.position && Distance(a.normal, b.normal) < 1e-4f && a.uv == b.uv &&
                 a.color == b.color)
         << "vertex " << i;
   }
@@ -78,6 +79,20 @@ TEST(StaticBatchTest, AChunkIsMergedWhenNeededInTheOrderItWasFilled) {
   EXPECT_EQ(renderer.Capture().Pixel(96, 96), kGreen);
   EXPECT_TRUE(chunk->Uploaded());
   ExpectNoLoggedErrors();
+}
+
+TEST(StaticBatchTest, AChunkOfMoreCornersThanSixteenBitsCountKeepsItsIndicesWhole) {
+  Engine engine{{}};
+  StaticBatch batch;
+  MeshBuilder& drawn = batch.At(kZero, {});
+  for (int i = 0; i < 17000; ++i) {
+    const Vec3 at(static_cast<float>(i % 100) * 0.5f, 0, static_cast<float>(i / 100) * 0.3f);
+    drawn.Quad(at, at + kForward * 0.2f, at + Vec3(0.2f, 0, 0.2f), at + kRight * 0.2f);
+  }
+  const MeshBuilder expected = drawn;
+  GameObject& root = GameObject::Create("scenery");
+  batch.Build(root);
+  ExpectSameMesh(*root.Child(0).Get<MeshRenderer>()->mesh, expected);
 }
 
 }  // namespace
