@@ -88,7 +88,10 @@ void GpuResources::Bind(Mesh& mesh) {
   Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices());
   DescribeVertex();
   // What can be made again need not be kept twice.
-  if (mesh.make) mesh.vertices = {}, mesh.indices = {};
+  if (mesh.make) {
+    mesh.vertices = std::vector<Vertex>();
+    mesh.indices = std::vector<uint32_t>();
+  }
 }
 
 void GpuResources::EndFrame() {
