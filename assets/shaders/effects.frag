@@ -25,12 +25,14 @@ vec4 smoothed() {
   vec2 along = vec2(-dFdy(luma), dFdx(luma));
   float contrast = max(abs(along.x), abs(along.y));
   float weight = saturate(contrast * 14.0 - 0.3) * 0.9;
-#ifdef EDGES_ONLY
-  // The picture is already in place, and a flat pixel would come out as it is.
-  if (weight <= 0.0) discard;
-#endif
-  along *= pixel * (weight / (contrast + 1e-4));
-  return centre * 0.3 + (at(uv + along) + at(uv - along)) * 0.35;
+  // Whole neighbours along the edge, the nearest of eight directions: for the short steps that
+  // a smoothed pixel takes, they blend as filtered reads would, at a quarter of the reads.
+  vec2 direction = along / (contrast + 1e-4);
+  ivec2 stride = ivec2(sign(direction) * step(0.5, abs(direction)));
+  ivec2 last = textureSize(mainUnit, 0) - 1;
+  vec4 ahead = texelFetch(mainUnit, clamp(here + stride, ivec2(0), last), 0);
+  vec4 behind = texelFetch(mainUnit, clamp(here - stride, ivec2(0), last), 0);
+  return centre * (1.0 - 0.7 * weight) + (ahead + behind) * (0.35 * weight);
 }
 #endif
 

@@ -163,11 +163,16 @@ void TrafficVehicle::FollowOverGround() {
   const bool tall =
       _trafficCarType == TrafficCarType::truck || _trafficCarType == TrafficCarType::bus;
   // Solid ground only: a vehicle that stopped over a road point would never see the road again.
-  const auto ground = physics::RaycastSolid(*rb, Owner().Position() + kUp * (tall ? 1.0f : 0.5f),
-                                            -Owner().Up(), followDistance);
+  // While the body rides, its own ray has just found the ground under it.
+  const Collider* ground = rb->RiddenGround();
+  if (!ground) {
+    const auto hit = physics::RaycastSolid(*rb, Owner().Position() + kUp * (tall ? 1.0f : 0.5f),
+                                           -Owner().Up(), followDistance);
+    ground = hit ? hit->collider : nullptr;
+  }
   if (!ground) {
     shadow->SetActive(false);
-  } else if (dynamic_cast<const MeshCollider*>(ground->collider)) {
+  } else if (dynamic_cast<const MeshCollider*>(ground)) {
     fAdd(getDistance());
     if (PushFactor() > 0) rotate(getAngle());
     shadow->SetActive(true);

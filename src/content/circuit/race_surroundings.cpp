@@ -61,8 +61,7 @@ void PlantTrees(const RaceTrack& track, const std::vector<Vec3>& stands, StaticB
       continue;
     const Mat4 place =
         Compose(LandAt(track, at), Euler(0, rng.Range(0.f, 360.f), 0), Vec3(rng.Range(0.8f, 1.5f)));
-    batch.Add(*rng.Pick(kinds), place, {nullptr, true, 0, 420},
-              kWhite.Shaded(rng.Range(0.8f, 1.f)));
+    batch.Add(rng.Pick(kinds), place, {nullptr, true, 0, 420}, kWhite.Shaded(rng.Range(0.8f, 1.f)));
   }
 }
 

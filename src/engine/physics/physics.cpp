@@ -34,11 +34,13 @@ class RayWalk {
     for (int axis = 0; axis < 3; ++axis) {
       inverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
     }
+    Bound();
   }
 
   template <class Filter>
   void Walk(const btDbvtNode* node, const Filter& wanted) {
-    if (!node || !Crosses(node->volume)) return;
+    // Most boxes of a tree lie off the ray's own box, which settles them quicker than the ray.
+    if (!node || !Intersect(node->volume, bounds) || !Crosses(node->volume)) return;
     if (node->isinternal()) {
       Walk(node->childs[0], wanted);
       Walk(node->childs[1], wanted);
@@ -49,14 +51,28 @@ class RayWalk {
     if (const auto hit = RayEnters(collider, origin, direction, reach)) {
       nearest = hit;
       reach = hit->distance;
+      Bound();
     }
   }
 
   std::optional<RayHit> nearest;
 
  private:
+  static constexpr float kPad = 0.01f;  // m; rays along a seam must find both sides
+
+  /// The box round the ray as far as it reaches now, padded as the boxes that it crosses are.
+  void Bound() {
+    btVector3 low, high;
+    for (int axis = 0; axis < 3; ++axis) {
+      const float end =
+          direction[axis] == 0 || reach < 0 ? origin[axis] : origin[axis] + direction[axis] * reach;
+      low[axis] = std::min(origin[axis], end) - kPad;
+      high[axis] = std::max(origin[axis], end) + kPad;
+    }
+    bounds = btDbvtVolume::FromMM(low, high);
+  }
+
   bool Crosses(const btDbvtVolume& box) const {
-    constexpr float kPad = 0.01f;  // m; rays along a seam must find both sides
     float enter = 0;
     float leave = reach;
     for (int axis = 0; axis < 3; ++axis) {
@@ -72,6 +88,7 @@ class RayWalk {
   btVector3 direction;
   btVector3 inverse{0, 0, 0};
   float reach;
+  btDbvtVolume bounds;
 };
 
 }  // namespace
@@ -91,7 +108,8 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
   } else {
     ray.Walk(world.triggers.m_root, wanted);
   }
-  ray.Walk(world.carriedTriggers.m_root, wanted);
+  if ((layerMask & world.CarriedTriggerLayers()) != 0)
+    ray.Walk(world.carriedTriggers.m_root, wanted);
   return ray.nearest;
 }
 

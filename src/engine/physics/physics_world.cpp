@@ -265,6 +265,7 @@ void PhysicsWorld::RideGround(BodyProxy& proxy, float seconds) {
   const RigidBody& owner = proxy.owner;
   btRigidBody& body = proxy.body;
   proxy.riding = false;
+  proxy.ground = {};
   if (!owner.ridesGround || owner.IsKinematic() || !body.isActive() ||
       proxy.stepsSinceHit < kStepsToRideAgain || body.getInvMass() == 0) {
     return;
@@ -302,6 +303,7 @@ void PhysicsWorld::RideGround(BodyProxy& proxy, float seconds) {
   if (gap > kRideTouch && gap + closing * seconds > 0) return;  // in the air for now
   contactTracker.Touch(proxy.id, (*own)->collider, ground->collider->Proxy()->id, *ground->collider,
                        ground->point, FromBullet(normal), -FromBullet(velocity));
+  proxy.ground = ground->collider;
 
   // It leans with the ground, about the bottom that stands on it.
   btTransform& centre = body.getWorldTransform();

@@ -29,7 +29,9 @@ class PhysicsWorld : public System {
   void Unsettle(ColliderProxy& collider);
   void LayerChanged(ColliderProxy& collider);
   /// The layers that some solid scenery is on: a query for none of them needs only the bodies.
-  std::uint32_t SceneryLayers() const;
+  std::uint32_t SceneryLayers() const { return scenery.layers; }
+  /// The layers that some trigger on a body is on: a query for none of them skips those.
+  std::uint32_t CarriedTriggerLayers() const { return carried.layers; }
   void Add(BodyProxy& body);
   void Remove(BodyProxy& body);
   void Moved(BodyProxy& body);
@@ -101,7 +103,16 @@ class PhysicsWorld : public System {
   std::vector<TriggerChange> triggerChangeLog;  // the latest, oldest first
   std::vector<ColliderProxy*> queuedColliders;
   std::vector<ColliderProxy*> unsettledColliders;
-  std::array<int, 32> sceneryOnLayer{};
+  /// How many colliders of a kind are on each layer.
+  struct LayerCensus {
+    /// Moves a collider's count from layer `counted` to `layer`, either -1 for none, and notes
+    /// the new one in `counted`.
+    void Count(int& counted, int layer);
+    std::array<int, 32> onLayer{};
+    std::uint32_t layers = 0;  // those with any
+  };
+  LayerCensus scenery;  // solid scenery
+  LayerCensus carried;  // triggers on bodies
   std::uint64_t nextId = 1;
   int leavesSinceBalancing = 0;
   int balancedLeaves = 0;  // in the broadphase's resting tree, when it was last rebuilt

@@ -53,7 +53,8 @@ struct ColliderProxy {
   btDbvtNode* bodyLeaf = nullptr;   // in `PhysicsWorld::bodySolids`
   btDbvtNode* layerLeaf = nullptr;  // in `PhysicsWorld::triggersOnLayer[layerLeafOn]`
   int layerLeafOn = -1;
-  int sceneryLayer = -1;  // as counted in `PhysicsWorld::sceneryOnLayer`
+  int sceneryLayer = -1;  // as counted in `PhysicsWorld::scenery`
+  int carriedLayer = -1;  // as counted in `PhysicsWorld::carried`
   BodyProxy* body = nullptr;
   btTransform inBody = btTransform::getIdentity();  // relative to the body's object
   // The static triggers within `searched` whose layers meet `searchedLayer`, as of `searchedAt`;
@@ -96,6 +97,7 @@ struct BodyProxy {
   // Meets the ground through its own ray this step, and Bullet leaves its pairs with the ground
   // out.
   bool riding = false;
+  Ref<Collider> ground;         // that it stood on in the last step while riding
   int stepsSinceHit = 1 << 20;  // since a contact with anything but the ground
 };
 

@@ -49,6 +49,11 @@ Vec3 RigidBody::WorldCenterOfMass() const {
   return live ? FromBullet(live->body.getCenterOfMassPosition()) : Owner().Position();
 }
 
+const Collider* RigidBody::RiddenGround() const {
+  // A body put somewhere else has not ridden there yet.
+  return proxy && !proxy->moved ? proxy->ground.Get() : nullptr;
+}
+
 Vec3 RigidBody::Position() const {
   const BodyProxy* live = Synced();
   return live ? FromBullet(live->Pose().getOrigin()) : Owner().Position();

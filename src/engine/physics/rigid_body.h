@@ -9,6 +9,7 @@
 namespace coachline {
 
 struct BodyProxy;
+class Collider;
 
 /// World axes along or about which a body may not move. Combine them with `|`.
 enum Freeze : unsigned {
@@ -57,6 +58,11 @@ class RigidBody : public Component {
   /// The pose at the last physics step; the object itself shows an interpolated one.
   Vec3 Position() const;
   Quat Rotation() const;
+
+  /// The ground collider that the body stood on, riding, in the last physics step; null while it
+  /// rests on Bullet's contacts, is in the air or does not ride. Its own ray found it, so asking
+  /// costs nothing.
+  const Collider* RiddenGround() const;
 
   Vec3 Velocity() const;
   void SetVelocity(Vec3 metresPerSecond);

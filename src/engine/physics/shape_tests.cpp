@@ -176,6 +176,51 @@ std::optional<RayHit> RayEntersBox(ColliderProxy& collider, const btVector3& ori
                 FromBullet(collider.Pose().getBasis() * normal), enter};
 }
 
+// Bullet's general convex ray closes in on a hull by repeated support searches. The hull's own
+// faces, pushed out by its margin, give where a ray enters at once, except near an edge, where
+// the margin rounds the hull off and the planes reach past it: there, and for a hull without
+// faces, this gives no answer.
+std::optional<std::optional<RayHit>> RayEntersHull(ColliderProxy& collider, const btVector3& origin,
+                                                   const btVector3& direction, float length) {
+  const std::vector<btVector4>& faces = collider.shape.faces;
+  if (faces.empty()) return {};
+  const float margin = collider.Geometry().getMargin();
+  const btVector3 from = collider.Pose().invXform(origin);
+  const btVector3 along = direction * collider.Pose().getBasis();
+  const std::optional<RayHit> miss;
+  float enter = 0;
+  float leave = length;
+  const btVector4* entry = nullptr;
+  float outside = -BT_LARGE_FLOAT;  // how far the ray starts out of the hull's core, at most
+  for (const btVector4& face : faces) {
+    const float height = face.dot(from) - face.w() - margin;
+    const float closing = face.dot(along);
+    outside = std::max(outside, height + margin);
+    if (std::abs(closing) < SIMD_EPSILON) {
+      if (height > 0) return miss;
+      continue;
+    }
+    const float at = -height / closing;
+    if (closing < 0 && at >= enter) {
+      enter = at;
+      entry = &face;
+    } else if (closing > 0) {
+      leave = std::min(leave, at);
+    }
+    if (enter > leave) return miss;
+  }
+  if (outside <= 0) return miss;
+  if (outside <= margin) return {};  // maybe in the rounding, maybe inside
+  if (!entry) return miss;
+  const btVector3 normal(entry->x(), entry->y(), entry->z());
+  const btVector3 foot = from + along * enter - normal * margin;
+  for (const btVector4& face : faces) {
+    if (face.dot(foot) - face.w() > collider.shape.faceSlack) return {};
+  }
+  return RayHit{&collider.collider, FromBullet(origin + direction * enter),
+                FromBullet(collider.Pose().getBasis() * normal), enter};
+}
+
 }  // namespace
 
 void AddFaces(ColliderShape& shape, const std::vector<btVector3>& points) {
@@ -235,6 +280,7 @@ std::optional<RayHit> RayEnters(ColliderProxy& collider, const btVector3& origin
   if (IsBox(shape)) {
     return RayEntersBox(collider, origin, direction, length);
   }
+  if (auto settled = RayEntersHull(collider, origin, direction, length)) return *settled;
   const btTransform from(btQuaternion::getIdentity(), origin);
   if (shape.isConvex() && ShapesTouch(btSphereShape(0), from, shape, collider.Pose())) return {};
 

@@ -91,12 +91,15 @@ void PhysicsWorld::LayerChanged(ColliderProxy& collider) {
   if (collider.tree) Index(collider);
 }
 
-std::uint32_t PhysicsWorld::SceneryLayers() const {
-  std::uint32_t layers = 0;
-  for (int layer = 0; layer < std::ssize(sceneryOnLayer); ++layer) {
-    if (sceneryOnLayer[layer] > 0) layers |= 1u << layer;
+void PhysicsWorld::LayerCensus::Count(int& counted, int layer) {
+  if (layer == counted) return;
+  for (const int change : {counted, layer}) {
+    if (change < 0) continue;
+    onLayer.at(change) += change == layer ? 1 : -1;
+    const std::uint32_t bit = 1u << change;
+    layers = onLayer[change] > 0 ? layers | bit : layers & ~bit;
   }
-  return layers;
+  counted = layer;
 }
 
 void PhysicsWorld::Add(BodyProxy& body) {
@@ -309,17 +312,15 @@ void PhysicsWorld::Index(ColliderProxy& collider) {
   const auto listed = std::ranges::find(ground, &collider);
   if (isGround && listed == ground.end()) ground.push_back(&collider);
   if (!isGround && listed != ground.end()) ground.erase(listed);
-  if (layer == collider.sceneryLayer) return;
-  if (collider.sceneryLayer >= 0) --sceneryOnLayer.at(collider.sceneryLayer);
-  if (layer >= 0) ++sceneryOnLayer.at(layer);
-  collider.sceneryLayer = layer;
+  scenery.Count(collider.sceneryLayer, layer);
+  carried.Count(collider.carriedLayer, !solid && collider.body ? collider.layer : -1);
 }
 
 void PhysicsWorld::Unindex(ColliderProxy& collider) {
   std::erase(ground, &collider);
   if (collider.bodyLeaf) bodySolids.remove(std::exchange(collider.bodyLeaf, nullptr));
-  if (collider.sceneryLayer >= 0) --sceneryOnLayer.at(collider.sceneryLayer);
-  collider.sceneryLayer = -1;
+  scenery.Count(collider.sceneryLayer, -1);
+  carried.Count(collider.carriedLayer, -1);
 }
 
 void PhysicsWorld::PlaceColliders(BodyProxy& body) {
@@ -343,6 +344,7 @@ void PhysicsWorld::TakePoseFromObject(BodyProxy& body) {
   }
   body.shownPosition = object.Position();
   body.shownRotation = object.Rotation();
+  body.ground = {};
 
   const btTransform centered = pose * btTransform(btQuaternion::getIdentity(), body.centerOfMass);
   body.body.setWorldTransform(centered);

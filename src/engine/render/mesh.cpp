@@ -20,9 +20,24 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices) {
   Set(std::move(vertices), std::move(indices));
 }
 
+MeshPtr Mesh::Lazy(const Bounds& bounds, int triangles, MeshRecipe make) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->bounds = bounds;
+  mesh->triangles = triangles;
+  mesh->make = std::move(make);
+  return mesh;
+}
+
+const Mesh& Mesh::Made() const {
+  if (make && indices.empty() && triangles > 0) make(vertices, indices);
+  return *this;
+}
+
 void Mesh::Set(std::vector<Vertex> newVertices, std::vector<uint32_t> newIndices) {
   vertices = std::move(newVertices);
   indices = std::move(newIndices);
+  make = nullptr;
+  triangles = static_cast<int>(indices.size() / 3);
   bounds.min = bounds.max = vertices.empty() ? Vec3(0) : vertices[0].position;
   for (const Vertex& vertex : vertices) {
     bounds.min = glm::min(bounds.min, vertex.position);
@@ -33,8 +48,8 @@ void Mesh::Set(std::vector<Vertex> newVertices, std::vector<uint32_t> newIndices
 
 std::vector<Vec3> Mesh::Positions() const {
   std::vector<Vec3> positions;
-  positions.reserve(vertices.size());
-  for (const Vertex& vertex : vertices) positions.push_back(vertex.position);
+  positions.reserve(Vertices().size());
+  for (const Vertex& vertex : Vertices()) positions.push_back(vertex.position);
   return positions;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/base/bounds.h"
@@ -22,16 +23,25 @@ struct Vertex {
   uint32_t color = 0xffffffff;
 };
 
+/// Fills in the corners and triangles of a mesh that is made when it is needed.
+using MeshRecipe = std::function<void(std::vector<Vertex>&, std::vector<uint32_t>&)>;
+
 /// Triangles that are drawn with one material. Front faces run clockwise.
 class Mesh {
  public:
   Mesh() = default;
   Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices);
+  /// A mesh that is made when first read or drawn, and forgotten again once it is uploaded, for
+  /// scenery that most of a drive never comes near. `bounds` and `triangles` must be what
+  /// `make` will make.
+  static MeshPtr Lazy(const Bounds& bounds, int triangles, MeshRecipe make);
 
-  const std::vector<Vertex>& Vertices() const { return vertices; }
-  const std::vector<uint32_t>& Indices() const { return indices; }
+  const std::vector<Vertex>& Vertices() const { return Made().vertices; }
+  const std::vector<uint32_t>& Indices() const { return Made().indices; }
   const Bounds& LocalBounds() const { return bounds; }
-  int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+  int TriangleCount() const { return triangles; }
+  /// Whether the graphics device holds a copy.
+  bool Uploaded() const { return gpu != nullptr; }
   /// The positions alone, as a collider wants them.
   std::vector<Vec3> Positions() const;
 
@@ -40,9 +50,13 @@ class Mesh {
  private:
   friend class GpuResources;
 
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
+  const Mesh& Made() const;
+
+  mutable std::vector<Vertex> vertices;
+  mutable std::vector<uint32_t> indices;
+  MeshRecipe make;
   Bounds bounds;
+  int triangles = 0;
   bool stale = true;
   std::unique_ptr<GpuCopy> gpu;
 };

@@ -43,7 +43,7 @@ void MeshRenderer::Collect(DrawList& list) {
     if (detail >= level.from) chosen = level.mesh.get();
   }
   if (view.shadowPass && shadowMesh) chosen = shadowMesh.get();
-  if (!chosen || chosen->Indices().empty()) return;
+  if (!chosen || chosen->TriangleCount() == 0) return;
   const Material* look = (material ? material : Material::VertexColors()).get();
   list.items.push_back({chosen, look, Owner().WorldMatrix(), bounds, distance, receiveShadows});
 }

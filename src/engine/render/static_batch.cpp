@@ -1,14 +1,103 @@
 #include "engine/render/static_batch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 
 namespace coachline {
+namespace {
 
-MeshBuilder& StaticBatch::At(Vec3 position, const BatchStyle& style) {
+constexpr float kNormalSteps = 32767;
+
+/// A normal folded onto the faces of an octahedron, in two 16-bit numbers.
+std::array<int16_t, 2> PackNormal(Vec3 normal) {
+  normal /= std::abs(normal.x) + std::abs(normal.y) + std::abs(normal.z);
+  Vec2 folded(normal.x, normal.y);
+  if (normal.z < 0) {
+    folded = (1.0f - glm::abs(Vec2(folded.y, folded.x))) *
+             Vec2(folded.x >= 0 ? 1 : -1, folded.y >= 0 ? 1 : -1);
+  }
+  return {static_cast<int16_t>(std::lround(folded.x * kNormalSteps)),
+          static_cast<int16_t>(std::lround(folded.y * kNormalSteps))};
+}
+
+Vec3 UnpackNormal(std::array<int16_t, 2> packed) {
+  const Vec2 folded = Vec2(packed[0], packed[1]) / kNormalSteps;
+  Vec3 normal(folded, 1 - std::abs(folded.x) - std::abs(folded.y));
+  const float over = std::max(-normal.z, 0.0f);
+  normal.x += normal.x >= 0 ? -over : over;
+  normal.y += normal.y >= 0 ? -over : over;
+  return glm::normalize(normal);
+}
+
+struct KeptVertex {
+  Vec3 position;
+  std::array<int16_t, 2> normal;
+  Vec2 uv;
+  uint32_t color;
+};
+
+}  // namespace
+
+/// A built chunk until it is merged: what was drawn into it, packed, and its props.
+struct StaticBatch::Kept {
+  explicit Kept(Chunk&& chunk) : placed(std::move(chunk.placed)) {
+    vertices.reserve(chunk.drawn.vertices.size());
+    for (const Vertex& v : chunk.drawn.vertices) {
+      vertices.push_back({v.position, PackNormal(v.normal), v.uv, v.color});
+    }
+    if (chunk.drawn.vertices.size() <= std::numeric_limits<uint16_t>::max() + size_t{1}) {
+      shortIndices.assign(chunk.drawn.indices.begin(), chunk.drawn.indices.end());
+    } else {
+      indices = std::move(chunk.drawn.indices);
+      indices.shrink_to_fit();
+    }
+  }
+
+  size_t IndexCount() const { return shortIndices.size() + indices.size(); }
+  uint32_t Index(size_t i) const { return indices.empty() ? shortIndices[i] : indices[i]; }
+
+  /// The chunk as one mesh, in the order in which it was filled.
+  void Merge(std::vector<Vertex>& merged, std::vector<uint32_t>& mergedIndices) const {
+    MeshBuilder out;
+    // Each prop moves the drawn vertices that came after it further on.
+    std::vector<size_t> marks;
+    std::vector<uint32_t> shifts;
+    size_t vertexFrom = 0, indexFrom = 0;
+    const auto copyDrawn = [&](size_t vertexTo, size_t indexTo) {
+      for (size_t i = vertexFrom; i < vertexTo; ++i) {
+        const KeptVertex& v = vertices[i];
+        out.vertices.push_back({v.position, UnpackNormal(v.normal), v.uv, v.color});
+      }
+      for (size_t i = indexFrom; i < indexTo; ++i) {
+        const uint32_t index = Index(i);
+        const size_t before = std::ranges::upper_bound(marks, index) - marks.begin();
+        out.indices.push_back(index + (before ? shifts[before - 1] : 0));
+      }
+      vertexFrom = vertexTo, indexFrom = indexTo;
+    };
+    for (const Placed& prop : placed) {
+      copyDrawn(prop.vertexMark, prop.indexMark);
+      out.Tint(prop.tint).Push(prop.placement).Append(*prop.mesh).Pop();
+      marks.push_back(prop.vertexMark);
+      shifts.push_back(static_cast<uint32_t>(out.vertices.size() - vertexFrom));
+    }
+    copyDrawn(vertices.size(), IndexCount());
+    merged = std::move(out.vertices);
+    mergedIndices = std::move(out.indices);
+  }
+
+  std::vector<KeptVertex> vertices;
+  std::vector<uint16_t> shortIndices;
+  std::vector<uint32_t> indices;
+  std::vector<Placed> placed;
+};
+
+StaticBatch::Chunk& StaticBatch::ChunkAt(Vec3 position, const BatchStyle& style) {
   const size_t index = std::ranges::find(styles, style) - styles.begin();
   if (index == styles.size()) styles.push_back(style);
   const auto cell = [&](float metres) {
@@ -17,10 +106,16 @@ MeshBuilder& StaticBatch::At(Vec3 position, const BatchStyle& style) {
   return chunks[{index, cell(position.x), cell(position.z)}];
 }
 
-void StaticBatch::Add(const Mesh& mesh, const Mat4& placement, const BatchStyle& style,
-                      Color tint) {
-  MeshBuilder& chunk = At(Vec3(placement[3]), style);
-  chunk.Uv({}).Tint(tint).Push(placement).Append(mesh).Pop().Tint({1, 1, 1, 1});
+MeshBuilder& StaticBatch::At(Vec3 position, const BatchStyle& style) {
+  return ChunkAt(position, style).drawn;
+}
+
+void StaticBatch::Add(MeshPtr mesh, const Mat4& placement, const BatchStyle& style, Color tint) {
+  Chunk& chunk = ChunkAt(Vec3(placement[3]), style);
+  // Drawing goes on after a prop as it would after appending one.
+  chunk.drawn.Uv({}).Tint({1, 1, 1, 1});
+  chunk.placed.push_back(
+      {std::move(mesh), placement, tint, chunk.drawn.vertices.size(), chunk.drawn.indices.size()});
 }
 
 void StaticBatch::Spread(const Mesh& mesh, const BatchStyle& style) {
@@ -43,12 +138,24 @@ void StaticBatch::Spread(const Mesh& mesh, const BatchStyle& style) {
 }
 
 void StaticBatch::Build(GameObject& parent) {
-  for (auto& [key, builder] : chunks) {
-    if (builder.Empty()) continue;
+  for (auto& [key, chunk] : chunks) {
+    Bounds bounds;
+    for (const Vertex& vertex : chunk.drawn.vertices) bounds.Add(vertex.position);
+    size_t indexCount = chunk.drawn.indices.size();
+    for (const Placed& prop : chunk.placed) {
+      for (const Vertex& vertex : prop.mesh->Vertices()) {
+        bounds.Add(Vec3(prop.placement * Vec4(vertex.position, 1)));
+      }
+      indexCount += prop.mesh->Indices().size();
+    }
+    if (indexCount == 0) continue;
+    const auto kept = std::make_shared<const Kept>(std::move(chunk));
+    MeshPtr mesh =
+        Mesh::Lazy(bounds, static_cast<int>(indexCount / 3),
+                   [kept](std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {
+                     kept->Merge(vertices, indices);
+                   });
     const BatchStyle& style = styles[std::get<0>(key)];
-    builder.vertices.shrink_to_fit();
-    builder.indices.shrink_to_fit();
-    auto mesh = std::make_shared<Mesh>(std::move(builder.vertices), std::move(builder.indices));
     MeshRenderer& renderer = AddMeshChild(parent, "Chunk", std::move(mesh), style.material);
     renderer.castShadows = style.castShadows;
     renderer.minDistance = style.minDistance;

@@ -21,16 +21,18 @@ struct BatchStyle {
 };
 
 /// Merges scenery that never moves into one mesh per square of ground and style, so that it is
-/// culled in chunks and drawn in few calls.
+/// culled in chunks and drawn in few calls. A chunk is merged when it is first drawn, and only
+/// what it is made of is kept: the shapes drawn into it, and a shared mesh and a placement for
+/// each prop, which is a small part of the prop's vertices. The shapes are kept in less room
+/// than a mesh takes: each normal in two numbers, and indices in 16 bits where they fit.
 class StaticBatch {
  public:
   explicit StaticBatch(float chunkMetres = 64) : chunkMetres(chunkMetres) {}
 
   /// The builder of the chunk that holds `position`, to draw into in world coordinates.
   MeshBuilder& At(Vec3 position, const BatchStyle& style);
-  /// Adds a copy of a prop to the chunk it stands in.
-  void Add(const Mesh& mesh, const Mat4& placement, const BatchStyle& style,
-           Color tint = {1, 1, 1, 1});
+  /// Adds a copy of a prop to the chunk it stands in. The prop's mesh must not change.
+  void Add(MeshPtr mesh, const Mat4& placement, const BatchStyle& style, Color tint = {1, 1, 1, 1});
   /// Shares out a wide mesh, such as land or a road, triangle by triangle.
   void Spread(const Mesh& mesh, const BatchStyle& style);
 
@@ -38,9 +40,24 @@ class StaticBatch {
   void Build(GameObject& parent);
 
  private:
+  /// A prop, and how many of the vertices and indices drawn into its chunk came before it.
+  struct Placed {
+    MeshPtr mesh;
+    Mat4 placement;
+    Color tint;
+    size_t vertexMark, indexMark;
+  };
+  struct Chunk {
+    MeshBuilder drawn;
+    std::vector<Placed> placed;
+  };
+  struct Kept;
+
+  Chunk& ChunkAt(Vec3 position, const BatchStyle& style);
+
   float chunkMetres;
   std::vector<BatchStyle> styles;
-  std::map<std::tuple<size_t, int, int>, MeshBuilder> chunks;
+  std::map<std::tuple<size_t, int, int>, Chunk> chunks;
 };
 
 }  // namespace coachline

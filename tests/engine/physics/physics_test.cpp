@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/physics/contact_listener.h"
@@ -171,6 +172,17 @@ TEST_F(PhysicsTest, QueriesFilterByLayerAndSkipWhatTheyStartIn) {
   EXPECT_FALSE(physics::Raycast(kZero, kForward, 8, MaskOf(0, 7)));
   zone.SetPosition({0, 0, 30});
   EXPECT_FLOAT_EQ(physics::Raycast(kZero, kForward, 50, MaskOf(6))->distance, 29.5f);
+
+  // A trigger that a body carries is found on its layer, and on no other, as it changes.
+  GameObject& sensor = cart.AddChild("sensor");
+  sensor.Add<SphereCollider>(1).SetTrigger();
+  sensor.SetLayer(5);
+  EXPECT_EQ(&physics::Raycast(kZero, kForward, 50, MaskOf(5))->collider->Owner(), &sensor);
+  sensor.SetLayer(4);
+  EXPECT_FALSE(physics::Raycast(kZero, kForward, 50, MaskOf(5)));
+  EXPECT_FLOAT_EQ(physics::Raycast(kZero, kForward, 50, MaskOf(4))->distance, 19);
+  DestroyImmediate(sensor);
+  EXPECT_FALSE(physics::Raycast(kZero, kForward, 50, MaskOf(4)));
 }
 
 // Balls are settled against a hull by its faces where that is sure, and by the general test
@@ -198,6 +210,46 @@ TEST_F(PhysicsTest, ABallMeetsAHullWithinItsMargin) {
   for (const auto& test : cases) {
     EXPECT_EQ(physics::OverlapSphere(test.centre, test.radius).size(), test.touches ? 1u : 0u)
         << test.centre.x << " " << test.centre.y << " " << test.centre.z;
+  }
+}
+
+// A ray enters a hull at the face that it crosses last on its way in, 1 cm of margin out, and
+// finds nothing from inside it, beside it or beyond its reach.
+TEST_F(PhysicsTest, ARayEntersAHullAtItsFace) {
+  // A ramp up to 2 m at z = 11 from the ground at z = 9, 2 m wide.
+  GameObject& ramp = GameObject::Create("ramp");
+  ramp.SetPosition({0, 0, 10});
+  ramp.SetRotation(Euler(0, 90, 0));
+  ramp.Add<ConvexCollider>(
+      std::vector<Vec3>{{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {-1, 2, -1}, {-1, 2, 1}});
+  const float half = std::sqrt(0.5f);
+  const Vec3 slope(0, half, -half);
+  const float margin = 0.01f;
+  const struct {
+    Vec3 from, along;
+    float reach, distance;  // a negative distance: no hit
+    Vec3 normal;
+  } cases[] = {
+      {{0, 0.5f, 0}, kForward, 50, 9.5f - margin / half, slope},
+      {{0, 5, 10}, -kUp, 50, 4 - margin / half, slope},
+      {{0, 0.5f, 20}, -kForward, 50, 9 - margin, kForward},
+      {{0, -5, 10}, kUp, 50, 5 - margin, -kUp},
+      {{0, 0.5f, 10.5f}, kForward, 50, -1, kZero},
+      {{1.02f, 0.5f, 0}, kForward, 50, -1, kZero},
+      {{0, 2.02f, 0}, kForward, 50, -1, kZero},
+      {{0, 0.5f, 0}, kForward, 9.4f, -1, kZero},
+  };
+  for (const auto& test : cases) {
+    const auto hit = physics::Raycast(test.from, test.along, test.reach);
+    const std::string where = fmt::format("from {} {} {}", test.from.x, test.from.y, test.from.z);
+    if (test.distance < 0) {
+      EXPECT_FALSE(hit) << where;
+      continue;
+    }
+    ASSERT_TRUE(hit) << where;
+    EXPECT_NEAR(hit->distance, test.distance, 1e-3f) << where;
+    EXPECT_NEAR(Dot(hit->normal, test.normal), 1, 1e-4f) << where;
+    EXPECT_NEAR(Length(hit->point - (test.from + test.along * hit->distance)), 0, 1e-3f) << where;
   }
 }
 
@@ -288,6 +340,10 @@ TEST_F(PhysicsTest, ABodyThatRidesTheGroundMovesAsOnContactsAndStillMeetsTheRest
   };
 
   push(1.5f, 0);
+  // The rider tells what it stands on, from its own ray.
+  const Collider* road = FindObject("road")->Get<Collider>().Get();
+  EXPECT_EQ(riding.RiddenGround(), road);
+  EXPECT_EQ(sliding.RiddenGround(), nullptr);
   push(1, 300);  // a swerve to the right and back
   push(1, -300);
   push(0.5f, 0);
@@ -310,6 +366,12 @@ TEST_F(PhysicsTest, ABodyThatRidesTheGroundMovesAsOnContactsAndStillMeetsTheRest
   EXPECT_EQ(sliding.Owner().Get<Recorder>()->log, "!road!wall!wall");
   EXPECT_EQ(riding.Owner().Get<Recorder>()->log, "!road!wall!wall!crate");
   EXPECT_NEAR(height(riding), 0, 0.1f);
+  EXPECT_EQ(riding.RiddenGround(), nullptr);  // the crate on its roof leaves it to Bullet
+  DestroyImmediate(crate);
+  engine.RunFor(1.5f);
+  EXPECT_EQ(riding.RiddenGround(), road);
+  riding.Owner().SetPosition(riding.Position() + Vec3(0, 0, -5));
+  EXPECT_EQ(riding.RiddenGround(), nullptr);  // not there yet
 }
 
 }  // namespace

@@ -61,11 +61,11 @@ MeshPtr BuildPlant(Plant plant) {
   return b.ShadeByHeight(0, plant == Plant::Bush || plant == Plant::Rock ? 1.5f : 7, 0.3f).Build();
 }
 
-const Mesh& MeshOf(Plant plant) {
+const MeshPtr& MeshOf(Plant plant) {
   static std::array<MeshPtr, static_cast<size_t>(Plant::Rock) + 1> meshes;
   MeshPtr& mesh = meshes[static_cast<size_t>(plant)];
   if (!mesh) mesh = BuildPlant(plant);
-  return *mesh;
+  return mesh;
 }
 
 }  // namespace

@@ -36,9 +36,10 @@ void Scenery::Draw(Group group, const MapPose& pose, const BatchStyle& style,
   chunk.Pop().Tint(kWhite).Uv({});
 }
 
-void Scenery::Place(Group group, const Mesh& prop, const MapPose& pose, const BatchStyle& style,
+void Scenery::Place(Group group, MeshPtr prop, const MapPose& pose, const BatchStyle& style,
                     float scale, Color tint) {
-  Batch(group).Add(prop, Compose(pose.position, pose.Rotation(), Vec3(scale)), style, tint);
+  Batch(group).Add(std::move(prop), Compose(pose.position, pose.Rotation(), Vec3(scale)), style,
+                   tint);
 }
 
 GameObject& Scenery::Solid(Group group, const MapPose& base, Vec3 size) {

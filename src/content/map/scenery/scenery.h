@@ -33,7 +33,7 @@ class Scenery {
 
   /// Draws shapes in the axes of a pose.
   void Draw(Group group, const MapPose& pose, const BatchStyle& style, const Drawing& drawing);
-  void Place(Group group, const Mesh& prop, const MapPose& pose, const BatchStyle& style,
+  void Place(Group group, MeshPtr prop, const MapPose& pose, const BatchStyle& style,
              float scale = 1, Color tint = kWhite);
   /// Adds an invisible box that stands on a pose.
   GameObject& Solid(Group group, const MapPose& base, Vec3 size);

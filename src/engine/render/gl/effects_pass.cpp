@@ -108,16 +108,11 @@ void EffectsPass::End(const Camera& camera, Destination destination, const Plan&
   if (effects.blur > 0) gpu.Bind(kSecondUnit, Blurred(picture, effects.blur).color, Reading::Flat);
   if (occluded) gpu.Bind(kThirdUnit, Occlusion(picture, camera).color, Reading::Flat);
 
+  // One pass writes every pixel, flat ones as they are. Copying the picture first and shading only
+  // the edges would save a software rasteriser nothing, as it runs a discarding shader on every
+  // pixel all the same, and the copy would make it wait for the picture before going on.
   destination.Bind();
-  // Smoothing alone changes only the pixels on an edge: the others are copied, which costs far
-  // less than shading them, and the pass leaves them be.
-  const bool edgesOnly = defines == kSmoothEdges;
-  if (edgesOnly) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
-  const Program& program =
-      Use("effects.frag", edgesOnly ? defines + "#define EDGES_ONLY\n" : defines);
+  const Program& program = Use("effects.frag", defines);
   glUniform2f(program.Uniform("pixel"), 1.0f / size.x, 1.0f / size.y);
   glUniform3f(program.Uniform("amounts"), effects.blur, effects.motionBlur,
               effects.ambientOcclusion);

@@ -120,6 +120,7 @@ DrawStats FramePainter::DrawFrame(bool everything) {
     if (camera->overWidgets) DrawCamera(*camera);
   }
   effects.EndFrame();
+  gpu.EndFrame();
   return gpu.stats;
 }
 

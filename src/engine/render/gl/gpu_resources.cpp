@@ -1,5 +1,6 @@
 #include "engine/render/gl/gpu_resources.h"
 
+#include <list>
 #include <utility>
 
 #include "engine/render/mesh.h"
@@ -8,11 +9,35 @@
 namespace coachline {
 namespace {
 
+// Frames of not being drawn after which a mesh that can be made again gives up its copy: about
+// half a minute on a software rasteriser, long enough that turning round costs nothing.
+constexpr long kIdleFramesKept = 600;
+
+long framesDrawn = 0;
+
 struct GpuMesh : GpuCopy {
   GlName array{GlName::kVertexArray};
   GlName vertices{GlName::kBuffer};
   GlName indices{GlName::kBuffer};
 };
+
+/// The copy of a mesh that can be made again, as far scenery is; it goes once out of use.
+struct RemadeMesh : GpuMesh {
+  explicit RemadeMesh(Mesh& owner);
+  ~RemadeMesh() override;
+
+  Mesh& owner;
+  long lastDrawn = framesDrawn;
+  std::list<RemadeMesh*>::iterator entry;
+};
+
+// Never destroyed, since meshes may outlive everything else.
+std::list<RemadeMesh*>& remadeMeshes = *new std::list<RemadeMesh*>;
+
+RemadeMesh::RemadeMesh(Mesh& owner)
+    : owner(owner), entry(remadeMeshes.insert(remadeMeshes.end(), this)) {}
+
+RemadeMesh::~RemadeMesh() { remadeMeshes.erase(entry); }
 
 struct GpuTexture : GpuCopy {
   GlName name{GlName::kTexture};
@@ -52,13 +77,31 @@ void GpuResources::DescribeVertex() {
 }
 
 void GpuResources::Bind(Mesh& mesh) {
-  if (!mesh.gpu) mesh.gpu = std::make_unique<GpuMesh>();
+  if (!mesh.gpu) {
+    mesh.gpu = mesh.make ? std::make_unique<RemadeMesh>(mesh) : std::make_unique<GpuMesh>();
+  }
+  if (mesh.make) static_cast<RemadeMesh&>(*mesh.gpu).lastDrawn = framesDrawn;
   const auto& copy = static_cast<const GpuMesh&>(*mesh.gpu);
   glBindVertexArray(copy.array);
   if (!std::exchange(mesh.stale, false)) return;
-  Fill(GL_ARRAY_BUFFER, copy.vertices, mesh.vertices);
-  Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices);
+  Fill(GL_ARRAY_BUFFER, copy.vertices, mesh.Vertices());
+  Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices());
   DescribeVertex();
+  // What can be made again need not be kept twice.
+  if (mesh.make) {
+    mesh.vertices = std::vector<Vertex>();
+    mesh.indices = std::vector<uint32_t>();
+  }
+}
+
+void GpuResources::EndFrame() {
+  ++framesDrawn;
+  for (auto i = remadeMeshes.begin(); i != remadeMeshes.end();) {
+    RemadeMesh& copy = **i++;
+    if (framesDrawn - copy.lastDrawn <= kIdleFramesKept) continue;
+    copy.owner.stale = true;
+    copy.owner.gpu.reset();
+  }
 }
 
 const Surface& GpuResources::SurfaceOf(Texture& target) {

@@ -27,6 +27,8 @@ class GpuResources {
   void Bind(TextureUnit unit, GLuint texture, Reading reading, bool repeat = false,
             bool mipmaps = false);
   const Surface& SurfaceOf(Texture& target);
+  /// Lets go of the copies of meshes that can be made again and have not been drawn for a while.
+  void EndFrame();
 
   /// One triangle over the whole viewport, for screen.vert.
   void DrawScreen();

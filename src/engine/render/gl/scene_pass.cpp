@@ -32,6 +32,10 @@ constexpr const char* kFeatureNames[] = {"LIT",      "GLOW",       "SHINY",    "
 constexpr int kMaxLamps = 4;
 constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr float kWetDarkening = 0.38f;
+/// A software rasteriser starts on what it has been handed only when told to: handing it the
+/// picture in parts of this many triangles lets it draw the nearest things while the rest is
+/// still being prepared, instead of waiting for the whole picture.
+constexpr long kTrianglesPerHandOver = 6000;
 
 using Instance = glm::mat3x4;  // The top three rows of a matrix.
 
@@ -196,6 +200,7 @@ void ScenePass::Apply(const Call& call) {
 }
 
 void ScenePass::Draw(size_t from, size_t to) {
+  long handedOver = gpu.stats.triangles;
   const auto sameLook = [](const Call& a, const Call& b) {
     return a.material == b.material && a.features == b.features && a.lampMask == b.lampMask;
   };
@@ -226,6 +231,11 @@ void ScenePass::Draw(size_t from, size_t to) {
       glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(call.firstVertex),
                             static_cast<GLsizei>(call.vertexCount), 1);
       gpu.Count(call.vertexCount / 3);
+    }
+    if (gpu.Software() && !shadowPass &&
+        gpu.stats.triangles - handedOver >= kTrianglesPerHandOver) {
+      glFlush();
+      handedOver = gpu.stats.triangles;
     }
   }
 }
