@@ -15,7 +15,9 @@ constexpr float kNormalSteps = 32767;
 
 /// A normal folded onto the faces of an octahedron, in two 16-bit numbers.
 std::array<int16_t, 2> PackNormal(Vec3 normal) {
-  normal /= std::abs(normal.x) + std::abs(normal.y) + std::abs(normal.z);
+  const float sum = std::abs(normal.x) + std::abs(normal.y) + std::abs(normal.z);
+  if (!(sum > 0)) return {0, 0};  // no direction: it comes back facing forwards
+  normal /= sum;
   Vec2 folded(normal.x, normal.y);
   if (normal.z < 0) {
     folded = (1.0f - glm::abs(Vec2(folded.y, folded.x))) *
