@@ -95,6 +95,31 @@ TEST(TriggerTest, ReportsOneEntryAndExitPerBody) {
   }
 }
 
+// The triggers that bodies carry are kept by layer: a body meets them on the layers that meet
+// its own, as they change.
+TEST(TriggerTest, ABodyMeetsTheTriggersThatAnotherCarriesOnTheLayersThatMeet) {
+  Engine engine({});
+  GameObject& post = Box("post", {0, 5, 0});
+  post.Add<RigidBody>().SetKinematic();
+  GameObject& sensor = post.AddChild("sensor", {0, -5, 0});
+  sensor.Add<SphereCollider>(2).SetTrigger();
+  Recorder& seen = sensor.Add<Recorder>();
+  GameObject& bus = Box("bus", {0, 0, -20});
+  RigidBody& body = bus.Add<RigidBody>();
+  body.useGravity = false;
+  const auto pass = [&](float velocity) {
+    body.SetVelocity({0, 0, velocity});
+    engine.RunFor(1.5f);
+  };
+  pass(30);
+  sensor.SetLayer(7);
+  physics::IgnoreLayerCollision(0, 7);
+  pass(-30);
+  sensor.SetLayer(6);
+  pass(30);
+  EXPECT_EQ(seen.log, "+bus-bus+bus-bus");
+}
+
 TEST_F(PhysicsTest, ALandingIsOneContactWithItsSpeed) {
   Box("floor", {0, -0.5f, 0}, {20, 1, 20});
   GameObject& crate = Box("crate", {0, 5.5f, 0});
