@@ -393,6 +393,8 @@ TEST_F(PhysicsTest, ABodyThatRidesTheGroundMovesAsOnContactsAndStillMeetsTheRest
   EXPECT_NEAR(height(riding), 0, 0.1f);
   EXPECT_EQ(riding.RiddenGround(), nullptr);  // the crate on its roof leaves it to Bullet
   DestroyImmediate(crate);
+  riding.Owner().SetPosition({3, 2, 40});  // clear of the wall too
+  riding.Stop();
   engine.RunFor(1.5f);
   EXPECT_EQ(riding.RiddenGround(), road);
   riding.Owner().SetPosition(riding.Position() + Vec3(0, 0, -5));
