@@ -108,8 +108,9 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
   } else {
     ray.Walk(world.triggers.m_root, wanted);
   }
-  if ((layerMask & world.CarriedTriggerLayers()) != 0)
-    ray.Walk(world.carriedTriggers.m_root, wanted);
+  for (std::uint32_t mask = layerMask & world.CarriedTriggerLayers(); mask; mask &= mask - 1) {
+    ray.Walk(world.carriedOnLayer[std::countr_zero(mask)].m_root, wanted);
+  }
   return ray.nearest;
 }
 
@@ -131,7 +132,11 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, std::uint32_t la
   const btSphereShape sphere(radius);
   const btTransform pose(btQuaternion::getIdentity(), ToBullet(center));
   std::vector<const ColliderProxy*> found;
-  for (const btDbvt* tree : {&world.solids, &world.triggers, &world.carriedTriggers}) {
+  std::vector<const btDbvt*> trees{&world.solids, &world.triggers};
+  for (std::uint32_t mask = layerMask & world.CarriedTriggerLayers(); mask; mask &= mask - 1) {
+    trees.push_back(&world.carriedOnLayer[std::countr_zero(mask)]);
+  }
+  for (const btDbvt* tree : trees) {
     ForEachNear(tree->m_root, btDbvtVolume::FromCR(pose.getOrigin(), radius),
                 [&](const ColliderProxy& collider) {
                   if (OnLayers(collider, layerMask) &&

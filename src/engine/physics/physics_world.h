@@ -58,7 +58,7 @@ class PhysicsWorld : public System {
   btDbvt bodySolids;  // the solids on bodies again, for queries that skip the scenery
   btDbvt triggers;    // static ones
   std::array<btDbvt, 32> triggersOnLayer;  // the static ones again, by layer, for rays
-  btDbvt carriedTriggers;                  // those on bodies
+  std::array<btDbvt, 32> carriedOnLayer;   // the triggers on bodies, by layer
   std::uint64_t triggerChanges = 1;    // counts the changes to the leaves of `triggers` and layers
   std::vector<BodyProxy*> bodies;      // oldest first
   std::vector<ColliderProxy*> ground;  // the scenery's solid triangles: roads and terrain

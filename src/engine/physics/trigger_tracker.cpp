@@ -1,6 +1,7 @@
 #include "engine/physics/trigger_tracker.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/physics/notify.h"
 #include "engine/physics/physics_world.h"
@@ -61,13 +62,9 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
   retestAll = std::exchange(ignoredLayers, world.ignoredLayers) != world.ignoredLayers;
 
   // Only bodies look for triggers, so thousands of static ones cost nothing while alone. Those
-  // that bodies carry are looked for only by colliders on a layer that meets one of theirs.
-  std::uint32_t carriedLayers = 0;
-  for (const BodyProxy* body : world.bodies) {
-    for (const ColliderProxy* collider : body->colliders) {
-      if (collider->collider.IsTrigger()) carriedLayers |= 1u << collider->layer;
-    }
-  }
+  // that bodies carry are filed by layer, and each collider looks only among those of the layers
+  // that meet its own.
+  const std::uint32_t carriedLayers = world.CarriedTriggerLayers();
   std::vector<Key> entered;
   for (const BodyProxy* body : world.bodies) {
     const bool bodyUnsettled = retestAll || body->unsettled;
@@ -88,10 +85,13 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
       for (ColliderProxy* trigger : StaticTriggersNear(*visitor, world)) {
         if (bodyUnsettled || trigger->unsettled) test(*trigger);
       }
-      if ((carriedLayers & ~world.ignoredLayers[layer]) == 0) continue;
-      ForEachNear(world.carriedTriggers.m_root, visitor->box, [&](ColliderProxy& trigger) {
-        if (bodyUnsettled || Unsettled(trigger)) test(trigger);
-      });
+      for (std::uint32_t mask = carriedLayers & ~world.ignoredLayers[layer]; mask;
+           mask &= mask - 1) {
+        ForEachNear(world.carriedOnLayer[std::countr_zero(mask)].m_root, visitor->box,
+                    [&](ColliderProxy& trigger) {
+                      if (bodyUnsettled || Unsettled(trigger)) test(trigger);
+                    });
+      }
     }
   }
 

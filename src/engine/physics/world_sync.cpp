@@ -88,7 +88,11 @@ void PhysicsWorld::LayerChanged(ColliderProxy& collider) {
     NoteTriggerChange(collider.leaf->volume);
     FileByLayer(collider);
   }
-  if (collider.tree) Index(collider);
+  if (collider.body && collider.collider.IsTrigger() && collider.tree) {
+    Place(collider, collider.Pose());  // into the tree of its new layer
+  } else if (collider.tree) {
+    Index(collider);
+  }
 }
 
 void PhysicsWorld::LayerCensus::Count(int& counted, int layer) {
@@ -227,7 +231,7 @@ void PhysicsWorld::Place(ColliderProxy& collider, const btTransform& pose) {
   Index(collider);
   btDbvtVolume filed = collider.box;
   btDbvt* tree = !collider.collider.IsTrigger() ? &solids
-                 : collider.body                ? &carriedTriggers
+                 : collider.body                ? &carriedOnLayer.at(collider.layer)
                                                 : &triggers;
   btDbvtVolume changed = filed;
   if (collider.tree == tree) {

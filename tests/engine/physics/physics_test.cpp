@@ -95,6 +95,31 @@ TEST(TriggerTest, ReportsOneEntryAndExitPerBody) {
   }
 }
 
+// The triggers that bodies carry are kept by layer: a body meets them on the layers that meet
+// its own, as they change.
+TEST(TriggerTest, ABodyMeetsTheTriggersThatAnotherCarriesOnTheLayersThatMeet) {
+  Engine engine({});
+  GameObject& post = Box("post", {0, 5, 0});
+  post.Add<RigidBody>().SetKinematic();
+  GameObject& sensor = post.AddChild("sensor", {0, -5, 0});
+  sensor.Add<SphereCollider>(2).SetTrigger();
+  Recorder& seen = sensor.Add<Recorder>();
+  GameObject& bus = Box("bus", {0, 0, -20});
+  RigidBody& body = bus.Add<RigidBody>();
+  body.useGravity = false;
+  const auto pass = [&](float velocity) {
+    body.SetVelocity({0, 0, velocity});
+    engine.RunFor(1.5f);
+  };
+  pass(30);
+  sensor.SetLayer(7);
+  physics::IgnoreLayerCollision(0, 7);
+  pass(-30);
+  sensor.SetLayer(6);
+  pass(30);
+  EXPECT_EQ(seen.log, "+bus-bus+bus-bus");
+}
+
 TEST_F(PhysicsTest, ALandingIsOneContactWithItsSpeed) {
   Box("floor", {0, -0.5f, 0}, {20, 1, 20});
   GameObject& crate = Box("crate", {0, 5.5f, 0});
@@ -368,6 +393,8 @@ TEST_F(PhysicsTest, ABodyThatRidesTheGroundMovesAsOnContactsAndStillMeetsTheRest
   EXPECT_NEAR(height(riding), 0, 0.1f);
   EXPECT_EQ(riding.RiddenGround(), nullptr);  // the crate on its roof leaves it to Bullet
   DestroyImmediate(crate);
+  riding.Owner().SetPosition({3, 2, 40});  // clear of the wall too
+  riding.Stop();
   engine.RunFor(1.5f);
   EXPECT_EQ(riding.RiddenGround(), road);
   riding.Owner().SetPosition(riding.Position() + Vec3(0, 0, -5));
