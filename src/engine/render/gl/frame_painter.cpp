@@ -111,6 +111,8 @@ DrawStats FramePainter::DrawFrame(bool everything) {
     if (left == 0 && !camera->overWidgets) DrawCamera(*camera, targets);
   }
   for (Camera* camera : targets) DrawCamera(*camera);
+  // A software rasteriser finishes the picture while the widgets are laid out.
+  if (gpu.Software()) glFlush();
 
   OverlayList list(Vec2(system.screenSize));
   for (const auto& paint : system.overlays) paint(list);

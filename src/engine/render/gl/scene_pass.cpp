@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <limits>
 #include <tuple>
 
 #include "engine/render/atmosphere.h"
@@ -32,10 +33,12 @@ constexpr const char* kFeatureNames[] = {"LIT",      "GLOW",       "SHINY",    "
 constexpr int kMaxLamps = 4;
 constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr float kWetDarkening = 0.38f;
-/// A software rasteriser starts on what it has been handed only when told to: handing it the
-/// picture in parts of this many triangles lets it draw the nearest things while the rest is
-/// still being prepared, instead of waiting for the whole picture.
-constexpr long kTrianglesPerHandOver = 6000;
+/// A software rasteriser starts on what it has been handed only when told to. Handing it the
+/// nearest third of a picture's triangles, which cover most of its pixels, lets it draw those
+/// while the rest is prepared. Each part costs its threads a meeting, which a busy machine makes
+/// slow, so a picture is handed over in two parts at most, and a small one whole.
+constexpr double kShareHandedOverFirst = 1.0 / 3;
+constexpr long kFewestTrianglesToSplit = 3000;
 
 using Instance = glm::mat3x4;  // The top three rows of a matrix.
 
@@ -200,7 +203,16 @@ void ScenePass::Apply(const Call& call) {
 }
 
 void ScenePass::Draw(size_t from, size_t to) {
-  long handedOver = gpu.stats.triangles;
+  // Only the opaque things are split: the blended ones are few and drawn last.
+  long triangles = 0;
+  for (size_t i = from; i < to; ++i) {
+    triangles += static_cast<long>(calls[i].mesh ? calls[i].mesh->TriangleCount()
+                                                 : calls[i].vertexCount / 3);
+  }
+  const bool split =
+      gpu.Software() && !shadowPass && to <= firstBlended && triangles >= kFewestTrianglesToSplit;
+  const auto share = static_cast<long>(static_cast<double>(triangles) * kShareHandedOverFirst);
+  long handOverAt = split ? gpu.stats.triangles + share : std::numeric_limits<long>::max();
   const auto sameLook = [](const Call& a, const Call& b) {
     return a.material == b.material && a.features == b.features && a.lampMask == b.lampMask;
   };
@@ -232,10 +244,9 @@ void ScenePass::Draw(size_t from, size_t to) {
                             static_cast<GLsizei>(call.vertexCount), 1);
       gpu.Count(call.vertexCount / 3);
     }
-    if (gpu.Software() && !shadowPass &&
-        gpu.stats.triangles - handedOver >= kTrianglesPerHandOver) {
+    if (gpu.stats.triangles >= handOverAt) {
       glFlush();
-      handedOver = gpu.stats.triangles;
+      handOverAt = std::numeric_limits<long>::max();
     }
   }
 }
