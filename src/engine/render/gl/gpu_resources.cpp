@@ -117,8 +117,18 @@ GLuint GpuResources::Upload(Texture& texture) {
   const GLuint name = static_cast<const GpuTexture&>(*texture.gpu).name;
   if (!fresh && texture.staleTop >= texture.staleBottom) return name;
 
-  const Image& image = texture.Pixels();
   glBindTexture(GL_TEXTURE_2D, name);
+  if (!fresh && texture.makeRows && texture.image.pixels.empty()) {
+    const int top = std::clamp(texture.staleTop, 0, texture.height);
+    const int bottom = std::clamp(texture.staleBottom, top, texture.height);
+    const Image rows = texture.makeRows(top, bottom);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.pixels.data());
+    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.staleTop = texture.staleBottom = 0;
+    return name;
+  }
+  const Image& image = texture.Pixels();
   if (fresh) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.pixels.data());
