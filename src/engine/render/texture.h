@@ -43,6 +43,9 @@ class Texture {
   /// Paints rows `top` to `bottom` alone, as an image of that many rows, so that a few changed
   /// rows of a large texture (an atlas being filled) cost no more than themselves.
   std::function<Image(int top, int bottom)> makeRows;
+  /// Its images hold one byte a pixel, shown as white with that coverage: a mask, such as glyphs,
+  /// in a quarter of the room.
+  bool coverage = false;
 
  private:
   friend class GpuResources;

@@ -71,19 +71,17 @@ void Atlas::StartPage() {
   glyphs.clear();
   discs.clear();
   coverage = std::make_shared<std::vector<uint8_t>>(kPagePixels * kPagePixels);
-  // White, with the coverage as its alpha, premultiplied.
   const auto paint = [coverage = coverage](int top, int bottom) {
     Image image;
     image.width = kPagePixels;
     image.height = bottom - top;
-    image.pixels.resize(size_t{4} * kPagePixels * image.height);
-    const uint8_t* from = coverage->data() + ptrdiff_t{top} * kPagePixels;
-    for (size_t i = 0; i < image.pixels.size() / 4; ++i)
-      std::memset(&image.pixels[i * 4], from[i], 4);
+    image.pixels.assign(coverage->begin() + ptrdiff_t{top} * kPagePixels,
+                        coverage->begin() + ptrdiff_t{bottom} * kPagePixels);
     return image;
   };
   page = Texture::Lazy(kPagePixels, kPagePixels, [paint] { return paint(0, kPagePixels); });
   page->makeRows = paint;
+  page->coverage = true;
   page->mipmaps = false;
   page->repeat = false;
   penX = penY = rowHeight = 0;
