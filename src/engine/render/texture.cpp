@@ -84,4 +84,10 @@ Image& Texture::EditRows(int top, int count) {
   return image;
 }
 
+void Texture::Repainted(int top, int count) {
+  image = {};
+  staleTop = staleTop < staleBottom ? std::min(staleTop, top) : top;
+  staleBottom = std::max(staleBottom, top + count);
+}
+
 }  // namespace coachline

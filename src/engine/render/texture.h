@@ -33,10 +33,19 @@ class Texture {
   Image& Edit();
   /// As `Edit`, when only rows `top` to `top + count` will change (an atlas being filled).
   Image& EditRows(int top, int count);
+  /// For one made from a recipe: rows `top` to `top + count` would now be painted differently,
+  /// so they are painted and uploaded again before the next use, by `makeRows` if it is set.
+  void Repainted(int top, int count);
 
   std::string name;
   bool repeat = true;   ///< Tiles, or else stretches its edge pixels.
   bool mipmaps = true;  ///< Switch off for pictures shown at their own size.
+  /// Paints rows `top` to `bottom` alone, as an image of that many rows, so that a few changed
+  /// rows of a large texture (an atlas being filled) cost no more than themselves.
+  std::function<Image(int top, int bottom)> makeRows;
+  /// Its images hold one byte a pixel, shown as white with that coverage: a mask, such as glyphs,
+  /// in a quarter of the room.
+  bool coverage = false;
 
  private:
   friend class GpuResources;

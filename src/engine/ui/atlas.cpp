@@ -51,13 +51,11 @@ Atlas::Stamp Atlas::Store(const GlyphBitmap& bitmap) {
   }
   if (!page || penY + bitmap.height > kPagePixels) StartPage();
 
-  Image& image = page->EditRows(penY, bitmap.height);
   for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) {
-      std::memset(&image.pixels[((penY + y) * kPagePixels + penX + x) * 4],
-                  bitmap.coverage[y * bitmap.width + x], 4);
-    }
+    std::memcpy(&(*coverage)[(penY + y) * kPagePixels + penX], &bitmap.coverage[y * bitmap.width],
+                bitmap.width);
   }
+  page->Repainted(penY, bitmap.height);
   const Vec2 corner(penX, penY);
   const Vec2 size(bitmap.width, bitmap.height);
   penX += bitmap.width + 1;
@@ -72,7 +70,18 @@ Atlas::Stamp Atlas::Store(const GlyphBitmap& bitmap) {
 void Atlas::StartPage() {
   glyphs.clear();
   discs.clear();
-  page = Texture::FromImage(Image(kPagePixels, kPagePixels));
+  coverage = std::make_shared<std::vector<uint8_t>>(kPagePixels * kPagePixels);
+  const auto paint = [coverage = coverage](int top, int bottom) {
+    Image image;
+    image.width = kPagePixels;
+    image.height = bottom - top;
+    image.pixels.assign(coverage->begin() + ptrdiff_t{top} * kPagePixels,
+                        coverage->begin() + ptrdiff_t{bottom} * kPagePixels);
+    return image;
+  };
+  page = Texture::Lazy(kPagePixels, kPagePixels, [paint] { return paint(0, kPagePixels); });
+  page->makeRows = paint;
+  page->coverage = true;
   page->mipmaps = false;
   page->repeat = false;
   penX = penY = rowHeight = 0;

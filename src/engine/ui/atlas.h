@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/fwd.h"
 #include "engine/ui/rect.h"
@@ -33,6 +35,9 @@ class Atlas {
   void StartPage();
 
   TexturePtr page;
+  /// The page's coverage, a byte a pixel; the page is painted from it when uploaded, and keeps
+  /// no pixels of its own once it is.
+  std::shared_ptr<std::vector<uint8_t>> coverage;
   int penX = 0;
   int penY = 0;
   int rowHeight = 0;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
@@ -105,6 +107,41 @@ TEST_F(FrameTest, StillThingsAreFoundWhereverTheyAreAndSeenToMoveOrChange) {
 
   other.mesh = MeshBuilder().Tint(kRed).Panel({3, 3, 9}, Vec2(3), -kForward).Build();
   EXPECT_EQ(Corners(renderer.Capture()), (std::vector{kBlue, kRed, kGreen, kBlue}));
+}
+
+// A texture whose recipe changes in a few rows paints and uploads those rows alone, and keeps the
+// rest of what it showed, as the widget atlas does for each new glyph.
+TEST_F(FrameTest, ATextureRepaintedInSomeRowsShowsThemBesideTheRest) {
+  std::vector<Color> rows(4, kRed);
+  int wholePaintings = 0;
+  std::vector<std::pair<int, int>> paintedRows;
+  const auto paint = [&](int top, int bottom) {
+    Image image(4, bottom - top);
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 0; x < 4; ++x) image.SetPixel(x, y - top, rows[y]);
+    }
+    return image;
+  };
+  TexturePtr texture = Texture::Lazy(4, 4, [&] { return ++wholePaintings, paint(0, 4); });
+  texture->makeRows = [&](int top, int bottom) {
+    paintedRows.emplace_back(top, bottom);
+    return paint(top, bottom);
+  };
+  texture->mipmaps = texture->repeat = false;
+  panelsObject.SetActive(false);
+  GameObject& wall = GameObject::Create("wall");
+  AddMesh(wall, MeshBuilder().Panel({0, 0, 10}, Vec2(12), -kForward).Build(),
+          Material::Make(Shader::Unlit, kWhite, texture));
+  EXPECT_EQ(Corners(renderer.Capture()), (std::vector{kRed, kRed, kRed, kRed}));
+
+  rows[2] = rows[3] = kGreen;
+  texture->Repainted(2, 2);
+  const std::vector<Color> corners = Corners(renderer.Capture());
+  EXPECT_EQ(std::ranges::count(corners, kGreen), 2);
+  EXPECT_EQ(corners[0], corners[1]);
+  EXPECT_NE(corners[0], corners[2]);
+  EXPECT_EQ(wholePaintings, 1);
+  EXPECT_EQ(paintedRows, (std::vector<std::pair<int, int>>{{2, 4}}));
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ void FramePainter::Upload(const ViewUniforms& uniforms) {
 Frustum FramePainter::DrawShadows(const Camera& camera, View view, ViewUniforms& uniforms) {
   const int texels = system.quality.shadowMapSize;
   if (!shadowMap || shadowMap->size.x != texels)
-    shadowMap.emplace(glm::ivec2(texels), Surface::kDepth);
+    shadowMap.emplace(glm::ivec2(texels), Surface::kShadowDepth);
 
   // The map moves by whole texels, or the edges of shadows would crawl.
   const float radius = 0.6f * std::min(system.quality.shadowDistance, camera.farClip);

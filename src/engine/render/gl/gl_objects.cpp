@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/assets.h"
 #include "engine/render/graphics_context.h"
@@ -94,22 +95,32 @@ GlName::~GlName() {
   }
 }
 
-Program::Program(std::string_view vertexFile, std::string_view fragmentFile,
-                 const std::string& defines) {
-  Compile(name, GL_VERTEX_SHADER, vertexFile, defines);
-  Compile(name, GL_FRAGMENT_SHADER, fragmentFile, defines);
-  glLinkProgram(name);
+Program::Program(std::string_view vertexFile, std::string_view fragmentFile, std::string defines)
+    : vertexFile(vertexFile), fragmentFile(fragmentFile), defines(std::move(defines)) {}
+
+GLuint Program::Linked() const {
+  if (name) return *name;
+  auto linking = std::make_unique<GlName>(GlName::kProgram);
+  Compile(*linking, GL_VERTEX_SHADER, vertexFile, defines);
+  Compile(*linking, GL_FRAGMENT_SHADER, fragmentFile, defines);
+  glLinkProgram(*linking);
   GLint linked = 0;
-  glGetProgramiv(name, GL_LINK_STATUS, &linked);
+  glGetProgramiv(*linking, GL_LINK_STATUS, &linked);
   if (!linked) {
     char problem[1024] = "";
-    glGetProgramInfoLog(name, sizeof problem, nullptr, problem);
+    glGetProgramInfoLog(*linking, sizeof problem, nullptr, problem);
     throw std::runtime_error(fmt::format("shaders/{}: {}", fragmentFile, problem));
   }
-  Use();
-  glUniform1i(Uniform("mainUnit"), kMainUnit);
-  glUniform1i(Uniform("secondUnit"), kSecondUnit);
-  glUniform1i(Uniform("thirdUnit"), kThirdUnit);
+  // Linking may happen in the middle of drawing with another program.
+  GLint current = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+  glUseProgram(*linking);
+  glUniform1i(glGetUniformLocation(*linking, "mainUnit"), kMainUnit);
+  glUniform1i(glGetUniformLocation(*linking, "secondUnit"), kSecondUnit);
+  glUniform1i(glGetUniformLocation(*linking, "thirdUnit"), kThirdUnit);
+  glUseProgram(current);
+  name = std::move(linking);
+  return *name;
 }
 
 Surface::Surface(glm::ivec2 size, Parts parts, int samples)
@@ -121,7 +132,10 @@ Surface::Surface(glm::ivec2 size, Parts parts, int samples)
   glActiveTexture(GL_TEXTURE0);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   if (parts & kColor) Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
-  if (parts & kDepth) Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+  if (parts & kDepth) {
+    const GLenum format = parts == kShadowDepth ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
+    Attach(depth, GL_DEPTH_ATTACHMENT, format, size, samples);
+  }
   const GLfloat clear[4] = {};
   if (parts & kColor) glClearBufferfv(GL_COLOR, 0, clear);
   glBindFramebuffer(GL_FRAMEBUFFER, previous);

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,15 +29,20 @@ class GlName {
 };
 
 /// A linked pair of shaders from assets/shaders, each after common.glsl and the given #defines.
+/// It is compiled and linked when first used, since a variant that is never drawn (the night
+/// sky by day) would otherwise hold its compiled code for nothing.
 class Program {
  public:
-  Program(std::string_view vertexFile, std::string_view fragmentFile, const std::string& defines);
+  Program(std::string_view vertexFile, std::string_view fragmentFile, std::string defines);
 
-  void Use() const { glUseProgram(name); }
-  GLint Uniform(const char* uniform) const { return glGetUniformLocation(name, uniform); }
+  void Use() const { glUseProgram(Linked()); }
+  GLint Uniform(const char* uniform) const { return glGetUniformLocation(Linked(), uniform); }
 
  private:
-  GlName name{GlName::kProgram};
+  GLuint Linked() const;
+
+  std::string vertexFile, fragmentFile, defines;
+  mutable std::unique_ptr<GlName> name;
 };
 
 // The texture units of the samplers that the shaders call by these names.
@@ -44,7 +50,9 @@ enum TextureUnit { kMainUnit, kSecondUnit, kThirdUnit };
 
 /// Somewhere to draw: a colour texture, a depth texture, or both.
 struct Surface {
-  enum Parts { kColor = 1, kDepth = 2, kBoth = 3 };
+  /// `kShadowDepth` is depth alone in 16 bits, which over a shadow map's few dozen metres still
+  /// tells depths a millimetre apart, at half the room.
+  enum Parts { kColor = 1, kDepth = 2, kBoth = 3, kShadowDepth = 6 };
 
   /// With more than one sample it can only be drawn into and resolved, not read as textures.
   Surface(glm::ivec2 size, Parts parts, int samples = 1);

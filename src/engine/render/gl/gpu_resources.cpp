@@ -117,16 +117,37 @@ GLuint GpuResources::Upload(Texture& texture) {
   const GLuint name = static_cast<const GpuTexture&>(*texture.gpu).name;
   if (!fresh && texture.staleTop >= texture.staleBottom) return name;
 
-  const Image& image = texture.Pixels();
   glBindTexture(GL_TEXTURE_2D, name);
+  const GLenum format = texture.coverage ? GL_RED : GL_RGBA;
+  const ptrdiff_t bytes = texture.coverage ? 1 : 4;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, texture.coverage ? 1 : 4);
+  const auto uploadRows = [&](int top, int bottom, const uint8_t* pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width, bottom - top, format, GL_UNSIGNED_BYTE,
+                    pixels);
+  };
+  if (!fresh && texture.makeRows && texture.image.pixels.empty()) {
+    const int top = std::clamp(texture.staleTop, 0, texture.height);
+    const int bottom = std::clamp(texture.staleBottom, top, texture.height);
+    uploadRows(top, bottom, texture.makeRows(top, bottom).pixels.data());
+    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.staleTop = texture.staleBottom = 0;
+    return name;
+  }
+  const Image& image = texture.Pixels();
   if (fresh) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, texture.coverage ? GL_R8 : GL_RGBA8, image.width, image.height,
+                 0, format, GL_UNSIGNED_BYTE, image.pixels.data());
+    // White, with the coverage as its alpha, premultiplied.
+    if (texture.coverage) {
+      for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                   GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+      }
+    }
   } else {
     const int top = std::clamp(texture.staleTop, 0, image.height);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width,
-                    std::clamp(texture.staleBottom, top, image.height) - top, GL_RGBA,
-                    GL_UNSIGNED_BYTE, image.pixels.data() + ptrdiff_t{top} * image.width * 4);
+    uploadRows(top, std::clamp(texture.staleBottom, top, image.height),
+               image.pixels.data() + top * image.width * bytes);
   }
   if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   texture.staleTop = texture.staleBottom = 0;
