@@ -20,6 +20,7 @@ constexpr float kForwardRayHeight = 1.85f;  // m
 constexpr float kTurnBrakeDegrees = 4;
 constexpr float kSideClearance = 0.4f;  // m beyond the corner rays' anchors that it keeps clear
 constexpr int kLongestQueue = 60;
+constexpr float kPastStopLine = 0.05f;  // m beyond a stop line's face that it looks on from
 
 }  // namespace
 
@@ -85,13 +86,15 @@ void TrafficVehicle::Halt() {
 
 void TrafficVehicle::DriveOn() {
   if (const auto mass = static_cast<float>(carMass); rb->Mass() != mass) rb->SetMass(mass);
-  const auto hit = LookAhead();
+  const Sight sight = LookAhead();
   blocker = {};
-  heldUp = static_cast<bool>(hit);
-  if (hit && hit->collider->Owner().Get<TrafficLightRayCeck>()) {
-    ObeyStopLine(hit->collider->Owner());
-  } else if (hit) {
-    WaitFor(hit->collider->Carrier());
+  heldUp = sight.obstacle || sight.stopLine;
+  const bool lineFirst =
+      sight.stopLine && (!sight.obstacle || sight.stopLine->distance < sight.obstacle->distance);
+  if (lineFirst && (!sight.obstacle || !IsGreen(sight.stopLine->collider->Owner()))) {
+    ObeyStopLine(sight.stopLine->collider->Owner());
+  } else if (sight.obstacle) {
+    WaitFor(sight.obstacle->collider->Carrier());
   } else {
     FollowOverGround();
   }
@@ -100,20 +103,36 @@ void TrafficVehicle::DriveOn() {
 
 // A driver watches the whole width of its path, not only the middle of it: besides the ray along
 // its middle, one along each side sees a vehicle, such as a bus pulling out of a yard, whose nose
-// stands in the lane just off the middle. The middle one alone reads the stop lines.
-std::optional<RayHit> TrafficVehicle::LookAhead() const {
+// stands in the lane just off the middle. The middle one alone reads the stop lines, and sees on
+// past them: a green light does not hide a vehicle that stands beyond its line.
+TrafficVehicle::Sight TrafficVehicle::LookAhead() const {
   const Vec3 from = Owner().Position() + kUp * kForwardRayHeight;
-  std::optional<RayHit> nearest = physics::Raycast(from, Owner().Forward(), followDistance, layer);
+  Sight sight;
+  float reach = 0;
+  while (const auto hit = physics::Raycast(from + Owner().Forward() * reach, Owner().Forward(),
+                                           followDistance - reach, layer)) {
+    if (!hit->collider->Owner().Get<TrafficLightRayCeck>()) {
+      sight.obstacle = *hit;
+      sight.obstacle->distance += reach;
+      break;
+    }
+    if (!sight.stopLine) {
+      sight.stopLine = *hit;
+      sight.stopLine->distance += reach;
+    }
+    reach += hit->distance + kPastStopLine;
+  }
   const float side =
       std::abs(Dot(rightRay->Position() - Owner().Position(), Owner().Right())) + kSideClearance;
   for (const float sign : {-1.f, 1.f}) {
-    const auto hit = physics::Raycast(from + Owner().Right() * (side * sign), Owner().Forward(),
-                                      nearest ? nearest->distance : followDistance, layer);
+    const auto hit =
+        physics::Raycast(from + Owner().Right() * (side * sign), Owner().Forward(),
+                         sight.obstacle ? sight.obstacle->distance : followDistance, layer);
     if (hit && !hit->collider->Owner().Get<TrafficLightRayCeck>() && !WaitsForMe(*hit)) {
-      nearest = hit;
+      sight.obstacle = hit;
     }
   }
-  return nearest;
+  return sight;
 }
 
 // Two that nose into each other at a corner would wait for each other for ever: the one that is
@@ -144,6 +163,12 @@ const TrafficVehicle& TrafficVehicle::HeadOfQueue() const {
   const TrafficVehicle* head = this;
   for (int i = 0; i < kLongestQueue && head->blocker; ++i) head = head->blocker.Get();
   return *head;
+}
+
+bool TrafficVehicle::IsGreen(const GameObject& marker) {
+  const Ref<TrafficLight> light = marker.Get<TrafficLightRayCeck>()->light;
+  return light && light->_LightState == TrafficLight::TrafficLightState::green &&
+         !marker.Get<Passenger>();
 }
 
 void TrafficVehicle::ObeyStopLine(const GameObject& marker) {

@@ -99,8 +99,14 @@ class TrafficVehicle : public Component, public ContactListener {
 
  private:
   void FollowOverGround();
-  /// The nearest thing on its rays' layers across the width of its path ahead.
-  std::optional<RayHit> LookAhead() const;
+  /// What its rays see ahead: the nearest stop line on its middle, and the nearest thing on its
+  /// rays' layers across the width of its path, stop lines aside.
+  struct Sight {
+    std::optional<RayHit> stopLine, obstacle;
+  };
+  Sight LookAhead() const;
+  /// Whether a stop line lets it go on: its light shows green and no person holds it.
+  static bool IsGreen(const GameObject& marker);
   bool WaitsForMe(const RayHit& hit) const;
   void WaitFor(const GameObject& obstacle);
   void ObeyStopLine(const GameObject& marker);

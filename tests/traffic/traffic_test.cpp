@@ -176,6 +176,47 @@ TEST_F(TrafficTest, ACarStopsForABusNosingIntoItsLaneOffItsMiddle) {
   }
 }
 
+// A bus that waits just past a stop line, as one held up in the junction, is not hidden by the
+// line when the light shows green: the car behind it stops short of it, and goes once it has gone.
+TEST_F(TrafficTest, ACarStopsBehindABusThatStandsPastAGreenStopLine) {
+  ASSERT_TRUE(Fill());
+  RunFor(1);
+  KeepCars(1);
+  const Vec3 start = map.JunctionNamed("city-c3").position - kRight * 110.0f;
+  const RefList<TrafficLight> lights =
+      FindObject("TrafficLights")->GetAllInChildren<TrafficLight>();
+  for (const Ref<TrafficLight>& light : lights) {
+    light->SetEnabled(false);
+    light->greenState();
+  }
+  TrafficVehicle& car = PutOnLane(0, 18, start);
+  RunFor(3.5f);  // started, and past the knocks of being set down
+  ASSERT_EQ(car.Now(), TrafficVehicle::State::driving);
+  // The stop line across the car's lane, ahead of it.
+  const Vec3 lane = car.Owner().Position();
+  const GameObject* line = nullptr;
+  for (const Ref<TrafficLight>& light : lights) {
+    for (const auto& marker : light->Owner().GetAllInChildren<TrafficLightRayCeck>()) {
+      const Vec3 at = marker->Owner().Position();
+      if (at.x > lane.x && std::abs(at.z - lane.z) < 2 && (!line || at.x < line->Position().x))
+        line = &marker->Owner();
+    }
+  }
+  ASSERT_NE(line, nullptr);
+  const float half = Bus().Get<Collider>()->WorldBounds().Extents().z;
+  TeleportBus({Vec3(line->Position().x + half + 1, lane.y + 0.4f, lane.z), LookRotation(kRight)});
+  Bus().Get<RigidBody>()->SetKinematic();
+
+  EXPECT_FALSE(RunUntil([&] { return car.Now() == TrafficVehicle::State::hit; }, 15));
+  EXPECT_EQ(car.Now(), TrafficVehicle::State::waiting);
+  EXPECT_LT(SpeedOf(car.Owner()), 0.5f);
+  EXPECT_GT(Bus().Position().x - half - car.Owner().Position().x, 3);
+
+  Bus().Get<RigidBody>()->SetKinematic(false);
+  PlaceBus(map.stations[0].parking);
+  EXPECT_TRUE(RunUntil([&] { return car.Owner().Position().x > line->Position().x + 5; }, 10));
+}
+
 TEST_F(TrafficTest, ACarThatIsHiddenWhileItStartsDrivesOffWhenShownAgain) {
   const GameObject& car = OneCarOnAStreet(1);
   RunFor(0.2f);

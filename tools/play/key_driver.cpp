@@ -1,8 +1,8 @@
 // A driver with a human's reactions. It holds each of gas, brake, left and right either down or
 // up, through the same keys as a window, and looks again only every so often. All that it goes by
-// is what the screen shows: the guidance line, the stop bay, the vehicles and lights ahead and the
-// speedometer. It knows nothing of how the bus answers, and guesses no further ahead than one look
-// at the line gives; so it finds out how the bus feels to drive.
+// is what the screen shows: the guidance line, the stop bay, the vehicles and lights ahead, the
+// kerbs beside the bus and the speedometer. It knows nothing of how the bus answers, and guesses no
+// further ahead than one look at the line gives; so it finds out how the bus feels to drive.
 
 #include "play/key_driver.h"
 
@@ -14,6 +14,7 @@
 #include "core/the_manager.h"
 #include "drive/menu_controller.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/polyline.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -62,7 +63,12 @@ constexpr float kPersonGap = 9;             // m from the bus's middle to a pers
 constexpr float kStopLineGap = 7;           // m from the bus's middle to a stop line it waits at
 constexpr float kCrossingSeconds = 2;       // s of a crossing vehicle's way that it keeps clear of
 constexpr float kCrossingReach = 10;        // m of a crossing vehicle's way that it looks along
-constexpr float kPatience = 60;             // s without getting anywhere before it gives up
+constexpr float kKerbMargin = 1;            // m between a flank and the kerb that it keeps
+constexpr float kKerbTouching = 0.3f;       // m; nearer than this it turns away
+constexpr float kKerbSight = 2;             // m from a flank within which it sees the kerb
+constexpr float kLookAcross = 4;            // m from the bus's middle, sideways, that it looks from
+constexpr float kFlankGlances[] = {-5, -2.5f, 0, 2.5f, 5};  // m along the bus from its middle
+constexpr float kPatience = 60;  // s without getting anywhere before it gives up
 
 class KeyDriver {
  public:
@@ -156,8 +162,25 @@ class KeyDriver {
     // aims by the next look, as anybody steering by keys does.
     const float seen = off + (off - lastOff);
     lastOff = off;
-    Press(Key::D, off > kStraightEnough && seen > kStraightEnough);
-    Press(Key::A, off < -kStraightEnough && seen < -kStraightEnough);
+    bool right = off > kStraightEnough && seen > kStraightEnough;
+    bool left = off < -kStraightEnough && seen < -kStraightEnough;
+    // It keeps the bus off the pavement, where people walk: with a kerb coming up beside a flank
+    // it turns no further that way, and with the flank at the kerb it turns away. It sees the gap
+    // close as the bus runs on, as it sees the view swing.
+    const auto [nearLeft, nearRight] = KerbsBeside();
+    const float kerbLeft = nearLeft + std::min(nearLeft - lastKerbs.first, 0.f);
+    const float kerbRight = nearRight + std::min(nearRight - lastKerbs.second, 0.f);
+    lastKerbs = {nearLeft, nearRight};
+    if (kerbRight < kKerbMargin) {
+      right = false;
+      left = left || (kerbRight < kKerbTouching && kerbLeft >= kKerbMargin);
+    }
+    if (kerbLeft < kKerbMargin) {
+      left = false;
+      right = right || (kerbLeft < kKerbTouching && kerbRight >= kKerbMargin);
+    }
+    Press(Key::D, right);
+    Press(Key::A, left);
 
     WatchPeople();
     PayAtATollBooth();
@@ -167,6 +190,26 @@ class KeyDriver {
     Press(Key::W, !arrived && speed < allowed - 1);
     Press(Key::S, arrived || allowed < 0.5f || speed > allowed + kOverspeed);
     return arrived;
+  }
+
+  /// How near the pavement comes to the bus's left and right flanks, in metres, as a glance along
+  /// each side shows; a flank over the pavement is at 0.
+  std::pair<float, float> KerbsBeside() const {
+    const GameObject& bus = Bus().Owner();
+    float gaps[2] = {kKerbSight, kKerbSight};
+    for (const int side : {0, 1}) {
+      const Vec3 inwards = bus.Right() * (side == 0 ? 1.f : -1.f);
+      for (const float at : kFlankGlances) {
+        // Where the flank is there, seen from beside the bus.
+        const Vec3 beside = bus.Position() + bus.Forward() * at - inwards * kLookAcross + kUp;
+        const auto flank = physics::Raycast(beside, inwards, kLookAcross, MaskOf(layers::kBus));
+        if (!flank || &flank->collider->Carrier() != &bus) continue;
+        const Vec3 foot(flank->point.x, bus.Position().y, flank->point.z);
+        const auto pavement = navigation::SamplePosition(foot, kKerbSight, kPedestrianAreas);
+        if (pavement) gaps[side] = std::min(gaps[side], Length(Flat(pavement->position - foot)));
+      }
+    }
+    return {gaps[0], gaps[1]};
   }
 
   /// A toll booth asks through a panel; it pays with a tap, as anybody would.
@@ -345,7 +388,8 @@ class KeyDriver {
   std::map<const GameObject*, Vec2> lastSeen;
   Polyline line;
   float along = 0;
-  float lastOff = 0;  // degrees, at the look before
+  float lastOff = 0;                                          // degrees, at the look before
+  std::pair<float, float> lastKerbs{kKerbSight, kKerbSight};  // m, at the look before
 };
 
 }  // namespace
