@@ -79,8 +79,8 @@ void TrafficVehicle::exitHighWay() {
 
 void TrafficVehicle::Halt() {
   applyBreakForce(0);
-  if (const auto mass = static_cast<float>(carMass * 70 / 100); rb->Mass() != mass)
-    rb->SetMass(mass);
+  const int heldMass = carMass * 70 / 100;  // whole kilograms, as the mass is kept
+  if (const auto mass = static_cast<float>(heldMass); rb->Mass() != mass) rb->SetMass(mass);
   setCartSpeed(0);
 }
 
