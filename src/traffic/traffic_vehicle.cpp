@@ -1,5 +1,6 @@
 #include "traffic/traffic_vehicle.h"
 
+#include "core/layers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/navigation/spline_path.h"
@@ -21,6 +22,37 @@ constexpr float kTurnBrakeDegrees = 4;
 constexpr float kSideClearance = 0.4f;  // m beyond the corner rays' anchors that it keeps clear
 constexpr int kLongestQueue = 60;
 constexpr float kPastStopLine = 0.05f;  // m beyond a stop line's face that it looks on from
+
+// How it watches the player's bus come across or into its way.
+constexpr float kBusWatchSeconds = 2;    // s of the bus's way ahead that it keeps clear of
+constexpr float kBusWatchStep = 0.25f;   // s between the places along it that it looks at
+constexpr float kBusMovingSpeed = 3;     // m/s; slower, it is seen where it stands
+constexpr float kRunsAlongDegrees = 25;  // a bus heading within this of its own runs with it
+constexpr float kWayStep = 2;            // m between the points of its own way that it looks at
+constexpr float kMeasuringReach = 20;    // m from the bus's middle that its size is seen from
+
+/// The distance from `point` to the segment from `a` to `b`, seen from above.
+float FlatDistanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
+  const Vec3 p = Flat(point), from = Flat(a), along = Flat(b) - from;
+  const float share =
+      LengthSquared(along) > 0 ? Clamp01(Dot(p - from, along) / LengthSquared(along)) : 0;
+  return Distance(p, from + along * share);
+}
+
+/// Half the length and half the width of a vehicle's body, as it shows from ahead and from the
+/// side; where something else stands in the view, those of a long bus.
+Vec2 HalfSizeOf(const GameObject& vehicle) {
+  constexpr Vec2 kLongBus{6.5f, 1.3f};
+  Vec2 half = kLongBus;
+  const Vec3 middle = vehicle.Position() + vehicle.Up();
+  const Vec3 axes[] = {vehicle.Forward(), vehicle.Right()};
+  for (const int axis : {0, 1}) {
+    const auto hit = physics::Raycast(middle + axes[axis] * kMeasuringReach, -axes[axis],
+                                      kMeasuringReach, MaskOf(layers::kBus));
+    if (hit && &hit->collider->Carrier() == &vehicle) half[axis] = kMeasuringReach - hit->distance;
+  }
+  return half;
+}
 
 }  // namespace
 
@@ -268,7 +300,69 @@ Ref<GameObject> TrafficVehicle::CornerRayHit(float sign, float length, float rig
   return hit->collider->Carrier();
 }
 
+// A driver who turns into a road, or crosses it, looks along it for the player's bus, and lets it
+// by: each point of its own way that the bus's body comes over in the next moments, before the
+// car would be past it, counts as taken. The bus is watched as it turns, not only straight on. One
+// that runs along the same way, ahead of it or behind, is left to the rays.
+bool TrafficVehicle::BusComingAcross() const {
+  const TrafficController* traffic = TrafficController::Instance.Get();
+  if (!traffic || !traffic->PlayerCar || !traffic->PlayerCar->Active()) return false;
+  const GameObject& bus = *traffic->PlayerCar;
+  const Ref<RigidBody> busBody = bus.Get<RigidBody>();
+  if (!busBody || !followTarget || !followTarget->m_Path) return false;
+  const Vec3 velocity = Flat(busBody->Velocity());
+  const float speed = Length(velocity);
+  const Vec3 heading = Flat(Owner().Forward());
+  if (speed < kBusMovingSpeed || Angle(velocity, heading) < kRunsAlongDegrees) return false;
+  const float reach = followDistance + speed * kBusWatchSeconds;
+  if (Distance(Flat(bus.Position()), Flat(Owner().Position())) > reach + kMeasuringReach)
+    return false;
+
+  const Vec2 busHalf = HalfSizeOf(bus);
+  // A bus whose front is behind the car's middle comes up behind it, not across its way.
+  if (Dot(bus.Position() + bus.Forward() * busHalf.x - Owner().Position(), heading) < 0)
+    return false;
+  const Vec3 corner = rightRay->Position() - Owner().Position();
+  const float carHalfWidth = std::abs(Dot(corner, Owner().Right()));
+  const float carFront = Dot(corner, Owner().Forward());
+  const float touching = carHalfWidth + busHalf.y + kSideClearance;
+  // Where the bus's body will lie: its middle line, from the back to the front, at each look.
+  struct Place {
+    Vec3 back, front;
+    float seconds;
+  };
+  std::vector<Place> places;
+  const float turnRate = busBody->AngularVelocity().y * kRadToDeg;  // degrees a second
+  Vec3 middle = bus.Position();
+  for (float t = 0; t <= kBusWatchSeconds + 1e-3f; t += kBusWatchStep) {
+    const Quat turned = AngleAxis(turnRate * t, kUp);
+    const Vec3 along = turned * Flat(bus.Forward());
+    places.push_back({middle - along * busHalf.x, middle + along * busHalf.x, t});
+    middle += turned * velocity * kBusWatchStep;
+  }
+
+  const SplinePath& lane = *followTarget->m_Path;
+  const float sign = _direction == PathDirection::Direction::outgoint ? 1.f : -1.f;
+  const float here = followTarget->m_Position -
+                     sign * Distance(Owner().Position(), followTarget->Owner().Position());
+  const float carSpeed = std::max(ForwardSpeed(), 0.f);
+  for (float way = 0; way <= followDistance; way += kWayStep) {
+    const Vec3 point = lane.PositionAt(here + sign * way);
+    for (const Place& place : places) {
+      if (FlatDistanceToSegment(point, place.back, place.front) >= touching) continue;
+      // It is taken, unless the car will have run its whole body past it by then.
+      if (carSpeed * place.seconds < way + carFront + touching) return true;
+      break;
+    }
+  }
+  return false;
+}
+
 void TrafficVehicle::checkAngleRay() {
+  if (BusComingAcross()) {
+    YieldFor(changeStopStateAfterHit);
+    return;
+  }
   const Ref<GameObject> seen = CornerRayHit(1, leftRigtRayDistance, 0);
   if (!seen) return;
   if (const Ref<TrafficCar> car = seen->Get<TrafficCar>()) {

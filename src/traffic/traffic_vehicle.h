@@ -119,6 +119,8 @@ class TrafficVehicle : public Component, public ContactListener {
   float ForwardSpeed() const;
 
   Ref<GameObject> CornerRayHit(float sign, float length, float rightRaise) const;
+  /// Whether the player's bus is coming over its way before it would be past.
+  bool BusComingAcross() const;
   void checkAngleRay();
   void checkBackAngleRay();
   void YieldFor(int seconds);

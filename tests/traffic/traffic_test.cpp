@@ -36,6 +36,10 @@ class TrafficTest : public FreeroamTest {
     PlaceBus(map.stations[0].parking);
   }
 
+  static bool IsGreen(const RefList<TrafficLight>& lights) {
+    return lights.front()->_LightState == TrafficLight::TrafficLightState::green;
+  }
+
   static TrafficVehicle& PutOnLane(size_t car, int lane, Vec3 place) {
     TrafficVehicle& vehicle = *Traffic().TrafficCarsPool[car]->Get<TrafficVehicle>();
     PathCart& cart = *vehicle.followTarget;
@@ -215,6 +219,48 @@ TEST_F(TrafficTest, ACarStopsBehindABusThatStandsPastAGreenStopLine) {
   Bus().Get<RigidBody>()->SetKinematic(false);
   PlaceBus(map.stations[0].parking);
   EXPECT_TRUE(RunUntil([&] { return car.Owner().Position().x > line->Position().x + 5; }, 10));
+}
+
+// A car that waits at red to turn right gets green while a bus that came through on amber is
+// still crossing the junction, along the road that the car turns into. The car lets the bus by
+// rather than turn into its side, and then goes.
+TEST_F(TrafficTest, ACarTurningAtGreenLetsByABusStillCrossing) {
+  ASSERT_TRUE(Fill());
+  RunFor(1);
+  const RefList<TrafficLight> lights =
+      FindObject("TrafficLights")->GetAllInChildren<TrafficLight>();
+  const Vec3 junction = map.JunctionNamed("city-c2").position;
+  const Vec3 westbound = junction + kForward * 3.7f;
+  constexpr float kBusSpeed = 9.5f;  // m/s
+  // Metres from the junction's middle to the bus's, as the car's light turns green.
+  for (const float greenAt : {6.f, 8.f, 10.f, 12.f, 14.f, 16.f}) {
+    KeepCars(1);
+    for (const Ref<TrafficLight>& light : lights) {
+      light->SetEnabled(false);
+      light->redState();
+    }
+    // Heading south, on a lane that turns west at the junction; it stops at the line.
+    TrafficVehicle& car = PutOnLane(0, 16, junction + kForward * 17.0f);
+    ASSERT_TRUE(RunUntil(
+        [&] { return car.Now() == TrafficVehicle::State::waiting && SpeedOf(car.Owner()) < 0.3f; },
+        15));
+    TeleportBus({westbound + kRight * 30.0f, LookRotation(-kRight)});
+    bool touched = false;
+    RunUntil(
+        [&] {
+          RigidBody& body = *Bus().Get<RigidBody>();
+          body.SetVelocity({-kBusSpeed, body.Velocity().y, 0});
+          if (Bus().Position().x < junction.x + greenAt && !IsGreen(lights))
+            for (const Ref<TrafficLight>& light : lights) light->greenState();
+          touched = touched || car.Now() == TrafficVehicle::State::hit;
+          return Bus().Position().x < junction.x - 30;
+        },
+        10);
+    EXPECT_FALSE(touched) << "green with the bus " << greenAt << " m short of the middle";
+    EXPECT_TRUE(RunUntil([&] { return car.Owner().Position().x < junction.x - 10; }, 15))
+        << "green with the bus " << greenAt << " m short of the middle";
+    PlaceBus(map.stations[0].parking);
+  }
 }
 
 TEST_F(TrafficTest, ACarThatIsHiddenWhileItStartsDrivesOffWhenShownAgain) {
