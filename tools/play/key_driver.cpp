@@ -32,6 +32,7 @@
 #include "traffic/traffic_layers.h"
 #include "traffic/traffic_light.h"
 #include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_wheel.h"
 #include "world/figure.h"
 
 namespace coachline::play {
@@ -42,6 +43,7 @@ constexpr float kDefaultSeconds = 900;
 
 // What a careful driver of any large vehicle goes by.
 constexpr float kCruise = 50 / kKmhPerMps;  // m/s in town
+constexpr float kCrawl = 1.5f;              // m/s at which it edges past a kerb
 constexpr float kSideways = 1.5f;           // m/s² that it is willing to ride round a bend with
 constexpr float kEasing = 1.5f;             // m/s² with which it slows for what it sees ahead
 constexpr float kOverspeed = 0.7f;          // m/s over what it wants before it brakes
@@ -68,7 +70,8 @@ constexpr float kKerbTouching = 0.3f;       // m; nearer than this it turns away
 constexpr float kKerbSight = 2;             // m from a flank within which it sees the kerb
 constexpr float kLookAcross = 4;            // m from the bus's middle, sideways, that it looks from
 constexpr float kFlankGlances[] = {-5, -2.5f, 0, 2.5f, 5};  // m along the bus from its middle
-constexpr float kPatience = 60;  // s without getting anywhere before it gives up
+constexpr float kBesideTheWheels = 0.5f;  // m; a flank this near the rear wheels is no tail
+constexpr float kPatience = 60;           // s without getting anywhere before it gives up
 
 class KeyDriver {
  public:
@@ -167,6 +170,7 @@ class KeyDriver {
     // It keeps the bus off the pavement, where people walk: with a kerb coming up beside a flank
     // it turns no further that way, and with the flank at the kerb it turns away. It sees the gap
     // close as the bus runs on, as it sees the view swing.
+    const bool wantedRight = right, wantedLeft = left;
     const auto [nearLeft, nearRight] = KerbsBeside();
     const float kerbLeft = nearLeft + std::min(nearLeft - lastKerbs.first, 0.f);
     const float kerbRight = nearRight + std::min(nearRight - lastKerbs.second, 0.f);
@@ -181,11 +185,14 @@ class KeyDriver {
     }
     Press(Key::D, right);
     Press(Key::A, left);
+    // Held off the way that the line turns by a kerb, it creeps until the kerb falls behind, so
+    // that it never sweeps its nose far across a lane where it does not mean to go.
+    const bool heldOff = (wantedRight && !right) || (wantedLeft && !left);
 
     WatchPeople();
     PayAtATollBooth();
     const float toGoal = line.Length() - along;
-    const float allowed = AllowedSpeed(toGoal);
+    const float allowed = std::min(AllowedSpeed(toGoal), heldOff ? kCrawl : kCruise);
     const bool arrived = toGoal < 2 && speed < 0.3f;
     Press(Key::W, !arrived && speed < allowed - 1);
     Press(Key::S, arrived || allowed < 0.5f || speed > allowed + kOverspeed);
@@ -193,13 +200,18 @@ class KeyDriver {
   }
 
   /// How near the pavement comes to the bus's left and right flanks, in metres, as a glance along
-  /// each side shows; a flank over the pavement is at 0.
+  /// each side shows; a flank over the pavement is at 0. Only the flanks ahead of the rear wheels
+  /// count: they are what swings towards a kerb as the bus turns that way, while the tail swings
+  /// out the other way.
   std::pair<float, float> KerbsBeside() const {
     const GameObject& bus = Bus().Owner();
+    const float rearWheels =
+        Dot(Bus().RearLeftWheelCollider->Owner().Position() - bus.Position(), bus.Forward());
     float gaps[2] = {kKerbSight, kKerbSight};
     for (const int side : {0, 1}) {
       const Vec3 inwards = bus.Right() * (side == 0 ? 1.f : -1.f);
       for (const float at : kFlankGlances) {
+        if (at < rearWheels - kBesideTheWheels) continue;
         // Where the flank is there, seen from beside the bus.
         const Vec3 beside = bus.Position() + bus.Forward() * at - inwards * kLookAcross + kUp;
         const auto flank = physics::Raycast(beside, inwards, kLookAcross, MaskOf(layers::kBus));
