@@ -62,6 +62,7 @@ constexpr float kSight = 60;                // m of line that it reads ahead
 constexpr float kLaneHalf = 2.5f;           // m from the line within which a thing is in the way
 constexpr float kQueueGap = 17;             // m from the bus's middle to a vehicle it queues behind
 constexpr float kPersonGap = 9;             // m from the bus's middle to a person it stops for
+constexpr float kPersonClear = 2;           // m sideways from its middle beyond which one is clear
 constexpr float kStopLineGap = 7;           // m from the bus's middle to a stop line it waits at
 constexpr float kCrossingSeconds = 2;       // s of a crossing vehicle's way that it keeps clear of
 constexpr float kCrossingReach = 10;        // m of a crossing vehicle's way that it looks along
@@ -275,7 +276,8 @@ class KeyDriver {
     // People before the bus, or coming across the view towards where it is going.
     for (const Walker& person : walkers) {
       const Vec2 soon = person.at + person.drift * kCrossingSeconds;
-      const bool before = person.at.y > kEye && std::abs(person.at.x) < kLaneHalf;
+      // One who stands at the kerb beside the windscreen, waiting to cross, is not in the way.
+      const bool before = person.at.y > kEye && std::abs(person.at.x) < kPersonClear;
       const bool closing = person.at.y > 0 && std::abs(soon.x) < kLaneHalf &&
                            std::abs(soon.x) < std::abs(person.at.x) - kLaneHalf / 4;
       if (!before && !closing) continue;
