@@ -89,7 +89,7 @@ class KeyDriver {
   void Run(float seconds) {
     float sinceLook = reaction;
     float stuck = 0;
-    float nearest = physics::kUnlimited;  // metres of line to the bay
+    float nearest = physics::kUnlimited;  // metres of line to the bay when it last got on
 
     for (int ticks = RoundToInt(seconds / Time::kTickSeconds);; --ticks) {
       if (!OnRoute()) return;
@@ -101,9 +101,13 @@ class KeyDriver {
       if ((sinceLook += Time::kTickSeconds) >= reaction - 1e-4f) {
         sinceLook = 0;
         if (Look()) return;
-        const float left = line.Length() - along;
-        stuck = left < nearest - 1 ? 0 : stuck + reaction;
-        nearest = std::min(nearest, left);
+        // A metre nearer since it last got anywhere, however slowly it came, is getting on.
+        if (const float left = line.Length() - along; left < nearest - 1) {
+          stuck = 0;
+          nearest = left;
+        } else {
+          stuck += reaction;
+        }
       }
       player.Tick();
     }
@@ -195,7 +199,8 @@ class KeyDriver {
     const float toGoal = line.Length() - along;
     const float allowed = std::min(AllowedSpeed(toGoal), heldOff ? kCrawl : kCruise);
     const bool arrived = toGoal < 2 && speed < 0.3f;
-    Press(Key::W, !arrived && speed < allowed - 1);
+    // Allowed no more than a crawl, it creeps on rather than stand.
+    Press(Key::W, !arrived && speed < std::max(allowed - 1, allowed / 2));
     Press(Key::S, arrived || allowed < 0.5f || speed > allowed + kOverspeed);
     return arrived;
   }
