@@ -126,7 +126,8 @@ GLuint Program::Linked() const {
 Surface::Surface(glm::ivec2 size, Parts parts, int samples)
     : size(size),
       color(samples > 1 ? GlName::kRenderbuffer : GlName::kTexture),
-      depth(samples > 1 ? GlName::kRenderbuffer : GlName::kTexture) {
+      depth(samples > 1 ? GlName::kRenderbuffer : GlName::kTexture),
+      samples(samples) {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glActiveTexture(GL_TEXTURE0);
@@ -135,9 +136,20 @@ Surface::Surface(glm::ivec2 size, Parts parts, int samples)
   if (parts & kDepth) {
     const GLenum format = parts == kShadowDepth ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
     Attach(depth, GL_DEPTH_ATTACHMENT, format, size, samples);
+    hasDepth = true;
   }
   const GLfloat clear[4] = {};
   if (parts & kColor) glClearBufferfv(GL_COLOR, 0, clear);
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void Surface::AddDepth() {
+  if (std::exchange(hasDepth, true)) return;
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glActiveTexture(GL_TEXTURE0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
   glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 

@@ -57,10 +57,17 @@ struct Surface {
   /// With more than one sample it can only be drawn into and resolved, not read as textures.
   Surface(glm::ivec2 size, Parts parts, int samples = 1);
 
+  /// Gives one made without depth its depth, once something is drawn into it that needs one.
+  void AddDepth();
+
   glm::ivec2 size;
   GlName framebuffer{GlName::kFramebuffer};
   GlName color;
   GlName depth;
+
+ private:
+  int samples;
+  bool hasDepth = false;
 };
 
 /// A framebuffer, the window's included, and its size.
