@@ -11,6 +11,9 @@
 namespace coachline {
 namespace {
 
+long linkedThisFrame = 0;
+bool compilerHeld = false;
+
 void Compile(GLuint program, GLenum stage, std::string_view file, const std::string& defines) {
   const std::string source =
       fmt::format("#version 300 es\n{}{}\n#line 1\n{}", defines, ReadAsset("shaders/common.glsl"),
@@ -100,6 +103,7 @@ Program::Program(std::string_view vertexFile, std::string_view fragmentFile, std
 
 GLuint Program::Linked() const {
   if (name) return *name;
+  ++linkedThisFrame;
   auto linking = std::make_unique<GlName>(GlName::kProgram);
   Compile(*linking, GL_VERTEX_SHADER, vertexFile, defines);
   Compile(*linking, GL_FRAGMENT_SHADER, fragmentFile, defines);
@@ -121,6 +125,14 @@ GLuint Program::Linked() const {
   glUseProgram(current);
   name = std::move(linking);
   return *name;
+}
+
+void Program::EndFrame() {
+  if (std::exchange(linkedThisFrame, 0) > 0) {
+    compilerHeld = true;
+  } else if (std::exchange(compilerHeld, false)) {
+    glReleaseShaderCompiler();
+  }
 }
 
 Surface::Surface(glm::ivec2 size, Parts parts, int samples)
