@@ -23,6 +23,8 @@ class Texture {
   static TexturePtr RenderTarget(int width, int height);
   /// A white disc that fades to its edge, for particles, glows and blob shadows.
   static const TexturePtr& SoftDot();
+  /// One white pixel, which reads as 1 everywhere.
+  static const TexturePtr& White();
 
   int Width() const { return width; }
   int Height() const { return height; }
