@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
+#include <unordered_map>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
@@ -36,22 +39,67 @@ Vec3 UnpackNormal(std::array<int16_t, 2> packed) {
   return glm::normalize(normal);
 }
 
-struct KeptVertex {
-  Vec3 position;
-  std::array<int16_t, 2> normal;
-  Vec2 uv;
-  uint32_t color;
+/// Values of one kind, each kept as a one- or two-byte index into those that differ, where a
+/// chunk has few of them (colours, texture coordinates, the normals of flat faces), or else as
+/// they are. Values are told apart by their bits, so each comes back as it went in.
+template <class T>
+class Column {
+  static_assert(std::is_standard_layout_v<T> && sizeof(T) <= sizeof(uint64_t));
+
+ public:
+  Column() = default;
+  explicit Column(const std::vector<T>& values) {
+    std::unordered_map<uint64_t, uint32_t> numbers;
+    std::vector<uint32_t> indices;
+    indices.reserve(values.size());
+    for (const T& value : values) {
+      uint64_t bits = 0;
+      std::memcpy(&bits, &value, sizeof(T));
+      const auto [at, added] = numbers.try_emplace(bits, static_cast<uint32_t>(distinct.size()));
+      if (added) distinct.push_back(value);
+      indices.push_back(at->second);
+    }
+    const size_t indexBytes = distinct.size() <= 256 ? 1 : distinct.size() <= 65536 ? 2 : 0;
+    if (indexBytes == 0 ||
+        indexBytes * values.size() + sizeof(T) * distinct.size() >= sizeof(T) * values.size()) {
+      distinct = values;
+    } else if (indexBytes == 1) {
+      small.assign(indices.begin(), indices.end());
+    } else {
+      wide.assign(indices.begin(), indices.end());
+    }
+    distinct.shrink_to_fit();
+  }
+
+  T operator[](size_t i) const {
+    return !small.empty() ? distinct[small[i]] : !wide.empty() ? distinct[wide[i]] : distinct[i];
+  }
+
+ private:
+  std::vector<T> distinct;  ///< Or every value, when indices would save nothing.
+  std::vector<uint8_t> small;
+  std::vector<uint16_t> wide;
 };
+
+template <class T, class Part>
+std::vector<T> Gather(const std::vector<Vertex>& vertices, Part part) {
+  std::vector<T> values;
+  values.reserve(vertices.size());
+  for (const Vertex& v : vertices) values.push_back(part(v));
+  return values;
+}
 
 }  // namespace
 
 /// A built chunk until it is merged: what was drawn into it, packed, and its props.
 struct StaticBatch::Kept {
-  explicit Kept(Chunk&& chunk) : placed(std::move(chunk.placed)) {
-    vertices.reserve(chunk.drawn.vertices.size());
-    for (const Vertex& v : chunk.drawn.vertices) {
-      vertices.push_back({v.position, PackNormal(v.normal), v.uv, v.color});
-    }
+  explicit Kept(Chunk&& chunk)
+      : positions(Gather<Vec3>(chunk.drawn.vertices, [](const Vertex& v) { return v.position; })),
+        normals(Gather<std::array<int16_t, 2>>(
+            chunk.drawn.vertices, [](const Vertex& v) { return PackNormal(v.normal); })),
+        uvs(Gather<Vec2>(chunk.drawn.vertices, [](const Vertex& v) { return v.uv; })),
+        colors(Gather<uint32_t>(chunk.drawn.vertices, [](const Vertex& v) { return v.color; })),
+        placed(std::move(chunk.placed)) {
     if (chunk.drawn.vertices.size() <= std::numeric_limits<uint16_t>::max() + size_t{1}) {
       shortIndices.assign(chunk.drawn.indices.begin(), chunk.drawn.indices.end());
     } else {
@@ -72,8 +120,7 @@ struct StaticBatch::Kept {
     size_t vertexFrom = 0, indexFrom = 0;
     const auto copyDrawn = [&](size_t vertexTo, size_t indexTo) {
       for (size_t i = vertexFrom; i < vertexTo; ++i) {
-        const KeptVertex& v = vertices[i];
-        out.vertices.push_back({v.position, UnpackNormal(v.normal), v.uv, v.color});
+        out.vertices.push_back({positions[i], UnpackNormal(normals[i]), uvs[i], colors[i]});
       }
       for (size_t i = indexFrom; i < indexTo; ++i) {
         const uint32_t index = Index(i);
@@ -88,12 +135,15 @@ struct StaticBatch::Kept {
       marks.push_back(prop.vertexMark);
       shifts.push_back(static_cast<uint32_t>(out.vertices.size() - vertexFrom));
     }
-    copyDrawn(vertices.size(), IndexCount());
+    copyDrawn(positions.size(), IndexCount());
     merged = std::move(out.vertices);
     mergedIndices = std::move(out.indices);
   }
 
-  std::vector<KeptVertex> vertices;
+  std::vector<Vec3> positions;
+  Column<std::array<int16_t, 2>> normals;
+  Column<Vec2> uvs;
+  Column<uint32_t> colors;
   std::vector<uint16_t> shortIndices;
   std::vector<uint32_t> indices;
   std::vector<Placed> placed;
