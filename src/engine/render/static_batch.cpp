@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <type_traits>
-#include <unordered_map>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
@@ -44,20 +44,30 @@ Vec3 UnpackNormal(std::array<int16_t, 2> packed) {
 /// they are. Values are told apart by their bits, so each comes back as it went in.
 template <class T>
 class Column {
-  static_assert(std::is_standard_layout_v<T> && sizeof(T) <= sizeof(uint64_t));
+  using Bits = std::array<uint64_t, 2>;
+  static_assert(std::is_standard_layout_v<T> && sizeof(T) <= sizeof(Bits));
 
  public:
   Column() = default;
   explicit Column(const std::vector<T>& values) {
-    std::unordered_map<uint64_t, uint32_t> numbers;
+    // Numbers the values as they come, in a table of twice as many slots, each the number of a
+    // value plus one.
+    const size_t mask = std::bit_ceil(values.size() * 2 + 1) - 1;
+    std::vector<uint32_t> slots(mask + 1);
+    std::vector<Bits> seen;
     std::vector<uint32_t> indices;
     indices.reserve(values.size());
     for (const T& value : values) {
-      uint64_t bits = 0;
-      std::memcpy(&bits, &value, sizeof(T));
-      const auto [at, added] = numbers.try_emplace(bits, static_cast<uint32_t>(distinct.size()));
-      if (added) distinct.push_back(value);
-      indices.push_back(at->second);
+      Bits bits{};
+      std::memcpy(bits.data(), &value, sizeof(T));
+      size_t slot = (bits[0] * 0x9e3779b97f4a7c15u ^ bits[1] * 0xc2b2ae3d27d4eb4fu) >> 17 & mask;
+      while (slots[slot] && seen[slots[slot] - 1] != bits) slot = (slot + 1) & mask;
+      if (!slots[slot]) {
+        seen.push_back(bits);
+        distinct.push_back(value);
+        slots[slot] = static_cast<uint32_t>(seen.size());
+      }
+      indices.push_back(slots[slot] - 1);
     }
     const size_t indexBytes = distinct.size() <= 256 ? 1 : distinct.size() <= 65536 ? 2 : 0;
     if (indexBytes == 0 ||
@@ -94,7 +104,8 @@ std::vector<T> Gather(const std::vector<Vertex>& vertices, Part part) {
 /// A built chunk until it is merged: what was drawn into it, packed, and its props.
 struct StaticBatch::Kept {
   explicit Kept(Chunk&& chunk)
-      : positions(Gather<Vec3>(chunk.drawn.vertices, [](const Vertex& v) { return v.position; })),
+      : vertexCount(chunk.drawn.vertices.size()),
+        positions(Gather<Vec3>(chunk.drawn.vertices, [](const Vertex& v) { return v.position; })),
         normals(Gather<std::array<int16_t, 2>>(
             chunk.drawn.vertices, [](const Vertex& v) { return PackNormal(v.normal); })),
         uvs(Gather<Vec2>(chunk.drawn.vertices, [](const Vertex& v) { return v.uv; })),
@@ -135,12 +146,13 @@ struct StaticBatch::Kept {
       marks.push_back(prop.vertexMark);
       shifts.push_back(static_cast<uint32_t>(out.vertices.size() - vertexFrom));
     }
-    copyDrawn(positions.size(), IndexCount());
+    copyDrawn(vertexCount, IndexCount());
     merged = std::move(out.vertices);
     mergedIndices = std::move(out.indices);
   }
 
-  std::vector<Vec3> positions;
+  size_t vertexCount;
+  Column<Vec3> positions;
   Column<std::array<int16_t, 2>> normals;
   Column<Vec2> uvs;
   Column<uint32_t> colors;

@@ -104,7 +104,7 @@ TEST(StaticBatchTest, EveryCornerComesBackAsItWentInHoweverManyOfItsValuesDiffer
     MeshBuilder& drawn = batch.At(kZero, {});
     for (int i = 0; i < 72000; ++i) {
       const auto k = static_cast<float>(i % differing);
-      drawn.vertices.push_back({.position = Vec3(static_cast<float>(i) * 0.01f, 0, 0),
+      drawn.vertices.push_back({.position = Vec3(k * 0.01f, 0, -k),
                                 .normal = glm::normalize(Vec3(1, k, 2)),
                                 .uv = Vec2(k * 1e-3f, -k * 0.5f),
                                 .color = 0xff000000u + static_cast<uint32_t>(i % differing) * 97});
