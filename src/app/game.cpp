@@ -22,6 +22,8 @@ namespace {
 
 constexpr double kSaveRetrySeconds = 2;
 constexpr long kTicksBetweenTrims = 300;
+constexpr int kSmallestBlockMapped = 128 * 1024;
+constexpr int kFreeTopKept = 32 * 1024 * 1024;
 
 /// Building a scene and painting its pictures leave tens of megabytes of scratch space, which the
 /// allocator would keep.
@@ -31,12 +33,27 @@ void ReturnFreedMemory() {
 #endif
 }
 
+/// Blocks of 128 KiB and more get pages of their own, which go back to the system when freed.
+/// The allocator would raise that size to that of the largest such block freed (a painted
+/// texture's pixels, megabytes), after which meshes being merged and uploaded come from the heap
+/// and leave it in pieces that are never given back, while every frame's smaller scratch fills
+/// the gaps between them. The free top of the heap is kept up to a frame's scratch and more, as
+/// the allocator would have kept it, so that each frame does not give it back and fault it in
+/// again; the regular trim returns it.
+void MapLargeBlocks() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kSmallestBlockMapped);
+  mallopt(M_TRIM_THRESHOLD, kFreeTopKept);
+#endif
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options)
     : profile(options.profileFolder),
       store(profile.File("save.db")),
       engine({.seed = options.seed, .now = options.now}) {
+  MapLargeBlocks();
   Settings::Current() = Settings::Load(profile.File("settings.json"));
   if (const std::string& problem = Settings::Current().Problem(); !problem.empty()) {
     LogWarning("the settings were damaged ({}) and have been kept as {}", problem,

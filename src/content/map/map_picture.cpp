@@ -97,6 +97,7 @@ TexturePtr MapPicture() {
       canvas.Pop();
     });
     picture->repeat = false;
+    picture->opaque = true;
     return picture;
   });
 }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
@@ -36,22 +39,78 @@ Vec3 UnpackNormal(std::array<int16_t, 2> packed) {
   return glm::normalize(normal);
 }
 
-struct KeptVertex {
-  Vec3 position;
-  std::array<int16_t, 2> normal;
-  Vec2 uv;
-  uint32_t color;
+/// Values of one kind, each kept as a one- or two-byte index into those that differ, where a
+/// chunk has few of them (colours, texture coordinates, the normals of flat faces), or else as
+/// they are. Values are told apart by their bits, so each comes back as it went in.
+template <class T>
+class Column {
+  using Bits = std::array<uint64_t, 2>;
+  static_assert(std::is_standard_layout_v<T> && sizeof(T) <= sizeof(Bits));
+
+ public:
+  Column() = default;
+  explicit Column(const std::vector<T>& values) {
+    // Numbers the values as they come, in a table of twice as many slots, each the number of a
+    // value plus one.
+    const size_t mask = std::bit_ceil(values.size() * 2 + 1) - 1;
+    std::vector<uint32_t> slots(mask + 1);
+    std::vector<Bits> seen;
+    std::vector<uint32_t> indices;
+    indices.reserve(values.size());
+    for (const T& value : values) {
+      Bits bits{};
+      std::memcpy(bits.data(), &value, sizeof(T));
+      size_t slot = (bits[0] * 0x9e3779b97f4a7c15u ^ bits[1] * 0xc2b2ae3d27d4eb4fu) >> 17 & mask;
+      while (slots[slot] && seen[slots[slot] - 1] != bits) slot = (slot + 1) & mask;
+      if (!slots[slot]) {
+        seen.push_back(bits);
+        distinct.push_back(value);
+        slots[slot] = static_cast<uint32_t>(seen.size());
+      }
+      indices.push_back(slots[slot] - 1);
+    }
+    const size_t indexBytes = distinct.size() <= 256 ? 1 : distinct.size() <= 65536 ? 2 : 0;
+    if (indexBytes == 0 ||
+        indexBytes * values.size() + sizeof(T) * distinct.size() >= sizeof(T) * values.size()) {
+      distinct = values;
+    } else if (indexBytes == 1) {
+      small.assign(indices.begin(), indices.end());
+    } else {
+      wide.assign(indices.begin(), indices.end());
+    }
+    distinct.shrink_to_fit();
+  }
+
+  T operator[](size_t i) const {
+    return !small.empty() ? distinct[small[i]] : !wide.empty() ? distinct[wide[i]] : distinct[i];
+  }
+
+ private:
+  std::vector<T> distinct;  ///< Or every value, when indices would save nothing.
+  std::vector<uint8_t> small;
+  std::vector<uint16_t> wide;
 };
+
+template <class T, class Part>
+std::vector<T> Gather(const std::vector<Vertex>& vertices, Part part) {
+  std::vector<T> values;
+  values.reserve(vertices.size());
+  for (const Vertex& v : vertices) values.push_back(part(v));
+  return values;
+}
 
 }  // namespace
 
 /// A built chunk until it is merged: what was drawn into it, packed, and its props.
 struct StaticBatch::Kept {
-  explicit Kept(Chunk&& chunk) : placed(std::move(chunk.placed)) {
-    vertices.reserve(chunk.drawn.vertices.size());
-    for (const Vertex& v : chunk.drawn.vertices) {
-      vertices.push_back({v.position, PackNormal(v.normal), v.uv, v.color});
-    }
+  explicit Kept(Chunk&& chunk)
+      : vertexCount(chunk.drawn.vertices.size()),
+        positions(Gather<Vec3>(chunk.drawn.vertices, [](const Vertex& v) { return v.position; })),
+        normals(Gather<std::array<int16_t, 2>>(
+            chunk.drawn.vertices, [](const Vertex& v) { return PackNormal(v.normal); })),
+        uvs(Gather<Vec2>(chunk.drawn.vertices, [](const Vertex& v) { return v.uv; })),
+        colors(Gather<uint32_t>(chunk.drawn.vertices, [](const Vertex& v) { return v.color; })),
+        placed(std::move(chunk.placed)) {
     if (chunk.drawn.vertices.size() <= std::numeric_limits<uint16_t>::max() + size_t{1}) {
       shortIndices.assign(chunk.drawn.indices.begin(), chunk.drawn.indices.end());
     } else {
@@ -72,8 +131,7 @@ struct StaticBatch::Kept {
     size_t vertexFrom = 0, indexFrom = 0;
     const auto copyDrawn = [&](size_t vertexTo, size_t indexTo) {
       for (size_t i = vertexFrom; i < vertexTo; ++i) {
-        const KeptVertex& v = vertices[i];
-        out.vertices.push_back({v.position, UnpackNormal(v.normal), v.uv, v.color});
+        out.vertices.push_back({positions[i], UnpackNormal(normals[i]), uvs[i], colors[i]});
       }
       for (size_t i = indexFrom; i < indexTo; ++i) {
         const uint32_t index = Index(i);
@@ -88,12 +146,16 @@ struct StaticBatch::Kept {
       marks.push_back(prop.vertexMark);
       shifts.push_back(static_cast<uint32_t>(out.vertices.size() - vertexFrom));
     }
-    copyDrawn(vertices.size(), IndexCount());
+    copyDrawn(vertexCount, IndexCount());
     merged = std::move(out.vertices);
     mergedIndices = std::move(out.indices);
   }
 
-  std::vector<KeptVertex> vertices;
+  size_t vertexCount;
+  Column<Vec3> positions;
+  Column<std::array<int16_t, 2>> normals;
+  Column<Vec2> uvs;
+  Column<uint32_t> colors;
   std::vector<uint16_t> shortIndices;
   std::vector<uint32_t> indices;
   std::vector<Placed> placed;

@@ -68,6 +68,11 @@ const TexturePtr& Texture::SoftDot() {
   return dot;
 }
 
+const TexturePtr& Texture::White() {
+  static const TexturePtr white = FromImage(Image(1, 1, {1, 1, 1, 1}));
+  return white;
+}
+
 const Image& Texture::Pixels() {
   if (make && image.pixels.empty()) image = make();
   if (image.pixels.empty()) image = Image(width, height);

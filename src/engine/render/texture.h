@@ -23,6 +23,8 @@ class Texture {
   static TexturePtr RenderTarget(int width, int height);
   /// A white disc that fades to its edge, for particles, glows and blob shadows.
   static const TexturePtr& SoftDot();
+  /// One white pixel, which reads as 1 everywhere.
+  static const TexturePtr& White();
 
   int Width() const { return width; }
   int Height() const { return height; }
@@ -46,6 +48,10 @@ class Texture {
   /// Its images hold one byte a pixel, shown as white with that coverage: a mask, such as glyphs,
   /// in a quarter of the room.
   bool coverage = false;
+  /// Nothing reads its alpha and it is painted in flat colours, which five bits of red and blue
+  /// and six of green tell apart as well as eight: it is kept in 16 bits a pixel, half the room.
+  /// Not for smooth gradients, which would show steps.
+  bool opaque = false;
 
  private:
   friend class GpuResources;

@@ -95,5 +95,27 @@ TEST(StaticBatchTest, AChunkOfMoreCornersThanSixteenBitsCountKeepsItsIndicesWhol
   ExpectSameMesh(*root.Child(0).Get<MeshRenderer>()->mesh, expected);
 }
 
+// A chunk keeps each kind of value by number where few of them differ; every corner comes back as
+// it went in however many do: a few, thousands, or more than two bytes can number.
+TEST(StaticBatchTest, EveryCornerComesBackAsItWentInHoweverManyOfItsValuesDiffer) {
+  Engine engine{{}};
+  for (const int differing : {3, 3000, 70000}) {
+    StaticBatch batch;
+    MeshBuilder& drawn = batch.At(kZero, {});
+    for (int i = 0; i < 72000; ++i) {
+      const auto k = static_cast<float>(i % differing);
+      drawn.vertices.push_back({.position = Vec3(k * 0.01f, 0, -k),
+                                .normal = glm::normalize(Vec3(1, k, 2)),
+                                .uv = Vec2(k * 1e-3f, -k * 0.5f),
+                                .color = 0xff000000u + static_cast<uint32_t>(i % differing) * 97});
+      if (i % 3 == 2) drawn.indices.insert(drawn.indices.end(), {i - 2u, i - 1u, i + 0u});
+    }
+    const MeshBuilder expected = drawn;
+    GameObject& root = GameObject::Create("scenery");
+    batch.Build(root);
+    ExpectSameMesh(*root.Child(0).Get<MeshRenderer>()->mesh, expected);
+  }
+}
+
 }  // namespace
 }  // namespace coachline

@@ -117,8 +117,11 @@ void PaintAtlas(Canvas& canvas, bool night) {
 }  // namespace
 
 TexturePtr PaintFacades(bool night) {
-  return Texture::Painted(static_cast<int>(kBays * kCell), static_cast<int>(kRows * kCell),
-                          [night](Canvas& canvas) { PaintAtlas(canvas, night); });
+  TexturePtr atlas =
+      Texture::Painted(static_cast<int>(kBays * kCell), static_cast<int>(kRows * kCell),
+                       [night](Canvas& canvas) { PaintAtlas(canvas, night); });
+  atlas->opaque = true;
+  return atlas;
 }
 
 MaterialPtr BuildingMaterial() {

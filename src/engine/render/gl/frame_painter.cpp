@@ -73,7 +73,7 @@ std::unique_ptr<FramePainter> FramePainter::Make(RenderSystem& system) {
 Destination FramePainter::Screen() {
   if (HasWindowContext()) return {0, system.screenSize};
   if (!offScreen || offScreen->size != system.screenSize) {
-    offScreen.emplace(system.screenSize, Surface::kBoth);
+    offScreen.emplace(system.screenSize, Surface::kColor);
   }
   return *offScreen;
 }
@@ -256,7 +256,10 @@ void FramePainter::DrawCamera(Camera& camera, std::vector<Camera*>& targets) {
   const Destination destination = camera.target ? gpu.SurfaceOf(*camera.target) : Screen();
   const bool smoothEdges = system.quality.smoothEdges && !(camera.target && gpu.Software());
   EffectsPass::Plan plan;
-  effects.Begin(camera, destination, smoothEdges, plan).Bind();
+  const Destination drawn = effects.Begin(camera, destination, smoothEdges, plan);
+  // Smoothed edges draw the picture elsewhere first, so the screen needs a depth only without.
+  if (offScreen && drawn.framebuffer == offScreen->framebuffer) offScreen->AddDepth();
+  drawn.Bind();
   const bool skyShown = air.hasSky && camera.background == Camera::Background::Sky;
   const bool filled = !skyShown && camera.background != Camera::Background::Keep;
   const Color fill = camera.backgroundColor.Shaded(camera.backgroundColor.a);

@@ -11,6 +11,9 @@
 namespace coachline {
 namespace {
 
+long linkedThisFrame = 0;
+bool compilerHeld = false;
+
 void Compile(GLuint program, GLenum stage, std::string_view file, const std::string& defines) {
   const std::string source =
       fmt::format("#version 300 es\n{}{}\n#line 1\n{}", defines, ReadAsset("shaders/common.glsl"),
@@ -100,6 +103,7 @@ Program::Program(std::string_view vertexFile, std::string_view fragmentFile, std
 
 GLuint Program::Linked() const {
   if (name) return *name;
+  ++linkedThisFrame;
   auto linking = std::make_unique<GlName>(GlName::kProgram);
   Compile(*linking, GL_VERTEX_SHADER, vertexFile, defines);
   Compile(*linking, GL_FRAGMENT_SHADER, fragmentFile, defines);
@@ -123,10 +127,19 @@ GLuint Program::Linked() const {
   return *name;
 }
 
+void Program::EndFrame() {
+  if (std::exchange(linkedThisFrame, 0) > 0) {
+    compilerHeld = true;
+  } else if (std::exchange(compilerHeld, false)) {
+    glReleaseShaderCompiler();
+  }
+}
+
 Surface::Surface(glm::ivec2 size, Parts parts, int samples)
     : size(size),
       color(samples > 1 ? GlName::kRenderbuffer : GlName::kTexture),
-      depth(samples > 1 ? GlName::kRenderbuffer : GlName::kTexture) {
+      depth(samples > 1 ? GlName::kRenderbuffer : GlName::kTexture),
+      samples(samples) {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glActiveTexture(GL_TEXTURE0);
@@ -135,9 +148,20 @@ Surface::Surface(glm::ivec2 size, Parts parts, int samples)
   if (parts & kDepth) {
     const GLenum format = parts == kShadowDepth ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
     Attach(depth, GL_DEPTH_ATTACHMENT, format, size, samples);
+    hasDepth = true;
   }
   const GLfloat clear[4] = {};
   if (parts & kColor) glClearBufferfv(GL_COLOR, 0, clear);
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void Surface::AddDepth() {
+  if (std::exchange(hasDepth, true)) return;
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glActiveTexture(GL_TEXTURE0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
   glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 

@@ -38,6 +38,11 @@ class Program {
   void Use() const { glUseProgram(Linked()); }
   GLint Uniform(const char* uniform) const { return glGetUniformLocation(Linked(), uniform); }
 
+  /// Once a frame has gone by without linking, after some that did, lets the graphics library
+  /// free its compiler, which holds megabytes that most frames never need. It is made again for
+  /// the next program, which a scene's first frames link nearly all of.
+  static void EndFrame();
+
  private:
   GLuint Linked() const;
 
@@ -57,10 +62,17 @@ struct Surface {
   /// With more than one sample it can only be drawn into and resolved, not read as textures.
   Surface(glm::ivec2 size, Parts parts, int samples = 1);
 
+  /// Gives one made without depth its depth, once something is drawn into it that needs one.
+  void AddDepth();
+
   glm::ivec2 size;
   GlName framebuffer{GlName::kFramebuffer};
   GlName color;
   GlName depth;
+
+ private:
+  int samples;
+  bool hasDepth = false;
 };
 
 /// A framebuffer, the window's included, and its size.

@@ -48,6 +48,17 @@ struct GpuTarget : GpuCopy {
   Surface surface;
 };
 
+/// Rows of premultiplied colours as five, six and five bits of red, green and blue, rounded.
+std::vector<uint16_t> ToRgb565(const uint8_t* pixels, ptrdiff_t count) {
+  std::vector<uint16_t> packed(count);
+  const auto bits = [](uint8_t value, int most) { return (value * most + 127) / 255; };
+  for (ptrdiff_t i = 0; i < count; ++i, pixels += 4) {
+    packed[i] = static_cast<uint16_t>(bits(pixels[0], 31) << 11 | bits(pixels[1], 63) << 5 |
+                                      bits(pixels[2], 31));
+  }
+  return packed;
+}
+
 template <class T>
 void Fill(GLenum target, GLuint buffer, const std::vector<T>& data) {
   glBindBuffer(target, buffer);
@@ -96,6 +107,7 @@ void GpuResources::Bind(Mesh& mesh) {
 
 void GpuResources::EndFrame() {
   ++framesDrawn;
+  Program::EndFrame();
   for (auto i = remadeMeshes.begin(); i != remadeMeshes.end();) {
     RemadeMesh& copy = **i++;
     if (framesDrawn - copy.lastDrawn <= kIdleFramesKept) continue;
@@ -118,12 +130,20 @@ GLuint GpuResources::Upload(Texture& texture) {
   if (!fresh && texture.staleTop >= texture.staleBottom) return name;
 
   glBindTexture(GL_TEXTURE_2D, name);
-  const GLenum format = texture.coverage ? GL_RED : GL_RGBA;
+  const GLenum format = texture.coverage ? GL_RED : texture.opaque ? GL_RGB : GL_RGBA;
+  const GLenum type = texture.opaque ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE;
   const ptrdiff_t bytes = texture.coverage ? 1 : 4;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, texture.coverage ? 1 : 4);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, texture.coverage ? 1 : texture.opaque ? 2 : 4);
+  // Rows of the image, as the texture keeps them.
+  const auto rows = [&](int top, int bottom, const uint8_t* pixels, const auto& use) {
+    if (!texture.opaque) return use(pixels);
+    const std::vector<uint16_t> packed = ToRgb565(pixels, ptrdiff_t{bottom - top} * texture.width);
+    use(packed.data());
+  };
   const auto uploadRows = [&](int top, int bottom, const uint8_t* pixels) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width, bottom - top, format, GL_UNSIGNED_BYTE,
-                    pixels);
+    rows(top, bottom, pixels, [&](const void* data) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width, bottom - top, format, type, data);
+    });
   };
   if (!fresh && texture.makeRows && texture.image.pixels.empty()) {
     const int top = std::clamp(texture.staleTop, 0, texture.height);
@@ -135,8 +155,10 @@ GLuint GpuResources::Upload(Texture& texture) {
   }
   const Image& image = texture.Pixels();
   if (fresh) {
-    glTexImage2D(GL_TEXTURE_2D, 0, texture.coverage ? GL_R8 : GL_RGBA8, image.width, image.height,
-                 0, format, GL_UNSIGNED_BYTE, image.pixels.data());
+    const GLenum kept = texture.coverage ? GL_R8 : texture.opaque ? GL_RGB565 : GL_RGBA8;
+    rows(0, image.height, image.pixels.data(), [&](const void* data) {
+      glTexImage2D(GL_TEXTURE_2D, 0, kept, image.width, image.height, 0, format, type, data);
+    });
     // White, with the coverage as its alpha, premultiplied.
     if (texture.coverage) {
       for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,

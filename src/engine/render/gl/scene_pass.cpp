@@ -8,6 +8,7 @@
 
 #include "engine/render/atmosphere.h"
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 
 namespace coachline {
 namespace {
@@ -51,7 +52,9 @@ uint32_t FeaturesOf(const Material& material) {
       features |= kLit;
       break;
     case Shader::SelfLit:
-      features |= kLit | kGlow;
+      // Glowing things are few and small: one without a texture reads a white one rather than
+      // having a program of its own.
+      features |= kLit | kGlow | kTextured;
       break;
     case Shader::Paint:
       features |= kLit | kShiny;
@@ -110,7 +113,10 @@ void ScenePass::Add(Call call, const Bounds& bounds, bool receiveShadows) {
     if (call.features & kBlended) return;
     call.features = kDepthOnly | (call.features & kCutout ? kCutout | kTextured : 0);
   } else if (call.features & kLit && !(call.features & kGlass)) {
-    if (receiveShadows && lighting.shadowed && lighting.shadowed->Touches(bounds)) {
+    // Vehicles and blended things cover few pixels beyond the shadow map, which tells them they
+    // are in full sun: reading it costs them less than programs of their own would hold.
+    const bool few = call.features & (kShiny | kBlended);
+    if (receiveShadows && lighting.shadowed && (few || lighting.shadowed->Touches(bounds))) {
       call.features |= kShadowed;
     }
     for (size_t i = 0; i < lighting.lamps.size() && std::popcount(call.lampMask) < kMaxLamps; ++i) {
@@ -176,7 +182,9 @@ void ScenePass::Apply(const Call& call) {
   const Material& m = *call.material;
   const Variant& variant = VariantFor(call.features);
   variant.program.Use();
-  if (call.features & kTextured) gpu.Bind(kMainUnit, *m.texture, GpuResources::Reading::World);
+  if (call.features & kTextured) {
+    gpu.Bind(kMainUnit, m.texture ? *m.texture : *Texture::White(), GpuResources::Reading::World);
+  }
   if (call.features & kOverlay) gpu.Bind(kSecondUnit, *m.overlay, GpuResources::Reading::World);
 
   const float shade = m.wettable ? 1 - kWetDarkening * lighting.wetness : 1;
