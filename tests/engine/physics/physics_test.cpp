@@ -318,6 +318,60 @@ TEST_F(PhysicsTest, ABoxSlidesOverTheSeamsOfAMesh) {
   EXPECT_LT(Distance(body.Velocity(), {0, 0, 15}), 0.3f);
 }
 
+// Rays straight down a mesh look only among the triangles of their column; none may be missed at
+// the seams, corners or column edges, even with the mesh turned and moved.
+TEST_F(PhysicsTest, RaysDownAHillyMeshFindItsSurfaceEverywhere) {
+  constexpr int kCells = 60;
+  constexpr float kCell = 2.5f;
+  const auto height = [](float x, float z) { return std::sin(x * 0.3f) * 2 + std::cos(z * 0.2f); };
+  CollisionMesh hills;
+  for (int i = 0; i <= kCells; ++i) {
+    for (int j = 0; j <= kCells; ++j) {
+      const float x = static_cast<float>(i) * kCell, z = static_cast<float>(j) * kCell;
+      hills.positions.push_back({x, height(x, z), z});
+    }
+  }
+  for (uint32_t i = 0; i < kCells; ++i) {
+    for (uint32_t j = 0; j < kCells; ++j) {
+      const uint32_t a = i * (kCells + 1) + j, b = a + kCells + 1;
+      for (uint32_t corner : {a, a + 1, b, b, a + 1, b + 1}) hills.indices.push_back(corner);
+    }
+  }
+  GameObject& ground = GameObject::Create("hills");
+  ground.SetPose({-40, 3, 25}, Euler(0, 30, 0));
+  ground.Add<MeshCollider>(hills.positions, hills.indices);
+
+  // Each half cell, so that rays fall on corners and along edges as well as inside triangles.
+  int missed = 0;
+  float worst = 0;
+  for (int i = 0; i <= 2 * kCells; ++i) {
+    for (int j = 0; j <= 2 * kCells; ++j) {
+      const float x = static_cast<float>(i) * kCell / 2, z = static_cast<float>(j) * kCell / 2;
+      const Vec3 top = ground.TransformPoint({x, 20, z});
+      const auto hit = physics::Raycast(top, -kUp, 40);
+      if (!hit) {
+        ++missed;
+        continue;
+      }
+      // Between the corners of a cell the surface is flat, so compare with the corners' heights.
+      const int ci = std::min(i / 2, kCells - 1), cj = std::min(j / 2, kCells - 1);
+      const float fx = x / kCell - static_cast<float>(ci), fz = z / kCell - static_cast<float>(cj);
+      const auto at = [&](int di, int dj) {
+        return height(static_cast<float>(ci + di) * kCell, static_cast<float>(cj + dj) * kCell);
+      };
+      const float expected =
+          fx + fz <= 1
+              ? at(0, 0) + fx * (at(1, 0) - at(0, 0)) + fz * (at(0, 1) - at(0, 0))
+              : at(1, 1) + (1 - fx) * (at(0, 1) - at(1, 1)) + (1 - fz) * (at(1, 0) - at(1, 1));
+      worst = std::max(worst, std::abs(ground.InverseTransformPoint(hit->point).y - expected));
+    }
+  }
+  EXPECT_EQ(missed, 0);
+  EXPECT_LT(worst, 1e-3f);
+  // Past its edge there is nothing to find.
+  EXPECT_FALSE(physics::Raycast(ground.TransformPoint({-1, 20, 10}), -kUp, 40));
+}
+
 // Two cars side by side, one on contacts and one riding the ground, pushed alike up a road that
 // climbs 1 in 10 after its first 20 m and ends at a wall.
 struct RideScene {
