@@ -279,6 +279,21 @@ void AddFaces(ColliderShape& shape, const std::vector<btVector3>& points) {
   shape.faceSlack = slack;
 }
 
+bool HoldsWithRoom(const ColliderProxy& collider, const btDbvtVolume& box) {
+  // Far more than rounding at the size of the map.
+  constexpr float kRoom = 0.01f;  // m
+  const btCollisionShape& shape = collider.Geometry();
+  const btVector3 centre = collider.Pose().invXform(box.Center());
+  const btVector3 half = box.Extents();
+  if (IsBall(shape)) return (centre.absolute() + half).length() <= shape.getMargin() - kRoom;
+  if (!IsBox(shape)) return false;
+  const btVector3 reach =
+      centre.absolute() + collider.Pose().getBasis().absolute().transpose() * half;
+  const btVector3 room =
+      static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin() - reach;
+  return room.x() >= kRoom && room.y() >= kRoom && room.z() >= kRoom;
+}
+
 bool ShapesTouch(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
                  const btTransform& poseB) {
   if (!a.isConvex()) return b.isConvex() && ShapesTouch(b, poseB, a, poseA);

@@ -120,6 +120,37 @@ TEST(TriggerTest, ABodyMeetsTheTriggersThatAnotherCarriesOnTheLayersThatMeet) {
   EXPECT_EQ(seen.log, "+bus-bus+bus-bus");
 }
 
+// A body well inside a box or ball is settled by its own box; near their edges, where its box
+// reaches out, it still takes the exact test.
+TEST(TriggerTest, ABodyInsideATurnedBoxOrABallTouchesItAndOneBesideItDoesNot) {
+  const struct {
+    bool ball;
+    Vec3 at;
+    bool touches;
+  } cases[] = {
+      {false, {0, 0, 0}, true},    {false, {2.9f, 0, 2.9f}, true},  {false, {4, 0, 4}, true},
+      {false, {5, 0, 5}, false},   {false, {4.3f, 0, 4.3f}, false}, {false, {0, 1.9f, 0}, true},
+      {false, {0, 2.8f, 0}, true}, {true, {0, 0, 0}, true},         {true, {2, 0, 2}, true},
+      {true, {0, 0, 4.2f}, true},  {true, {4.2f, 0, 4.2f}, false},  {true, {0, 4.8f, 0}, true},
+  };
+  for (const auto& c : cases) {
+    Engine engine({});
+    GameObject& zone = GameObject::Create("zone");
+    zone.SetRotation(Euler(0, 45, 0));
+    if (c.ball) {
+      zone.Add<SphereCollider>(5).SetTrigger();
+    } else {
+      zone.Add<BoxCollider>(Vec3(10, 5, 10)).SetTrigger();
+    }
+    Recorder& seen = zone.Add<Recorder>();
+    GameObject& bus = Box("bus", c.at);
+    bus.Add<RigidBody>().useGravity = false;
+    engine.Tick();
+    EXPECT_EQ(seen.log, c.touches ? "+bus" : "")
+        << (c.ball ? "ball " : "box ") << c.at.x << " " << c.at.y << " " << c.at.z;
+  }
+}
+
 TEST_F(PhysicsTest, ALandingIsOneContactWithItsSpeed) {
   Box("floor", {0, -0.5f, 0}, {20, 1, 20});
   GameObject& crate = Box("crate", {0, 5.5f, 0});
