@@ -50,7 +50,10 @@ Collider& Collider::SetCenter(Vec3 localCenter) {
 }
 
 RigidBody* Collider::Body() const {
+  // A shown collider's world knows which objects carry a shown body; the others have none.
+  const auto* carriers = proxy ? &GetSystem<PhysicsWorld>().bodyCarriers : nullptr;
   for (GameObject* object = &Owner(); object; object = object->Parent().Get()) {
+    if (carriers && !carriers->contains(object)) continue;
     if (auto* body = object->Get<RigidBody>().Get(); body && body->Proxy()) return body;
   }
   return nullptr;

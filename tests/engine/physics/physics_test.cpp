@@ -151,6 +151,23 @@ TEST(TriggerTest, ABodyInsideATurnedBoxOrABallTouchesItAndOneBesideItDoesNot) {
   }
 }
 
+TEST_F(PhysicsTest, AColliderBelongsToTheNearestShownBodyAboveIt) {
+  GameObject& bus = GameObject::Create("bus");
+  RigidBody& busBody = bus.Add<RigidBody>();
+  GameObject& trailer = bus.AddChild("trailer");
+  RigidBody& trailerBody = trailer.Add<RigidBody>();
+  Collider& wheel = trailer.AddChild("axle").AddChild("wheel").Add<SphereCollider>(0.5f);
+  EXPECT_EQ(wheel.Body(), &trailerBody);
+  trailerBody.SetEnabled(false);
+  EXPECT_EQ(wheel.Body(), &busBody);
+  busBody.SetEnabled(false);
+  EXPECT_EQ(wheel.Body(), nullptr);
+  trailerBody.SetEnabled(true);
+  EXPECT_EQ(wheel.Body(), &trailerBody);
+  DestroyImmediate(trailer);
+  EXPECT_EQ(GameObject::Create("post").Add<BoxCollider>().Body(), nullptr);
+}
+
 TEST_F(PhysicsTest, ALandingIsOneContactWithItsSpeed) {
   Box("floor", {0, -0.5f, 0}, {20, 1, 20});
   GameObject& crate = Box("crate", {0, 5.5f, 0});
