@@ -141,7 +141,7 @@ ColliderShape ConvexCollider::BuildShape(Vec3 scale) const {
   auto hull = std::make_unique<btConvexHullShape>();
   hull->setMargin(kHullMargin);
   std::vector<btVector3> corners;
-  for (Vec3 point : points) corners.push_back(ToBullet(point * scale));
+  for (const Vec3& point : points) corners.push_back(ToBullet(point * scale));
   for (const btVector3& corner : corners) hull->addPoint(corner, false);
   hull->recalcLocalAabb();
   ColliderShape shape = ShapeOf(std::move(hull));
@@ -158,7 +158,7 @@ ColliderShape MeshCollider::BuildShape(Vec3 scale) const {
   ColliderShape shape;
   const Vec3* positions = mesh->positions.data();
   if (scale != Vec3(1)) {
-    for (Vec3 position : mesh->positions) shape.scaledPositions.push_back(position * scale);
+    for (const Vec3& position : mesh->positions) shape.scaledPositions.push_back(position * scale);
     positions = shape.scaledPositions.data();
   }
   btIndexedMesh part;
