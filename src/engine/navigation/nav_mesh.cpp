@@ -39,7 +39,8 @@ dtQueryFilter FilterFor(AreaMask areas) {
 
 struct NavMeshSurface::State {
   struct Tile {
-    std::vector<NavTriangle> ground;
+    // Shared with the oven's orders, and copied before it changes while one holds it.
+    std::shared_ptr<std::vector<NavTriangle>> ground = std::make_shared<std::vector<NavTriangle>>();
     std::vector<int> blockers;
     bool baked = false;
     unsigned revision = 0;  // of its ground and blockers
@@ -78,7 +79,7 @@ struct NavMeshSurface::State {
     std::vector<Key> keys = KeysOver(bounds);
     std::erase_if(keys, [this](Key key) {
       const auto found = tiles.find(key);
-      return found == tiles.end() || found->second.baked || found->second.ground.empty();
+      return found == tiles.end() || found->second.baked || found->second.ground->empty();
     });
     std::ranges::stable_sort(keys, {}, [point](Key key) { return DistanceTo(key, point); });
     return keys;
@@ -97,7 +98,7 @@ struct NavMeshSurface::State {
       mesh.removeTile(old, nullptr, nullptr);
     const std::optional<BakedTile> ready = oven.Take(key, tile.revision);
     const BakedTile baked =
-        ready ? *ready : BakeTile({key.first, key.second}, tile.ground, Standing(tile));
+        ready ? *ready : BakeTile({key.first, key.second}, *tile.ground, Standing(tile));
     if (baked.data &&
         dtStatusFailed(mesh.addTile(baked.data, baked.size, DT_TILE_FREE_DATA, 0, nullptr))) {
       dtFree(baked.data);
@@ -110,7 +111,7 @@ struct NavMeshSurface::State {
     std::vector<TileOven::Order> orders;
     for (const Key& key : KeysOver(bounds)) {
       const auto found = tiles.find(key);
-      if (found == tiles.end() || found->second.baked || found->second.ground.empty()) continue;
+      if (found == tiles.end() || found->second.baked || found->second.ground->empty()) continue;
       const Tile& tile = found->second;
       if (oven.Has(key, tile.revision)) continue;
       orders.push_back({key, tile.revision, tile.ground, Standing(tile)});
@@ -156,7 +157,9 @@ void NavMeshSurface::AddTriangle(Vec3 a, Vec3 b, Vec3 c, int area) {
   for (const State::Key& key :
        State::KeysOver({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))})) {
     State::Tile& tile = state->tiles[key];
-    tile.ground.push_back({{a, b, c}, area});
+    if (tile.ground.use_count() > 1)
+      tile.ground = std::make_shared<std::vector<NavTriangle>>(*tile.ground);
+    tile.ground->push_back({{a, b, c}, area});
     tile.Changed();
   }
 }

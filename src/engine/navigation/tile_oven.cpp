@@ -9,8 +9,8 @@ namespace {
 
 // Enough for the ground around a bus and a little way ahead; a tile beyond it is baked when
 // needed, as it would be without the oven.
-constexpr size_t kMostWaiting = 96;
-constexpr size_t kMostBaked = 64;
+constexpr size_t kMostWaiting = 64;
+constexpr size_t kMostBaked = 32;
 
 float TilesAway(TileOven::Key key, Vec2 focus) {
   return Distance(Vec2(key.first, key.second) + 0.5f, focus);
@@ -82,7 +82,7 @@ void TileOven::Work() {
     baking = std::pair(order.key, order.revision);
     lock.unlock();
     const BakedTile tile =
-        BakeTile({order.key.first, order.key.second}, order.ground, order.blockers);
+        BakeTile({order.key.first, order.key.second}, *order.ground, order.blockers);
     lock.lock();
     Baked& place = baked[order.key];
     dtFree(place.tile.data);

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -23,7 +24,7 @@ class TileOven {
   struct Order {
     Key key;
     unsigned revision = 0;
-    std::vector<NavTriangle> ground;
+    std::shared_ptr<const std::vector<NavTriangle>> ground;
     std::vector<NavBlocker> blockers;
   };
 
