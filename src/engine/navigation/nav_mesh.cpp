@@ -8,6 +8,7 @@
 
 #include "engine/base/bounds.h"
 #include "engine/navigation/tile_baker.h"
+#include "engine/navigation/tile_oven.h"
 
 namespace coachline {
 namespace {
@@ -19,6 +20,7 @@ constexpr int kMostSearchNodes = 16384;
 constexpr int kTilesPerPathQuery = 6;  // a few milliseconds' work
 constexpr float kFlattest = 0.7f;      // the upward share of a walkable normal
 constexpr Vec3 kEndReach{4, 4, 4};     // m within which a path's ends are put on the mesh
+constexpr float kBakeAheadMetres = kNavTileMetres;  // beyond what a query may bake
 
 NavMeshSurface* activeSurface = nullptr;
 
@@ -37,9 +39,16 @@ dtQueryFilter FilterFor(AreaMask areas) {
 
 struct NavMeshSurface::State {
   struct Tile {
-    std::vector<NavTriangle> ground;
+    // Shared with the oven's orders, and copied before it changes while one holds it.
+    std::shared_ptr<std::vector<NavTriangle>> ground = std::make_shared<std::vector<NavTriangle>>();
     std::vector<int> blockers;
     bool baked = false;
+    unsigned revision = 0;  // of its ground and blockers
+
+    void Changed() {
+      baked = false;
+      ++revision;
+    }
   };
   using Key = std::pair<int, int>;
 
@@ -70,28 +79,49 @@ struct NavMeshSurface::State {
     std::vector<Key> keys = KeysOver(bounds);
     std::erase_if(keys, [this](Key key) {
       const auto found = tiles.find(key);
-      return found == tiles.end() || found->second.baked || found->second.ground.empty();
+      return found == tiles.end() || found->second.baked || found->second.ground->empty();
     });
     std::ranges::stable_sort(keys, {}, [point](Key key) { return DistanceTo(key, point); });
     return keys;
   }
 
+  std::vector<NavBlocker> Standing(const Tile& tile) const {
+    std::vector<NavBlocker> standing;
+    for (const int number : tile.blockers) standing.push_back(blockers[number]);
+    return standing;
+  }
+
   void Bake(Key key) {
     Tile& tile = tiles[key];
     tile.baked = true;
-    std::vector<NavBlocker> standing;
-    for (const int number : tile.blockers) standing.push_back(blockers[number]);
     if (const dtTileRef old = mesh.getTileRefAt(key.first, key.second, 0))
       mesh.removeTile(old, nullptr, nullptr);
-    const BakedTile baked = BakeTile({key.first, key.second}, tile.ground, standing);
+    const std::optional<BakedTile> ready = oven.Take(key, tile.revision);
+    const BakedTile baked =
+        ready ? *ready : BakeTile({key.first, key.second}, *tile.ground, Standing(tile));
     if (baked.data &&
         dtStatusFailed(mesh.addTile(baked.data, baked.size, DT_TILE_FREE_DATA, 0, nullptr))) {
       dtFree(baked.data);
     }
   }
 
+  /// Has the oven bake the unbaked tiles over some bounds, nearest to a point first: queries
+  /// come near each other, and the next is likely to want them.
+  void BakeAhead(const Bounds& bounds, Vec3 point) {
+    std::vector<TileOven::Order> orders;
+    for (const Key& key : KeysOver(bounds)) {
+      const auto found = tiles.find(key);
+      if (found == tiles.end() || found->second.baked || found->second.ground->empty()) continue;
+      const Tile& tile = found->second;
+      if (oven.Has(key, tile.revision)) continue;
+      orders.push_back({key, tile.revision, tile.ground, Standing(tile)});
+    }
+    oven.Ask(std::move(orders), Vec2(point.x, point.z) / kNavTileMetres);
+  }
+
   /// The nearest polygon within `reach` on each axis, or 0. Bakes no tile that lies further off.
   dtPolyRef Nearest(Vec3 point, Vec3 reach, const dtQueryFilter& filter, Vec3& found) {
+    BakeAhead(Bounds::Around(point, reach * 2.0f + kBakeAheadMetres * 2.0f), point);
     dtPolyRef polygon = 0;
     const auto look = [&] {
       query.findNearestPoly(glm::value_ptr(point), glm::value_ptr(reach), &filter, &polygon,
@@ -110,6 +140,7 @@ struct NavMeshSurface::State {
   std::vector<NavBlocker> blockers;
   dtNavMesh mesh;
   dtNavMeshQuery query;
+  TileOven oven;
 };
 
 NavMeshSurface::NavMeshSurface() : state(std::make_unique<State>()) {}
@@ -126,8 +157,10 @@ void NavMeshSurface::AddTriangle(Vec3 a, Vec3 b, Vec3 c, int area) {
   for (const State::Key& key :
        State::KeysOver({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))})) {
     State::Tile& tile = state->tiles[key];
-    tile.ground.push_back({{a, b, c}, area});
-    tile.baked = false;
+    if (tile.ground.use_count() > 1)
+      tile.ground = std::make_shared<std::vector<NavTriangle>>(*tile.ground);
+    tile.ground->push_back({{a, b, c}, area});
+    tile.Changed();
   }
 }
 
@@ -136,7 +169,7 @@ int NavMeshSurface::AddBlocker(const NavBlocker& blocker) {
   state->blockers.push_back(blocker);
   for (const State::Key& key : State::KeysOver(BoundsOf(blocker))) {
     state->tiles[key].blockers.push_back(number);
-    state->tiles[key].baked = false;
+    state->tiles[key].Changed();
   }
   return number;
 }
@@ -144,7 +177,7 @@ int NavMeshSurface::AddBlocker(const NavBlocker& blocker) {
 void NavMeshSurface::RemoveBlocker(int number) {
   for (const State::Key& key : State::KeysOver(BoundsOf(state->blockers.at(number)))) {
     std::erase(state->tiles[key].blockers, number);
-    state->tiles[key].baked = false;
+    state->tiles[key].Changed();
   }
 }
 
@@ -192,6 +225,8 @@ NavPath NavMeshSurface::CalculatePath(Vec3 from, Vec3 to, AreaMask areas) {
   path.corners.resize(corners);
   return path;
 }
+
+void NavMeshSurface::FinishBakingAhead() { state->oven.Finish(); }
 
 std::optional<NavHit> navigation::SamplePosition(Vec3 near, float maxDistance, AreaMask areas) {
   return activeSurface ? activeSurface->SamplePosition(near, maxDistance, areas) : std::nullopt;

@@ -51,6 +51,8 @@ class NavMeshSurface : public Component {
   /// The nearest point of those areas within `maxDistance`.
   std::optional<NavHit> SamplePosition(Vec3 near, float maxDistance, AreaMask areas = kAllAreas);
   NavPath CalculatePath(Vec3 from, Vec3 to, AreaMask areas = kAllAreas);
+  /// Waits for the tiles that are being baked ahead of the queries, which change no answer.
+  void FinishBakingAhead();
 
   void OnEnable() override;
   void OnDisable() override;

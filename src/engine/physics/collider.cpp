@@ -50,7 +50,10 @@ Collider& Collider::SetCenter(Vec3 localCenter) {
 }
 
 RigidBody* Collider::Body() const {
+  // A shown collider's world knows which objects carry a shown body; the others have none.
+  const auto* carriers = proxy ? &GetSystem<PhysicsWorld>().bodyCarriers : nullptr;
   for (GameObject* object = &Owner(); object; object = object->Parent().Get()) {
+    if (carriers && !carriers->contains(object)) continue;
     if (auto* body = object->Get<RigidBody>().Get(); body && body->Proxy()) return body;
   }
   return nullptr;
@@ -138,7 +141,7 @@ ColliderShape ConvexCollider::BuildShape(Vec3 scale) const {
   auto hull = std::make_unique<btConvexHullShape>();
   hull->setMargin(kHullMargin);
   std::vector<btVector3> corners;
-  for (Vec3 point : points) corners.push_back(ToBullet(point * scale));
+  for (const Vec3& point : points) corners.push_back(ToBullet(point * scale));
   for (const btVector3& corner : corners) hull->addPoint(corner, false);
   hull->recalcLocalAabb();
   ColliderShape shape = ShapeOf(std::move(hull));
@@ -155,7 +158,7 @@ ColliderShape MeshCollider::BuildShape(Vec3 scale) const {
   ColliderShape shape;
   const Vec3* positions = mesh->positions.data();
   if (scale != Vec3(1)) {
-    for (Vec3 position : mesh->positions) shape.scaledPositions.push_back(position * scale);
+    for (const Vec3& position : mesh->positions) shape.scaledPositions.push_back(position * scale);
     positions = shape.scaledPositions.data();
   }
   btIndexedMesh part;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <unordered_map>
 
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/proxies.h"
@@ -59,8 +60,11 @@ class PhysicsWorld : public System {
   btDbvt triggers;    // static ones
   std::array<btDbvt, 32> triggersOnLayer;  // the static ones again, by layer, for rays
   std::array<btDbvt, 32> carriedOnLayer;   // the triggers on bodies, by layer
-  std::uint64_t triggerChanges = 1;    // counts the changes to the leaves of `triggers` and layers
-  std::vector<BodyProxy*> bodies;      // oldest first
+  std::uint64_t triggerChanges = 1;  // counts the changes to the leaves of `triggers` and layers
+  std::vector<BodyProxy*> bodies;    // oldest first
+  // How many shown bodies each object carries, so that a collider finds its body without asking
+  // every object above it for its components.
+  std::unordered_map<const GameObject*, int> bodyCarriers;
   std::vector<ColliderProxy*> ground;  // the scenery's solid triangles: roads and terrain
   std::vector<Joint*> joints;
   std::array<std::uint32_t, 32> ignoredLayers{};

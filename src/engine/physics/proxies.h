@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/mesh_columns.h"
 #include "engine/physics/rigid_body.h"
 
 namespace coachline {
@@ -30,6 +31,9 @@ struct ColliderShape {
   // where the normal's dot product is at most `w` for all of them.
   std::vector<btVector4> faces;
   float faceSlack = 0;  // m that a corner of the hull may stand in front of a face
+  // A mesh's leaves by column, made when a ray first runs up or down it.
+  std::unique_ptr<MeshColumns> columns;
+  bool columnsMade = false;
 };
 
 /// A collider that is switched on.

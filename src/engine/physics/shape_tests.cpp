@@ -221,6 +221,21 @@ std::optional<std::optional<RayHit>> RayEntersHull(ColliderProxy& collider, cons
                 FromBullet(collider.Pose().getBasis() * normal), enter};
 }
 
+/// A ray into a mesh through its columns, where it runs up or down it; false otherwise.
+bool RayTestColumns(ColliderProxy& collider, const btTransform& from, const btTransform& to,
+                    btCollisionWorld::RayResultCallback& result) {
+  const btCollisionShape& shape = collider.Geometry();
+  if (shape.getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return false;
+  ColliderShape& own = collider.shape;
+  const btVector3 along = to.getOrigin() - from.getOrigin();
+  // Columns are made only for what rides it or looks down at it.
+  if (!own.columnsMade && std::abs(along.y()) > along.length() * 0.99f) {
+    own.columns = MeshColumns::Of(static_cast<const btBvhTriangleMeshShape&>(shape));
+    own.columnsMade = true;
+  }
+  return own.columns && own.columns->RayTest(from, to, collider.object, collider.Pose(), result);
+}
+
 }  // namespace
 
 void AddFaces(ColliderShape& shape, const std::vector<btVector3>& points) {
@@ -264,6 +279,21 @@ void AddFaces(ColliderShape& shape, const std::vector<btVector3>& points) {
   shape.faceSlack = slack;
 }
 
+bool HoldsWithRoom(const ColliderProxy& collider, const btDbvtVolume& box) {
+  // Far more than rounding at the size of the map.
+  constexpr float kRoom = 0.01f;  // m
+  const btCollisionShape& shape = collider.Geometry();
+  const btVector3 centre = collider.Pose().invXform(box.Center());
+  const btVector3 half = box.Extents();
+  if (IsBall(shape)) return (centre.absolute() + half).length() <= shape.getMargin() - kRoom;
+  if (!IsBox(shape)) return false;
+  const btVector3 reach =
+      centre.absolute() + collider.Pose().getBasis().absolute().transpose() * half;
+  const btVector3 room =
+      static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin() - reach;
+  return room.x() >= kRoom && room.y() >= kRoom && room.z() >= kRoom;
+}
+
 bool ShapesTouch(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
                  const btTransform& poseB) {
   if (!a.isConvex()) return b.isConvex() && ShapesTouch(b, poseB, a, poseA);
@@ -289,7 +319,8 @@ std::optional<RayHit> RayEnters(ColliderProxy& collider, const btVector3& origin
       std::min(length, origin.distance(collider.box.Center()) + collider.box.Lengths().length());
   const btTransform to(btQuaternion::getIdentity(), origin + direction * length);
   btCollisionWorld::ClosestRayResultCallback result(origin, to.getOrigin());
-  btCollisionWorld::rayTestSingle(from, to, &collider.object, &shape, collider.Pose(), result);
+  if (!RayTestColumns(collider, from, to, result))
+    btCollisionWorld::rayTestSingle(from, to, &collider.object, &shape, collider.Pose(), result);
   if (!result.hasHit()) return {};
   return RayHit{&collider.collider, FromBullet(result.m_hitPointWorld),
                 FromBullet(result.m_hitNormalWorld.normalized()),

@@ -29,6 +29,10 @@ void AddFaces(ColliderShape& shape, const std::vector<btVector3>& points);
 bool ShapesTouch(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
                  const btTransform& poseB);
 
+/// Whether a box or ball collider holds all of `box` with room to spare, so that a convex shape
+/// within that box touches it: `ShapesTouch` says so too, at greater cost.
+bool HoldsWithRoom(const ColliderProxy& collider, const btDbvtVolume& box);
+
 /// Where a ray with a unit direction enters a collider; nothing if it starts inside.
 std::optional<RayHit> RayEnters(ColliderProxy& collider, const btVector3& origin,
                                 const btVector3& direction, float length);

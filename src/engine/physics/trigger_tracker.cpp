@@ -72,7 +72,11 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
       const int layer = visitor->layer;
       const auto test = [&](ColliderProxy& trigger) {
         if (!Intersect(trigger.box, visitor->box) || trigger.body == body ||
-            !world.LayersMeet(layer, trigger.layer) ||
+            !world.LayersMeet(layer, trigger.layer)) {
+          return;
+        }
+        // A vehicle inside a district's or a road's trigger is settled by its box alone.
+        if (!(visitor->Geometry().isConvex() && HoldsWithRoom(trigger, visitor->box)) &&
             !ShapesTouch(visitor->Geometry(), visitor->Pose(), trigger.Geometry(),
                          trigger.Pose())) {
           return;

@@ -113,6 +113,7 @@ void PhysicsWorld::Add(BodyProxy& body) {
   body.body.setUserPointer(&body);
   body.body.setSleepingThresholds(kSleepSpeed, kSleepSpeed);
   bodies.push_back(&body);
+  ++bodyCarriers[&body.owner.Owner()];
   bodiesChanged = true;
   for (const auto& collider : body.owner.Owner().GetAllInChildren<Collider>()) {
     if (collider->Proxy()) Queue(*collider->Proxy());
@@ -129,6 +130,10 @@ void PhysicsWorld::Remove(BodyProxy& body) {
     Queue(*collider);
   }
   std::erase(bodies, &body);
+  if (const auto carrier = bodyCarriers.find(&body.owner.Owner());
+      carrier != bodyCarriers.end() && --carrier->second == 0) {
+    bodyCarriers.erase(carrier);
+  }
 }
 
 void PhysicsWorld::Moved(BodyProxy& body) {

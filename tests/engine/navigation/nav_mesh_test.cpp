@@ -40,6 +40,20 @@ TEST_F(NavMeshTest, AnObstacleBendsPathsOnlyWhileItIsOn) {
   EXPECT_NEAR(length(), 8, 0.1f);
 }
 
+// Tiles near a query are baked ahead of need; one whose blockers changed since is baked again.
+TEST_F(NavMeshTest, ATileBakedAheadIsNotUsedOnceItsBlockersChange) {
+  ASSERT_TRUE(navigation::SamplePosition({0, 1, 10}, 2));
+  surface.FinishBakingAhead();
+  EXPECT_TRUE(navigation::SamplePosition({0, 0.5f, 40}, 1));
+  GameObject& bus = GameObject::Create("Bus");
+  bus.SetPosition({0, 0, 70});
+  ASSERT_TRUE(navigation::SamplePosition({0, 0.5f, 60}, 1));
+  surface.FinishBakingAhead();
+  bus.Add<NavMeshObstacle>(Vec3(30, 3, 8));
+  EXPECT_FALSE(navigation::SamplePosition({0, 0.5f, 70}, 1));
+  EXPECT_TRUE(navigation::SamplePosition({0, 0.5f, 70}, 6));
+}
+
 TEST_F(NavMeshTest, AnAgentWalksAcrossTilesAndIgnoresImpossibleOrders) {
   GameObject& walker = GameObject::Create("Walker");
   NavMeshAgent& agent = walker.Add<NavMeshAgent>();

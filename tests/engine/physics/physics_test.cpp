@@ -120,6 +120,54 @@ TEST(TriggerTest, ABodyMeetsTheTriggersThatAnotherCarriesOnTheLayersThatMeet) {
   EXPECT_EQ(seen.log, "+bus-bus+bus-bus");
 }
 
+// A body well inside a box or ball is settled by its own box; near their edges, where its box
+// reaches out, it still takes the exact test.
+TEST(TriggerTest, ABodyInsideATurnedBoxOrABallTouchesItAndOneBesideItDoesNot) {
+  const struct {
+    bool ball;
+    Vec3 at;
+    bool touches;
+  } cases[] = {
+      {false, {0, 0, 0}, true},    {false, {2.9f, 0, 2.9f}, true},  {false, {4, 0, 4}, true},
+      {false, {5, 0, 5}, false},   {false, {4.3f, 0, 4.3f}, false}, {false, {0, 1.9f, 0}, true},
+      {false, {0, 2.8f, 0}, true}, {true, {0, 0, 0}, true},         {true, {2, 0, 2}, true},
+      {true, {0, 0, 4.2f}, true},  {true, {4.2f, 0, 4.2f}, false},  {true, {0, 4.8f, 0}, true},
+  };
+  for (const auto& c : cases) {
+    Engine engine({});
+    GameObject& zone = GameObject::Create("zone");
+    zone.SetRotation(Euler(0, 45, 0));
+    if (c.ball) {
+      zone.Add<SphereCollider>(5).SetTrigger();
+    } else {
+      zone.Add<BoxCollider>(Vec3(10, 5, 10)).SetTrigger();
+    }
+    Recorder& seen = zone.Add<Recorder>();
+    GameObject& bus = Box("bus", c.at);
+    bus.Add<RigidBody>().useGravity = false;
+    engine.Tick();
+    EXPECT_EQ(seen.log, c.touches ? "+bus" : "")
+        << (c.ball ? "ball " : "box ") << c.at.x << " " << c.at.y << " " << c.at.z;
+  }
+}
+
+TEST_F(PhysicsTest, AColliderBelongsToTheNearestShownBodyAboveIt) {
+  GameObject& bus = GameObject::Create("bus");
+  RigidBody& busBody = bus.Add<RigidBody>();
+  GameObject& trailer = bus.AddChild("trailer");
+  RigidBody& trailerBody = trailer.Add<RigidBody>();
+  Collider& wheel = trailer.AddChild("axle").AddChild("wheel").Add<SphereCollider>(0.5f);
+  EXPECT_EQ(wheel.Body(), &trailerBody);
+  trailerBody.SetEnabled(false);
+  EXPECT_EQ(wheel.Body(), &busBody);
+  busBody.SetEnabled(false);
+  EXPECT_EQ(wheel.Body(), nullptr);
+  trailerBody.SetEnabled(true);
+  EXPECT_EQ(wheel.Body(), &trailerBody);
+  DestroyImmediate(trailer);
+  EXPECT_EQ(GameObject::Create("post").Add<BoxCollider>().Body(), nullptr);
+}
+
 TEST_F(PhysicsTest, ALandingIsOneContactWithItsSpeed) {
   Box("floor", {0, -0.5f, 0}, {20, 1, 20});
   GameObject& crate = Box("crate", {0, 5.5f, 0});
@@ -316,6 +364,60 @@ TEST_F(PhysicsTest, ABoxSlidesOverTheSeamsOfAMesh) {
   body.SetVelocity({0, 0, 15});
   engine.RunFor(4);
   EXPECT_LT(Distance(body.Velocity(), {0, 0, 15}), 0.3f);
+}
+
+// Rays straight down a mesh look only among the triangles of their column; none may be missed at
+// the seams, corners or column edges, even with the mesh turned and moved.
+TEST_F(PhysicsTest, RaysDownAHillyMeshFindItsSurfaceEverywhere) {
+  constexpr int kCells = 60;
+  constexpr float kCell = 2.5f;
+  const auto height = [](float x, float z) { return std::sin(x * 0.3f) * 2 + std::cos(z * 0.2f); };
+  CollisionMesh hills;
+  for (int i = 0; i <= kCells; ++i) {
+    for (int j = 0; j <= kCells; ++j) {
+      const float x = static_cast<float>(i) * kCell, z = static_cast<float>(j) * kCell;
+      hills.positions.push_back({x, height(x, z), z});
+    }
+  }
+  for (uint32_t i = 0; i < kCells; ++i) {
+    for (uint32_t j = 0; j < kCells; ++j) {
+      const uint32_t a = i * (kCells + 1) + j, b = a + kCells + 1;
+      for (uint32_t corner : {a, a + 1, b, b, a + 1, b + 1}) hills.indices.push_back(corner);
+    }
+  }
+  GameObject& ground = GameObject::Create("hills");
+  ground.SetPose({-40, 3, 25}, Euler(0, 30, 0));
+  ground.Add<MeshCollider>(hills.positions, hills.indices);
+
+  // Each half cell, so that rays fall on corners and along edges as well as inside triangles.
+  int missed = 0;
+  float worst = 0;
+  for (int i = 0; i <= 2 * kCells; ++i) {
+    for (int j = 0; j <= 2 * kCells; ++j) {
+      const float x = static_cast<float>(i) * kCell / 2, z = static_cast<float>(j) * kCell / 2;
+      const Vec3 top = ground.TransformPoint({x, 20, z});
+      const auto hit = physics::Raycast(top, -kUp, 40);
+      if (!hit) {
+        ++missed;
+        continue;
+      }
+      // Between the corners of a cell the surface is flat, so compare with the corners' heights.
+      const int ci = std::min(i / 2, kCells - 1), cj = std::min(j / 2, kCells - 1);
+      const float fx = x / kCell - static_cast<float>(ci), fz = z / kCell - static_cast<float>(cj);
+      const auto at = [&](int di, int dj) {
+        return height(static_cast<float>(ci + di) * kCell, static_cast<float>(cj + dj) * kCell);
+      };
+      const float expected =
+          fx + fz <= 1
+              ? at(0, 0) + fx * (at(1, 0) - at(0, 0)) + fz * (at(0, 1) - at(0, 0))
+              : at(1, 1) + (1 - fx) * (at(0, 1) - at(1, 1)) + (1 - fz) * (at(1, 0) - at(1, 1));
+      worst = std::max(worst, std::abs(ground.InverseTransformPoint(hit->point).y - expected));
+    }
+  }
+  EXPECT_EQ(missed, 0);
+  EXPECT_LT(worst, 1e-3f);
+  // Past its edge there is nothing to find.
+  EXPECT_FALSE(physics::Raycast(ground.TransformPoint({-1, 20, 10}), -kUp, 40));
 }
 
 // Two cars side by side, one on contacts and one riding the ground, pushed alike up a road that

@@ -1,0 +1,49 @@
+#pragma once
+
+// A faster way into a triangle mesh for rays that run up or down it. Private to this folder.
+
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+
+#include <memory>
+#include <vector>
+
+namespace coachline {
+
+/// The leaves of a mesh's Bullet tree filed by the columns of the mesh's own x and z that their
+/// boxes stand over. A ray up or down the mesh then visits the leaves of its column alone, in the
+/// order that Bullet's walk of the whole tree would, and puts each to the same tests, so it finds
+/// the same first triangle with the same arithmetic.
+class MeshColumns {
+ public:
+  /// Null for a mesh whose tree is not quantized.
+  static std::unique_ptr<MeshColumns> Of(const btBvhTriangleMeshShape& mesh);
+
+  /// As `btCollisionWorld::rayTestSingle` into this mesh; false, with `result` untouched, for a
+  /// ray that crosses too many columns, which is then left to Bullet.
+  bool RayTest(const btTransform& from, const btTransform& to, const btCollisionObject& object,
+               const btTransform& pose, btCollisionWorld::RayResultCallback& result) const;
+
+ private:
+  MeshColumns(btOptimizedBvh& bvh, const btStridingMeshInterface& triangles)
+      : bvh(bvh), triangles(triangles) {}
+
+  int Column(int x, int z) const { return x * columnsZ + z; }
+
+  btOptimizedBvh& bvh;  // its quantizing is const in all but name
+  const btStridingMeshInterface& triangles;
+  int shiftX = 0, shiftZ = 0;  // of a quantized coordinate, to its column
+  int columnsX = 0, columnsZ = 0;
+  struct Leaf {
+    btQuantizedBvhNode node;  // a copy, so that a column's leaves lie together
+    int number = 0;           // in the tree
+  };
+
+  template <class Visit>
+  void ForEachLeaf(int lowX, int highX, int lowZ, int highZ, Visit&& visit) const;
+
+  std::vector<unsigned> firstLeaf;  // of each column in `leaves`, and one past the last
+  std::vector<Leaf> leaves;         // ascending within a column
+};
+
+}  // namespace coachline
