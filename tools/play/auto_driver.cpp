@@ -24,6 +24,14 @@ constexpr float kCornering = 2.2f;      // m/s²
 constexpr float kNose = 7;              // m from the middle of the longest bus to its front
 constexpr float kPatience = 32;         // s behind a standing vehicle before it drives round
 constexpr float kOvertakeShift = 3.6f;  // m
+constexpr float kForesight = 4;         // s that it foresees a crossing vehicle's path for
+// A stream with no gap in it would keep it at a give-way for good. After so long it noses out in
+// front of any vehicle that is still far enough off to see the bus and stop for it, as traffic
+// does for a bus pulling out of a yard, and creeps until it has turned in.
+constexpr float kGiveWayPatience = 32;  // s
+constexpr float kBoldForesight = 1.5f;  // s
+constexpr float kNosingMetres = 16;
+constexpr float kNosingSpeed = 2.5f;  // m/s
 
 float SpeedToStopIn(float metres) { return std::sqrt(2 * kBraking * std::max(metres, 0.0f)); }
 
@@ -62,6 +70,7 @@ void AutoDriver::Drive() {
   if (line.Empty()) return WorkPedals(0);
   progress = line.ClosestTo(Bus().Owner().Position(), progress - 12, progress + 12).along;
   overtakingMetres -= Bus().speed / kKmhPerMps * Time::kTickSeconds;
+  nosingMetres -= Bus().speed / kKmhPerMps * Time::kTickSeconds;
   const bool reversing = (reverseSeconds -= Time::kTickSeconds) > 0;
   const float wanted = reversing ? 2.5f : std::min(BendSpeed(), SpeedToStopIn(ClearRun()));
   stuckSeconds =
@@ -115,6 +124,7 @@ void AutoDriver::WorkPedals(float wantedSpeed) {
 float AutoDriver::BendSpeed() const {
   constexpr float kChord = 10;  // m
   float speed = overtakingMetres > 0 ? std::min(topSpeed, 5.0f) : topSpeed;
+  if (nosingMetres > 0) speed = std::min(speed, kNosingSpeed);
   for (float ahead = -6; ahead < kSight; ahead += 4) {
     const float turn = Angle(Flat(line.DirectionAt(progress + ahead)),
                              Flat(line.DirectionAt(progress + ahead + kChord)));
@@ -135,7 +145,8 @@ std::optional<float> AutoDriver::AheadOnLine(Vec3 place, float halfWidth) const 
 float AutoDriver::RunBeforeCrossing(const GameObject& vehicle) const {
   const Vec3 velocity = vehicle.Get<RigidBody>()->Velocity();
   if (Length(velocity) < 3 || Angle(velocity, Bus().Owner().Forward()) < 50) return kUnhindered;
-  for (float seconds = 0.25f; seconds < 4; seconds += 0.25f) {
+  const float foresight = nosingMetres > 0 ? kBoldForesight : kForesight;
+  for (float seconds = 0.25f; seconds < foresight; seconds += 0.25f) {
     const auto ahead = AheadOnLine(vehicle.Position() + velocity * seconds, 2.4f);
     // Once its nose is in the other's way, it had better keep going.
     if (ahead && *ahead < 36 && Angle(velocity, line.DirectionAt(progress + *ahead)) < 135) {
@@ -166,10 +177,11 @@ float AutoDriver::ClearRun() {
   if (!TrafficController::Instance || overtakingMetres > 0) return run;
 
   bool queued = false;
+  float crossing = kUnhindered;
   for (const GameObject* vehicle :
        TrafficController::Instance->TraffiCarsPoolContainer->ChildrenView()) {
     if (!vehicle->Active()) continue;
-    run = std::min(run, RunBeforeCrossing(*vehicle));
+    crossing = std::min(crossing, RunBeforeCrossing(*vehicle));
     const auto ahead = AheadOnLine(vehicle->Position(), 3);
     if (!ahead) continue;
     const float room = *ahead - kNose - vehicle->Get<TrafficVehicle>()->followDistance + 3;
@@ -178,7 +190,15 @@ float AutoDriver::ClearRun() {
   }
   queuedSeconds = queued && speed < 0.5f ? queuedSeconds + Time::kTickSeconds : 0;
   if (queuedSeconds > kPatience) overtakingMetres = 30;
-  return run;
+  // A gap too short to take still leaves it waiting at the same give-way, so only getting going
+  // ends the wait.
+  if (speed > kNosingSpeed) givingWaySeconds = 0;
+  if (speed < 0.5f && crossing < kUnhindered) givingWaySeconds += Time::kTickSeconds;
+  if (givingWaySeconds > kGiveWayPatience) {
+    givingWaySeconds = 0;
+    nosingMetres = kNosingMetres;
+  }
+  return std::min(run, crossing);
 }
 
 }  // namespace coachline::play

@@ -58,6 +58,8 @@ class AutoDriver {
   float leverSeconds = 0;
   float queuedSeconds = 0;
   float overtakingMetres = 0;
+  float givingWaySeconds = 0;
+  float nosingMetres = 0;
 };
 
 }  // namespace coachline::play
