@@ -100,6 +100,15 @@ DrawStats FramePainter::DrawFrame(bool everything) {
   const auto covers = [](const Camera* camera) {
     return !camera->overWidgets && camera->background != Camera::Background::Keep;
   };
+  // The widgets are laid out while a software rasteriser draws the picture, and drawn straight
+  // after its effects, in the same part of the work as they are: each part costs its threads a
+  // meeting.
+  OverlayList list(Vec2(system.screenSize));
+  bool laidOut = false;
+  const auto layOut = [&] {
+    for (const auto& paint : system.overlays) paint(list);
+    laidOut = true;
+  };
   auto left = std::ranges::count_if(cameras, covers);
   if (left == 0) {
     Screen().Bind();
@@ -108,14 +117,10 @@ DrawStats FramePainter::DrawFrame(bool everything) {
   }
   for (Camera* camera : cameras) {
     left -= covers(camera);
-    if (left == 0 && !camera->overWidgets) DrawCamera(*camera, targets);
+    if (left == 0 && !camera->overWidgets) DrawCamera(*camera, targets, layOut);
   }
   for (Camera* camera : targets) DrawCamera(*camera);
-  // A software rasteriser finishes the picture while the widgets are laid out.
-  if (gpu.Software()) glFlush();
-
-  OverlayList list(Vec2(system.screenSize));
-  for (const auto& paint : system.overlays) paint(list);
+  if (!laidOut) layOut();
   Screen().Bind();
   overlay.Draw(list);
   for (Camera* camera : cameras) {
@@ -224,7 +229,8 @@ void FramePainter::DrawCamera(Camera& camera) {
   DrawCamera(camera, none);
 }
 
-void FramePainter::DrawCamera(Camera& camera, std::vector<Camera*>& targets) {
+void FramePainter::DrawCamera(Camera& camera, std::vector<Camera*>& targets,
+                              const std::function<void()>& meanwhile) {
   const GameObject& object = camera.Owner();
   if (!IsFinite(object.Position())) return;
   camera.targetDrawn = true;
@@ -281,6 +287,10 @@ void FramePainter::DrawCamera(Camera& camera, std::vector<Camera*>& targets) {
   scene.DrawBlended();
   glDepthMask(GL_TRUE);
   for (Camera* target : std::exchange(targets, {})) DrawCamera(*target);
+  if (meanwhile) {
+    if (gpu.Software()) glFlush();
+    meanwhile();
+  }
   effects.End(camera, destination, plan);
 }
 

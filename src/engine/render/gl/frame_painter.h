@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/render/gl/effects_pass.h"
@@ -19,8 +20,10 @@ class FramePainter {
   /// `everything` also redraws the targets whose turn it is not.
   DrawStats DrawFrame(bool everything);
   void DrawCamera(Camera& camera);
-  /// Also draws `targets`, each at the point where it costs least, and empties the list.
-  void DrawCamera(Camera& camera, std::vector<Camera*>& targets);
+  /// Also draws `targets`, each at the point where it costs least, and empties the list. Runs
+  /// `meanwhile` once the picture has been handed over, before the effects that must wait for it.
+  void DrawCamera(Camera& camera, std::vector<Camera*>& targets,
+                  const std::function<void()>& meanwhile = nullptr);
   void Finish() { glFinish(); }
   Image ReadScreen();
   Image ReadBack(Texture& target);
