@@ -108,7 +108,8 @@ std::unique_ptr<MeshColumns> MeshColumns::Of(const btBvhTriangleMeshShape& mesh)
   columns->shiftZ = ShiftFor(quantum.z());
   columns->columnsX = (0xffff >> columns->shiftX) + 1;
   columns->columnsZ = (0xffff >> columns->shiftZ) + 1;
-  std::vector<unsigned> counts(static_cast<size_t>(columns->columnsX * columns->columnsZ) + 1, 0);
+  std::vector<std::uint32_t> counts(static_cast<size_t>(columns->columnsX * columns->columnsZ) + 1,
+                                    0);
   const auto forEachColumn = [&](const btQuantizedBvhNode& node, auto&& visit) {
     for (int x = node.m_quantizedAabbMin[0] >> columns->shiftX;
          x <= node.m_quantizedAabbMax[0] >> columns->shiftX; ++x) {
@@ -127,7 +128,7 @@ std::unique_ptr<MeshColumns> MeshColumns::Of(const btBvhTriangleMeshShape& mesh)
   for (int i = 0; i < count; ++i) {
     if (nodes[i].isLeafNode())
       forEachColumn(nodes[i], [&](int column) {
-        columns->leaves[counts[column]++] = {nodes[i], i};
+        columns->leaves[counts[column]++] = static_cast<std::uint32_t>(i);
       });
   }
   return columns;
@@ -135,24 +136,26 @@ std::unique_ptr<MeshColumns> MeshColumns::Of(const btBvhTriangleMeshShape& mesh)
 
 template <class Visit>
 void MeshColumns::ForEachLeaf(int lowX, int highX, int lowZ, int highZ, Visit&& visit) const {
+  const QuantizedNodeArray& nodes = bvh.getQuantizedNodeArray();
   if (lowX == highX && lowZ == highZ) {
     const int column = Column(lowX, lowZ);
-    for (unsigned i = firstLeaf[column]; i < firstLeaf[column + 1]; ++i) visit(leaves[i].node);
+    for (std::uint32_t i = firstLeaf[column]; i < firstLeaf[column + 1]; ++i)
+      visit(nodes[static_cast<int>(leaves[i])]);
     return;
   }
   // A leaf that spans several of the columns is filed in each; the walk meets it once, in order.
-  std::vector<const Leaf*> met;
+  std::vector<std::uint32_t> met;
   for (int x = lowX; x <= highX; ++x) {
     for (int z = lowZ; z <= highZ; ++z) {
       const int column = Column(x, z);
-      for (unsigned i = firstLeaf[column]; i < firstLeaf[column + 1]; ++i)
-        met.push_back(&leaves[i]);
+      met.insert(met.end(), leaves.begin() + firstLeaf[column],
+                 leaves.begin() + firstLeaf[column + 1]);
     }
   }
-  std::ranges::sort(met, {}, &Leaf::number);
-  const auto [end, last] = std::ranges::unique(met, {}, &Leaf::number);
+  std::ranges::sort(met);
+  const auto [end, last] = std::ranges::unique(met);
   met.erase(end, last);
-  for (const Leaf* leaf : met) visit(leaf->node);
+  for (const std::uint32_t number : met) visit(nodes[static_cast<int>(number)]);
 }
 
 bool MeshColumns::RayTest(const btTransform& from, const btTransform& to,

@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,16 +35,14 @@ class MeshColumns {
   const btStridingMeshInterface& triangles;
   int shiftX = 0, shiftZ = 0;  // of a quantized coordinate, to its column
   int columnsX = 0, columnsZ = 0;
-  struct Leaf {
-    btQuantizedBvhNode node;  // a copy, so that a column's leaves lie together
-    int number = 0;           // in the tree
-  };
 
   template <class Visit>
   void ForEachLeaf(int lowX, int highX, int lowZ, int highZ, Visit&& visit) const;
 
-  std::vector<unsigned> firstLeaf;  // of each column in `leaves`, and one past the last
-  std::vector<Leaf> leaves;         // ascending within a column
+  // A column's leaves are the tree's own nodes, by number, so that a mesh's columns cost little
+  // beside the tree: four bytes for each leaf in each column it stands over.
+  std::vector<std::uint32_t> firstLeaf;  // of each column in `leaves`, and one past the last
+  std::vector<std::uint32_t> leaves;     // ascending within a column
 };
 
 }  // namespace coachline
