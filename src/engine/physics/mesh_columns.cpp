@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <span>
 
 namespace coachline {
 namespace {
@@ -108,51 +109,72 @@ std::unique_ptr<MeshColumns> MeshColumns::Of(const btBvhTriangleMeshShape& mesh)
   columns->shiftZ = ShiftFor(quantum.z());
   columns->columnsX = (0xffff >> columns->shiftX) + 1;
   columns->columnsZ = (0xffff >> columns->shiftZ) + 1;
-  std::vector<unsigned> counts(static_cast<size_t>(columns->columnsX * columns->columnsZ) + 1, 0);
+  columns->count = count;
+  columns->blocksZ = (columns->columnsZ + kBlockColumns - 1) / kBlockColumns;
+  columns->blocks.resize(static_cast<size_t>((columns->columnsX + kBlockColumns - 1) /
+                                             kBlockColumns * columns->blocksZ));
+  return columns;
+}
+
+const MeshColumns::Block& MeshColumns::BlockAt(int x, int z) const {
+  Block& block = blocks[static_cast<size_t>(x / kBlockColumns * blocksZ + z / kBlockColumns)];
+  if (block.made) return block;
+  block.made = true;
+  const int lowX = x / kBlockColumns * kBlockColumns, lowZ = z / kBlockColumns * kBlockColumns;
+  const int highX = lowX + kBlockColumns - 1, highZ = lowZ + kBlockColumns - 1;
+  const QuantizedNodeArray& nodes = bvh.getQuantizedNodeArray();
+  block.firstLeaf.assign(kBlockColumns * kBlockColumns + 1, 0);
+  // Each leaf of the block's columns, in the tree's order: first counted, then filed.
   const auto forEachColumn = [&](const btQuantizedBvhNode& node, auto&& visit) {
-    for (int x = node.m_quantizedAabbMin[0] >> columns->shiftX;
-         x <= node.m_quantizedAabbMax[0] >> columns->shiftX; ++x) {
-      for (int z = node.m_quantizedAabbMin[2] >> columns->shiftZ;
-           z <= node.m_quantizedAabbMax[2] >> columns->shiftZ; ++z) {
-        visit(columns->Column(x, z));
-      }
+    const int fromX = std::max(lowX, node.m_quantizedAabbMin[0] >> shiftX);
+    const int toX = std::min(highX, node.m_quantizedAabbMax[0] >> shiftX);
+    const int fromZ = std::max(lowZ, node.m_quantizedAabbMin[2] >> shiftZ);
+    const int toZ = std::min(highZ, node.m_quantizedAabbMax[2] >> shiftZ);
+    for (int x = fromX; x <= toX; ++x) {
+      for (int z = fromZ; z <= toZ; ++z) visit(InBlock(x, z));
     }
   };
   for (int i = 0; i < count; ++i) {
-    if (nodes[i].isLeafNode()) forEachColumn(nodes[i], [&](int column) { ++counts[column + 1]; });
+    if (nodes[i].isLeafNode())
+      forEachColumn(nodes[i], [&](int column) { ++block.firstLeaf[column + 1]; });
   }
-  for (size_t i = 1; i < counts.size(); ++i) counts[i] += counts[i - 1];
-  columns->firstLeaf = counts;
-  columns->leaves.resize(static_cast<size_t>(counts.back()));
+  for (size_t i = 1; i < block.firstLeaf.size(); ++i) block.firstLeaf[i] += block.firstLeaf[i - 1];
+  std::vector<std::uint32_t> next = block.firstLeaf;
+  block.leaves.resize(block.firstLeaf.back());
   for (int i = 0; i < count; ++i) {
     if (nodes[i].isLeafNode())
       forEachColumn(nodes[i], [&](int column) {
-        columns->leaves[counts[column]++] = {nodes[i], i};
+        block.leaves[next[column]++] = static_cast<std::uint32_t>(i);
       });
   }
-  return columns;
+  return block;
 }
 
 template <class Visit>
 void MeshColumns::ForEachLeaf(int lowX, int highX, int lowZ, int highZ, Visit&& visit) const {
+  const QuantizedNodeArray& nodes = bvh.getQuantizedNodeArray();
+  const auto leavesOf = [&](int x, int z) {
+    const Block& block = BlockAt(x, z);
+    const int column = InBlock(x, z);
+    return std::span(block.leaves.data() + block.firstLeaf[column],
+                     block.leaves.data() + block.firstLeaf[column + 1]);
+  };
   if (lowX == highX && lowZ == highZ) {
-    const int column = Column(lowX, lowZ);
-    for (unsigned i = firstLeaf[column]; i < firstLeaf[column + 1]; ++i) visit(leaves[i].node);
+    for (const std::uint32_t number : leavesOf(lowX, lowZ)) visit(nodes[static_cast<int>(number)]);
     return;
   }
   // A leaf that spans several of the columns is filed in each; the walk meets it once, in order.
-  std::vector<const Leaf*> met;
+  std::vector<std::uint32_t> met;
   for (int x = lowX; x <= highX; ++x) {
     for (int z = lowZ; z <= highZ; ++z) {
-      const int column = Column(x, z);
-      for (unsigned i = firstLeaf[column]; i < firstLeaf[column + 1]; ++i)
-        met.push_back(&leaves[i]);
+      const auto column = leavesOf(x, z);
+      met.insert(met.end(), column.begin(), column.end());
     }
   }
-  std::ranges::sort(met, {}, &Leaf::number);
-  const auto [end, last] = std::ranges::unique(met, {}, &Leaf::number);
+  std::ranges::sort(met);
+  const auto [end, last] = std::ranges::unique(met);
   met.erase(end, last);
-  for (const Leaf* leaf : met) visit(leaf->node);
+  for (const std::uint32_t number : met) visit(nodes[static_cast<int>(number)]);
 }
 
 bool MeshColumns::RayTest(const btTransform& from, const btTransform& to,

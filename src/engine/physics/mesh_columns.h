@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,22 +29,30 @@ class MeshColumns {
   MeshColumns(btOptimizedBvh& bvh, const btStridingMeshInterface& triangles)
       : bvh(bvh), triangles(triangles) {}
 
-  int Column(int x, int z) const { return x * columnsZ + z; }
-
   btOptimizedBvh& bvh;  // its quantizing is const in all but name
   const btStridingMeshInterface& triangles;
+  int count = 0;               // of the tree's nodes that the walk runs over
   int shiftX = 0, shiftZ = 0;  // of a quantized coordinate, to its column
   int columnsX = 0, columnsZ = 0;
-  struct Leaf {
-    btQuantizedBvhNode node;  // a copy, so that a column's leaves lie together
-    int number = 0;           // in the tree
+
+  static constexpr int kBlockColumns = 16;  // a side of the squares that are filed together
+  // A square of columns, filed only once a ray has met it: a mesh's columns then cost little
+  // beside its tree, and only where something rides it. Its leaves are the tree's own nodes by
+  // number, ascending within a column.
+  struct Block {
+    bool made = false;
+    std::vector<std::uint32_t> firstLeaf;  // of each column in `leaves`, and one past the last
+    std::vector<std::uint32_t> leaves;
   };
+
+  static int InBlock(int x, int z) { return x % kBlockColumns * kBlockColumns + z % kBlockColumns; }
+  const Block& BlockAt(int x, int z) const;
 
   template <class Visit>
   void ForEachLeaf(int lowX, int highX, int lowZ, int highZ, Visit&& visit) const;
 
-  std::vector<unsigned> firstLeaf;  // of each column in `leaves`, and one past the last
-  std::vector<Leaf> leaves;         // ascending within a column
+  int blocksZ = 0;
+  mutable std::vector<Block> blocks;
 };
 
 }  // namespace coachline
