@@ -137,7 +137,8 @@ float AutoDriver::BendSpeed() const {
 
 std::optional<float> AutoDriver::AheadOnLine(Vec3 place, float halfWidth) const {
   if (Distance(place, Bus().Owner().Position()) > kSight) return {};
-  const Polyline::Closest closest = line.ClosestTo(place, progress, progress + kSight);
+  const Polyline::Closest closest =
+      line.ClosestWithin(place, halfWidth, progress, progress + kSight);
   if (closest.gap > halfWidth || closest.along < progress + 3) return {};
   return closest.along - progress;
 }

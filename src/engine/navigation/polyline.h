@@ -33,6 +33,10 @@ class Polyline {
   Closest ClosestTo(Vec3 point) const { return ClosestTo(point, 0, Length()); }
   /// The same within the stretch between two distances.
   Closest ClosestTo(Vec3 point, float from, float to) const;
+  /// The same where only a place within `reach` of the point matters. Segments that are plainly
+  /// farther are passed over, so the answer is `ClosestTo`'s when its gap is at most `reach`, and
+  /// otherwise has a gap beyond it.
+  Closest ClosestWithin(Vec3 point, float reach, float from, float to) const;
 
   Polyline Reversed() const;
   /// The parallel line so many metres to the right.
