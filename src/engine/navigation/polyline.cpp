@@ -79,6 +79,20 @@ Polyline::Closest Polyline::ClosestWithin(Vec3 point, float reach, float from, f
   return best;
 }
 
+std::pair<Vec2, Vec2> Polyline::FlatBounds(float from, float to) const {
+  if (points.size() < 2) {
+    const Vec3 only = PositionAt(0);
+    return {Vec2(only.x, only.z), Vec2(only.x, only.z)};
+  }
+  std::pair<Vec2, Vec2> bounds{Vec2(std::numeric_limits<float>::max()),
+                               Vec2(std::numeric_limits<float>::lowest())};
+  for (size_t i = SegmentAt(from), last = SegmentAt(to) + 1; i <= last; ++i) {
+    bounds.first = glm::min(bounds.first, Vec2(points[i].x, points[i].z));
+    bounds.second = glm::max(bounds.second, Vec2(points[i].x, points[i].z));
+  }
+  return bounds;
+}
+
 Polyline Polyline::Reversed() const {
   return Polyline(std::vector<Vec3>(points.rbegin(), points.rend()));
 }

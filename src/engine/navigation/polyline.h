@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -37,6 +38,8 @@ class Polyline {
   /// farther are passed over, so the answer is `ClosestTo`'s when its gap is at most `reach`, and
   /// otherwise has a gap beyond it.
   Closest ClosestWithin(Vec3 point, float reach, float from, float to) const;
+  /// The lowest and highest level corners of the box round the stretch between two distances.
+  std::pair<Vec2, Vec2> FlatBounds(float from, float to) const;
 
   Polyline Reversed() const;
   /// The parallel line so many metres to the right.

@@ -72,6 +72,7 @@ TEST_F(NavMeshTest, AnAgentWalksAcrossTilesAndIgnoresImpossibleOrders) {
 TEST(PolylineTest, ALookWithinAReachAgreesWithTheFullSearchInsideIt) {
   // A loop that crosses itself, with short and long segments, so that far ones compete.
   const Polyline line({{0, 0, 0}, {20, 0, 0}, {20, 0, 12}, {8, 0, 12}, {8, 0, -6}, {8.5f, 0, -7}});
+  const auto bounds = line.FlatBounds(3, 50);
   int near = 0;
   for (float x = -4; x <= 24; x += 0.37f) {
     for (float z = -10; z <= 16; z += 0.41f) {
@@ -84,6 +85,10 @@ TEST(PolylineTest, ALookWithinAReachAgreesWithTheFullSearchInsideIt) {
           continue;
         }
         ++near;
+        // Anything that near lies near the box round the stretch.
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(bounds.first - reach, Vec2(x, z))) &&
+                    glm::all(glm::lessThanEqual(Vec2(x, z), bounds.second + reach)))
+            << x << " " << z;
         EXPECT_EQ(within.along, full.along) << x << " " << z;
         EXPECT_EQ(within.gap, full.gap) << x << " " << z;
       }
