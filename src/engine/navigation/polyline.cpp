@@ -47,9 +47,14 @@ Vec3 Polyline::PositionAt(float along) const {
 
 Vec3 Polyline::DirectionAt(float along) const {
   if (points.size() < 2) return {0, 0, 1};
+  if (directions.size() != points.size()) {
+    directions.clear();
+    directions.reserve(points.size());
+    for (size_t point = 0; point < points.size(); ++point) directions.push_back(DirectionOf(point));
+  }
   const size_t i = SegmentAt(along);
   const float share = (along - distances[i]) / (distances[i + 1] - distances[i]);
-  return glm::normalize(glm::mix(DirectionOf(i), DirectionOf(i + 1), Clamp01(share)));
+  return glm::normalize(glm::mix(directions[i], directions[i + 1], Clamp01(share)));
 }
 
 Polyline::Closest Polyline::ClosestTo(Vec3 point, float from, float to) const {

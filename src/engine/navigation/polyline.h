@@ -54,6 +54,8 @@ class Polyline {
 
   std::vector<Vec3> points;
   std::vector<float> distances;
+  // Each point's `DirectionOf`, worked out on the first walk after points were added.
+  mutable std::vector<Vec3> directions;
 };
 
 /// The level unit vector to the right of a direction.
