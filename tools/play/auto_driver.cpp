@@ -69,6 +69,7 @@ void AutoDriver::Hold(Key key, bool down) {
 void AutoDriver::Drive() {
   if (line.Empty()) return WorkPedals(0);
   progress = line.ClosestTo(Bus().Owner().Position(), progress - 12, progress + 12).along;
+  sightBounds = line.FlatBounds(progress, progress + kSight);
   overtakingMetres -= Bus().speed / kKmhPerMps * Time::kTickSeconds;
   nosingMetres -= Bus().speed / kKmhPerMps * Time::kTickSeconds;
   const bool reversing = (reverseSeconds -= Time::kTickSeconds) > 0;
@@ -137,7 +138,12 @@ float AutoDriver::BendSpeed() const {
 
 std::optional<float> AutoDriver::AheadOnLine(Vec3 place, float halfWidth) const {
   if (Distance(place, Bus().Owner().Position()) > kSight) return {};
-  const Polyline::Closest closest = line.ClosestTo(place, progress, progress + kSight);
+  // Farther than that from the box round the line ahead, it is farther from the line too.
+  const Vec2 flat(place.x, place.z);
+  const Vec2 outside = glm::max(sightBounds.first - flat, flat - sightBounds.second);
+  if (outside.x > halfWidth + 0.01f || outside.y > halfWidth + 0.01f) return {};
+  const Polyline::Closest closest =
+      line.ClosestWithin(place, halfWidth, progress, progress + kSight);
   if (closest.gap > halfWidth || closest.along < progress + 3) return {};
   return closest.along - progress;
 }

@@ -50,6 +50,7 @@ class AutoDriver {
   Polyline line;
   bool stopsAtEnd = false;
   float progress = 0;
+  std::pair<Vec2, Vec2> sightBounds;  // round the line from `progress` to `kSight` on
   std::set<Key> held;
   RefList<TrafficLightRayCeck> stopLines;
   float stuckSeconds = 0;

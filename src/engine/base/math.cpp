@@ -92,7 +92,9 @@ float Heading(Vec3 direction) { return std::atan2(direction.x, direction.z) * kR
 bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 Quat Euler(float x, float y, float z) {
-  return AngleAxis(y, kUp) * AngleAxis(x, kRight) * AngleAxis(z, kForward);
+  // `AngleAxis` about each axis; they are units already, so normalizing them would change nothing.
+  return glm::angleAxis(y * kDegToRad, kUp) * glm::angleAxis(x * kDegToRad, kRight) *
+         glm::angleAxis(z * kDegToRad, kForward);
 }
 
 Vec3 ToEuler(Quat rotation) {

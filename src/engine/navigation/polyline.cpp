@@ -47,26 +47,55 @@ Vec3 Polyline::PositionAt(float along) const {
 
 Vec3 Polyline::DirectionAt(float along) const {
   if (points.size() < 2) return {0, 0, 1};
+  if (directions.size() != points.size()) {
+    directions.clear();
+    directions.reserve(points.size());
+    for (size_t point = 0; point < points.size(); ++point) directions.push_back(DirectionOf(point));
+  }
   const size_t i = SegmentAt(along);
   const float share = (along - distances[i]) / (distances[i + 1] - distances[i]);
-  return glm::normalize(glm::mix(DirectionOf(i), DirectionOf(i + 1), Clamp01(share)));
+  return glm::normalize(glm::mix(directions[i], directions[i + 1], Clamp01(share)));
 }
 
 Polyline::Closest Polyline::ClosestTo(Vec3 point, float from, float to) const {
+  return ClosestWithin(point, std::numeric_limits<float>::infinity(), from, to);
+}
+
+Polyline::Closest Polyline::ClosestWithin(Vec3 point, float reach, float from, float to) const {
   const Vec2 target(point.x, point.z);
   if (points.size() < 2) {
     const Vec3 only = PositionAt(0);
     return {0, glm::distance(target, Vec2(only.x, only.z))};
   }
+  // A segment's nearest place lies in its box, so one whose box is farther than this on either
+  // axis is too far. The slack covers the rounding of that place.
+  const float slack = reach + kSamePointMetres;
   Closest best{0, std::numeric_limits<float>::max()};
   for (size_t i = SegmentAt(from), last = SegmentAt(to); i <= last; ++i) {
     const Vec2 start(points[i].x, points[i].z);
-    const Vec2 run = Vec2(points[i + 1].x, points[i + 1].z) - start;
+    const Vec2 end(points[i + 1].x, points[i + 1].z);
+    const Vec2 outside = glm::max(glm::min(start, end) - target, target - glm::max(start, end));
+    if (outside.x > slack || outside.y > slack) continue;
+    const Vec2 run = end - start;
     const float share = Clamp01(glm::dot(target - start, run) / (glm::dot(run, run) + 1e-9f));
     const float gap = glm::distance(target, start + run * share);
     if (gap < best.gap) best = {glm::mix(distances[i], distances[i + 1], share), gap};
   }
   return best;
+}
+
+std::pair<Vec2, Vec2> Polyline::FlatBounds(float from, float to) const {
+  if (points.size() < 2) {
+    const Vec3 only = PositionAt(0);
+    return {Vec2(only.x, only.z), Vec2(only.x, only.z)};
+  }
+  std::pair<Vec2, Vec2> bounds{Vec2(std::numeric_limits<float>::max()),
+                               Vec2(std::numeric_limits<float>::lowest())};
+  for (size_t i = SegmentAt(from), last = SegmentAt(to) + 1; i <= last; ++i) {
+    bounds.first = glm::min(bounds.first, Vec2(points[i].x, points[i].z));
+    bounds.second = glm::max(bounds.second, Vec2(points[i].x, points[i].z));
+  }
+  return bounds;
 }
 
 Polyline Polyline::Reversed() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -33,6 +34,12 @@ class Polyline {
   Closest ClosestTo(Vec3 point) const { return ClosestTo(point, 0, Length()); }
   /// The same within the stretch between two distances.
   Closest ClosestTo(Vec3 point, float from, float to) const;
+  /// The same where only a place within `reach` of the point matters. Segments that are plainly
+  /// farther are passed over, so the answer is `ClosestTo`'s when its gap is at most `reach`, and
+  /// otherwise has a gap beyond it.
+  Closest ClosestWithin(Vec3 point, float reach, float from, float to) const;
+  /// The lowest and highest level corners of the box round the stretch between two distances.
+  std::pair<Vec2, Vec2> FlatBounds(float from, float to) const;
 
   Polyline Reversed() const;
   /// The parallel line so many metres to the right.
@@ -47,6 +54,8 @@ class Polyline {
 
   std::vector<Vec3> points;
   std::vector<float> distances;
+  // Each point's `DirectionOf`, worked out on the first walk after points were added.
+  mutable std::vector<Vec3> directions;
 };
 
 /// The level unit vector to the right of a direction.

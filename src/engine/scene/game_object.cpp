@@ -26,7 +26,11 @@ Ref<GameObject> First(const RefList<GameObject>& list) {
 
 GameObject::~GameObject() {
   // Last added first, as with members: a component may lean on the ones before it.
-  while (!components.empty()) components.pop_back();
+  while (!components.empty()) {
+    lookups.clear();
+    components.pop_back();
+  }
+  lookups.clear();
   for (GameObject* child : children) delete child;
 }
 
@@ -42,6 +46,7 @@ GameObject& GameObject::AddChild(std::string childName, Vec3 position, Quat rota
 
 void GameObject::Attach(Component* component, const Component::Traits& traits) {
   components.emplace_back(component);
+  lookups.clear();
   component->owner = this;
   component->traits = traits;
   watchesMoves |= traits.watchesMoves;

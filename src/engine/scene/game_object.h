@@ -123,12 +123,20 @@ class GameObject final : public Tracked {
     return *component;
   }
 
+  /// The first component that implements `T`. The answer is kept for each `T` until a component
+  /// comes or goes, as most callers ask for the same few types every tick.
   template <class T>
   Ref<T> Get() const {
-    for (const auto& component : components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    const void* const type = &kLookupType<T>;
+    for (const Lookup& lookup : lookups) {
+      if (lookup.type == type) return static_cast<T*>(lookup.found);
     }
-    return {};
+    T* found = nullptr;
+    for (const auto& component : components) {
+      if ((found = dynamic_cast<T*>(component.get()))) break;
+    }
+    lookups.push_back({type, found});
+    return found;
   }
   /// On this object or its nearest ancestor that has one.
   template <class T>
@@ -175,6 +183,14 @@ class GameObject final : public Tracked {
 
   explicit GameObject(std::string name) : name(std::move(name)) {}
 
+  // Only its address is used: one for each type that `Get` is asked for.
+  template <class T>
+  static inline char kLookupType = 0;
+  struct Lookup {
+    const void* type;
+    void* found;  // a `T*`, or null
+  };
+
   // A member that `T` leaves alone is still `Component`'s own, and has that type.
   template <class T>
   static Component::Traits TraitsOf() {
@@ -215,6 +231,8 @@ void UpdateWorldTransform() const;
 GameObject* parent = nullptr;
 std::vector<GameObject*> children;  // owned
 std::vector<std::unique_ptr<Component>> components;
+// What `Get` found, emptied whenever `components` changes.
+mutable std::vector<Lookup> lookups;
 
 Vec3 localPosition = kZero;
 Quat localRotation = kNoRotation;

@@ -107,6 +107,7 @@ void World::Retire(Component& component) {
   const auto found = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
   deadComponents.push_back(std::move(*found));
   siblings.erase(found);
+  component.owner->lookups.clear();
 }
 
 }  // namespace coachline

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "engine/base/curve.h"
 #include "engine/base/ease.h"
 #include "engine/base/format.h"
@@ -14,6 +16,14 @@ TEST(Math, AxesAndEulerAnglesFollowTheConventions) {
   EXPECT_TRUE(Near(Euler(90, 0, 0) * kForward, -kUp));
   EXPECT_TRUE(Near(Euler(90, 90, 0) * kUp, kRight));
   EXPECT_TRUE(Near(ToEuler(Euler(-30, 200, 45)), {330, 200, 45}));
+  // Bit for bit the turns about the three axes, which wheels and joints lean on every tick.
+  for (const Vec3& degrees :
+       {Vec3(0), Vec3(-30, 200, 45), Vec3(1e-7f, -0.0f, 721.3f), Vec3(89.99f, -179.5f, 3e4f)}) {
+    const Quat turns =
+        AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+    const Quat euler = Euler(degrees);
+    EXPECT_TRUE(std::memcmp(&euler, &turns, sizeof(Quat)) == 0) << degrees.x << " " << degrees.z;
+  }
   EXPECT_TRUE(Near(ToEuler(Euler(90, 123, 0)), {90, 123, 0}, 0.05f));
   EXPECT_TRUE(NearlyEqual(LookRotation({1, -1, 0}), Euler(45, 90, 0)));
   EXPECT_NEAR(SignedAngle(kForward, kRight, kUp), 90, 1e-3);

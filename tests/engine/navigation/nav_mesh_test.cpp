@@ -69,5 +69,33 @@ TEST_F(NavMeshTest, AnAgentWalksAcrossTilesAndIgnoresImpossibleOrders) {
   EXPECT_FALSE(agent.SetDestination(kZero));
 }
 
+TEST(PolylineTest, ALookWithinAReachAgreesWithTheFullSearchInsideIt) {
+  // A loop that crosses itself, with short and long segments, so that far ones compete.
+  const Polyline line({{0, 0, 0}, {20, 0, 0}, {20, 0, 12}, {8, 0, 12}, {8, 0, -6}, {8.5f, 0, -7}});
+  const auto bounds = line.FlatBounds(3, 50);
+  int near = 0;
+  for (float x = -4; x <= 24; x += 0.37f) {
+    for (float z = -10; z <= 16; z += 0.41f) {
+      for (const float reach : {0.0f, 2.4f, 6.0f}) {
+        const Vec3 point(x, 5, z);
+        const Polyline::Closest full = line.ClosestTo(point, 3, 50);
+        const Polyline::Closest within = line.ClosestWithin(point, reach, 3, 50);
+        if (full.gap > reach) {
+          EXPECT_GT(within.gap, reach) << x << " " << z;
+          continue;
+        }
+        ++near;
+        // Anything that near lies near the box round the stretch.
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(bounds.first - reach, Vec2(x, z))) &&
+                    glm::all(glm::lessThanEqual(Vec2(x, z), bounds.second + reach)))
+            << x << " " << z;
+        EXPECT_EQ(within.along, full.along) << x << " " << z;
+        EXPECT_EQ(within.gap, full.gap) << x << " " << z;
+      }
+    }
+  }
+  EXPECT_GT(near, 1000);
+}
+
 }  // namespace
 }  // namespace coachline

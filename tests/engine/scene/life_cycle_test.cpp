@@ -125,6 +125,43 @@ TEST_F(LifeCycle, ACallbackMayDestroyItsOwnTree) {
   EXPECT_EQ(engine.ObjectCount(), before - 2);
 }
 
+TEST_F(LifeCycle, AComponentIsFoundAsTheComponentsComeAndGo) {
+  GameObject& object = GameObject::Create("object");
+  const auto labelOf = [&]() -> std::string {
+    const Ref<Recorder> found = object.Get<Recorder>();
+    return found ? found->label : "none";
+  };
+  EXPECT_EQ(labelOf(), "none");  // an empty answer is kept too, until something is added
+  Recorder& first = object.Add<Recorder>();
+  first.label = "first";
+  EXPECT_EQ(labelOf(), "first");
+  EXPECT_FALSE(object.Get<Ticker>());
+  Ticker& ticker = object.Add<Ticker>();
+  ticker.label = "ticker";
+  EXPECT_EQ(object.Get<Ticker>().Get(), &ticker);
+  EXPECT_EQ(labelOf(), "first");
+  EXPECT_EQ(object.Get<Component>().Get(), &first);
+
+  DestroyImmediate(Ref<Component>(first));
+  EXPECT_EQ(labelOf(), "ticker");
+  EXPECT_EQ(object.Get<Component>().Get(), &ticker);
+  Destroy(Ref<Component>(ticker));
+  engine.RunFor(0.1);
+  EXPECT_EQ(labelOf(), "none");
+  EXPECT_FALSE(object.Get<Ticker>());
+
+  // Another object's answers are its own, and a destroyed object's are gone with it.
+  GameObject& other = GameObject::Create("other");
+  other.Add<Recorder>().label = "other";
+  EXPECT_EQ(labelOf(), "none");
+  const Ref<Recorder> kept = other.Get<Recorder>();
+  DestroyImmediate(other);
+  EXPECT_FALSE(kept);
+  object.Add<Recorder>().label = "again";
+  EXPECT_EQ(labelOf(), "again");
+  TakeTrace();
+}
+
 TEST_F(LifeCycle, ACloneCopiesValuesAndPointsIntoItself) {
   GameObject& original = GameObject::Create("original");
   original.Add<Follower>().target = original.AddChild("inner");
