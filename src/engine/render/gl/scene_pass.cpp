@@ -221,13 +221,17 @@ void ScenePass::Draw(size_t from, size_t to) {
       gpu.Software() && !shadowPass && to <= firstBlended && triangles >= kFewestTrianglesToSplit;
   const auto share = static_cast<long>(static_cast<double>(triangles) * kShareHandedOverFirst);
   long handOverAt = split ? gpu.stats.triangles + share : std::numeric_limits<long>::max();
+  // Depth alone reads nothing of a material but a cut-out's texture, so the shadow map's casters
+  // share one look whatever they are made of.
   const auto sameLook = [](const Call& a, const Call& b) {
-    return a.material == b.material && a.features == b.features && a.lampMask == b.lampMask;
+    if (a.features != b.features || a.lampMask != b.lampMask) return false;
+    return a.material == b.material || a.features == kDepthOnly;
   };
   for (size_t i = from, end = from; i < to; i = end) {
     const Call& call = calls[i];
     for (++end; end < to && call.mesh && calls[end].mesh == call.mesh &&
-                calls[end].mirrored == call.mirrored && sameLook(calls[end], call);) {
+                calls[end].mirrored == call.mirrored && sameLook(calls[end], call) &&
+                calls[end].material->doubleSided == call.material->doubleSided;) {
       ++end;
     }
     if (i == from || !sameLook(calls[i - 1], call)) Apply(call);
