@@ -1,5 +1,6 @@
 #include "engine/render/animator.h"
 
+#include "engine/render/render_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 
@@ -62,6 +63,13 @@ void Animator::Update() {
   for (Joint& joint : joints) {
     joint.euler = Lerp(joint.euler, joint.targetEuler, share);
     joint.offset = Lerp(joint.offset, joint.targetOffset, share);
+  }
+  if (!std::exchange(waiting, true)) GetSystem<RenderSystem>().PoseBeforeDrawing(*this);
+}
+
+void Animator::Pose() {
+  waiting = false;
+  for (const Joint& joint : joints) {
     if (!joint.object) continue;
     joint.object->SetLocalPose(joint.restPosition + joint.offset,
                                joint.restRotation * Euler(joint.euler));

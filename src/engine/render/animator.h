@@ -26,7 +26,9 @@ struct AnimationClip {
   bool loop = true;
 };
 
-/// Poses a figure's joints from named clips, blending from one to the next.
+/// Poses a figure's joints from named clips, blending from one to the next. Nothing in the game
+/// reads where the joints are, only pictures show them, so each tick works out the pose and the
+/// joints are moved to it when the next frame is drawn.
 class Animator : public Component {
  public:
   /// Adds a joint at its present (rest) pose and returns its number.
@@ -42,6 +44,11 @@ class Animator : public Component {
   float time = 0;  ///< Seconds into the clip; vary it so that a crowd is out of step.
 
  private:
+  friend class RenderSystem;
+
+  /// Moves the joints to the pose that the last update worked out.
+  void Pose();
+
   struct Joint {
     Ref<GameObject> object;
     Vec3 restPosition;
@@ -52,6 +59,7 @@ class Animator : public Component {
   std::vector<Joint> joints;
   size_t current = 0;
   float blendLeft = 0;
+  bool waiting = false;  ///< Listed with the render system to be posed before the next frame.
 };
 
 }  // namespace coachline

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/animator.h"
 #include "engine/render/gl/frame_painter.h"
 #include "engine/render/renderer.h"
 
@@ -19,11 +20,15 @@ FramePainter& RenderSystem::Painter() {
   return *painter;
 }
 
-DrawStats RenderSystem::DrawFrame() { return Painter().DrawFrame(false); }
+DrawStats RenderSystem::DrawFrame() {
+  PoseAnimators();
+  return Painter().DrawFrame(false);
+}
 
 void RenderSystem::Finish() { Painter().Finish(); }
 
 Image RenderSystem::Capture() {
+  PoseAnimators();
   Painter().DrawFrame(true);
   return Painter().ReadScreen();
 }
@@ -60,6 +65,24 @@ void RenderSystem::Settle() {
     still.Add(renderer, footprint->bounds, footprint->reach);
   }
   still.Recheck();
+}
+
+void RenderSystem::PoseBeforeDrawing(Animator& animator) {
+  // Without drawing the list is never emptied, so the animators gone since are dropped now and
+  // then.
+  if (unposed.size() >= 2 * unposedAlive + 64) {
+    std::erase_if(unposed, [](const Ref<Animator>& waiting) { return !waiting; });
+    unposedAlive = unposed.size();
+  }
+  unposed.emplace_back(animator);
+}
+
+void RenderSystem::PoseAnimators() {
+  for (const Ref<Animator>& animator : unposed) {
+    if (animator) animator->Pose();
+  }
+  unposed.clear();
+  unposedAlive = 0;
 }
 
 void RenderSystem::AddOverlay(std::function<void(OverlayList&)> paint) {

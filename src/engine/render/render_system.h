@@ -14,6 +14,7 @@
 
 namespace coachline {
 
+class Animator;
 class FramePainter;
 class OverlayList;
 
@@ -52,6 +53,8 @@ class RenderSystem : public System {
 
   /// `paint` is called for every frame drawn, in the order of adding.
   void AddOverlay(std::function<void(OverlayList&)> paint);
+  /// Poses the animator's joints before the next frame is drawn, or capture taken.
+  void PoseBeforeDrawing(Animator& animator);
 
   RenderQuality quality;
   /// In pixels; the window or the scripted player keeps it up to date.
@@ -70,6 +73,7 @@ class RenderSystem : public System {
   void Forget(Renderer& renderer);
   /// Files the renderers that have stood still long enough.
   void Settle();
+  void PoseAnimators();
 
   std::vector<Renderer*> renderers;  // those not filed in `still`
   StillGrid still;
@@ -78,6 +82,8 @@ class RenderSystem : public System {
   std::vector<Sky*> skies;
   std::vector<Ref<Camera>> requested;
   std::vector<std::function<void(OverlayList&)>> overlays;
+  std::vector<Ref<Animator>> unposed;
+  std::size_t unposedAlive = 0;  // how many of `unposed` were alive when it was last pruned
   std::unique_ptr<FramePainter> painter;
 };
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
@@ -107,6 +108,31 @@ TEST_F(FrameTest, StillThingsAreFoundWhereverTheyAreAndSeenToMoveOrChange) {
 
   other.mesh = MeshBuilder().Tint(kRed).Panel({3, 3, 9}, Vec2(3), -kForward).Build();
   EXPECT_EQ(Corners(renderer.Capture()), (std::vector{kBlue, kRed, kGreen, kBlue}));
+}
+
+// Joints are posed for the frames that show them, however many ticks went by undrawn.
+TEST_F(FrameTest, AFrameShowsAFigureInItsLatestPose) {
+  panelsObject.SetActive(false);
+  GameObject& figure = GameObject::Create("figure");
+  GameObject& joint = figure.AddChild("joint");
+  AddMesh(joint, MeshBuilder().Tint(kRed).Panel({-3, 3, 10}, Vec2(3), -kForward).Build(),
+          Material::Make(Shader::Unlit));
+  Animator& animator = figure.Add<Animator>();
+  animator.clips = std::make_shared<const std::vector<AnimationClip>>(
+      std::vector<AnimationClip>{{"over", 1, {{0, {}, {{6, 0, 0}}}}}, {"back", 1, {}}});
+  animator.AddJoint(joint);
+  const std::vector leftUp{kRed, kBlue, kBlue, kBlue}, rightUp{kBlue, kRed, kBlue, kBlue};
+  EXPECT_EQ(Corners(renderer.Capture()), leftUp);
+
+  engine.Tick();
+  EXPECT_EQ(Corners(renderer.Capture()), rightUp);
+  EXPECT_TRUE(Near(joint.LocalPosition(), {6, 0, 0}));
+
+  // Blending back over a fifth of a second, with no frame drawn until it is over.
+  ASSERT_TRUE(animator.SetTrigger("back"));
+  for (int tick = 0; tick < 30; ++tick) engine.Tick();
+  EXPECT_EQ(Corners(renderer.Capture()), leftUp);
+  EXPECT_TRUE(Near(joint.LocalPosition(), kZero));
 }
 
 // A texture whose recipe changes in a few rows paints and uploads those rows alone, and keeps the
