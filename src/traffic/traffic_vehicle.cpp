@@ -1,5 +1,7 @@
 #include "traffic/traffic_vehicle.h"
 
+#include <array>
+
 #include "core/layers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
@@ -331,13 +333,15 @@ bool TrafficVehicle::BusComingAcross() const {
     Vec3 back, front;
     float seconds;
   };
-  std::vector<Place> places;
+  constexpr int kLooks = static_cast<int>(kBusWatchSeconds / kBusWatchStep) + 1;
+  std::array<Place, kLooks> places;
   const float turnRate = busBody->AngularVelocity().y * kRadToDeg;  // degrees a second
   Vec3 middle = bus.Position();
-  for (float t = 0; t <= kBusWatchSeconds + 1e-3f; t += kBusWatchStep) {
+  for (int look = 0; look < kLooks; ++look) {
+    const float t = static_cast<float>(look) * kBusWatchStep;
     const Quat turned = AngleAxis(turnRate * t, kUp);
     const Vec3 along = turned * Flat(bus.Forward());
-    places.push_back({middle - along * busHalf.x, middle + along * busHalf.x, t});
+    places[look] = {middle - along * busHalf.x, middle + along * busHalf.x, t};
     middle += turned * velocity * kBusWatchStep;
   }
 
