@@ -1,6 +1,7 @@
 // How fast a free drive runs without drawing: the city start with the traffic of graphics level
-// 1, its default on a capable device. Prints game seconds per wall second.
-// Usage: bench-traffic [GAME_SECONDS [LEVEL]]
+// 1, its default on a capable device. Prints game seconds per wall second, and the hash of every
+// body's pose at the end, which a change that only spares work must leave as it was.
+// Usage: bench-traffic [--seed N] [GAME_SECONDS [LEVEL]]
 
 #include <fmt/core.h>
 
@@ -12,6 +13,7 @@
 #include "app/game.h"
 #include "core/save_keys.h"
 #include "core/scene_flow.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/storage/preference_store.h"
@@ -38,10 +40,16 @@ int Vehicles() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::uint64_t seed = 1;
+  if (argc > 2 && std::string(argv[1]) == "--seed") {
+    seed = std::strtoull(argv[2], nullptr, 10);
+    argc -= 2;
+    argv += 2;
+  }
   const double gameSeconds = argc > 1 ? std::atof(argv[1]) : 60;
   const int level = argc > 2 ? std::atoi(argv[2]) : 1;
   TemporaryFolder profile;
-  Game game({.profileFolder = profile.Path()});
+  Game game({.profileFolder = profile.Path(), .seed = seed});
   TheNetwork().lockStep = true;
   // A settled player: past the privacy prompt, the company set-up and both tutorials.
   for (const char* key : {"PrivacyPolicyAccept", "companyCreate", "CreateAvatar",
@@ -68,7 +76,7 @@ int main(int argc, char** argv) {
   const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   fmt::print(
       "{} vehicles, {:.0f} game s: {:.1f} game seconds per wall second, {:.3f} ms a tick, "
-      "{:.3f} ms of processor time\n",
+      "{:.3f} ms of processor time; poses {:016x}\n",
       Vehicles(), ticks * Time::kTickSeconds, ticks * Time::kTickSeconds / wall.count(),
-      wall.count() * 1000 / ticks, cpu * 1000 / ticks);
+      wall.count() * 1000 / ticks, cpu * 1000 / ticks, physics::PoseHash());
 }
