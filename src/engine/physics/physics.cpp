@@ -37,21 +37,37 @@ class RayWalk {
     Bound();
   }
 
+  /// Visits the colliders of a tree whose boxes the ray crosses as far as it reaches, the first
+  /// child before the second, as a recursive walk would; each box is tested as it comes up, with
+  /// the reach of that moment. The stack lives in this frame, so rays on several threads at once
+  /// share nothing.
   template <class Filter>
-  void Walk(const btDbvtNode* node, const Filter& wanted) {
-    // Most boxes of a tree lie off the ray's own box, which settles them quicker than the ray.
-    if (!node || !Intersect(node->volume, bounds) || !Crosses(node->volume)) return;
-    if (node->isinternal()) {
-      Walk(node->childs[0], wanted);
-      Walk(node->childs[1], wanted);
-      return;
-    }
-    auto& collider = *static_cast<ColliderProxy*>(node->data);
-    if (!wanted(collider)) return;
-    if (const auto hit = RayEnters(collider, origin, direction, reach)) {
-      nearest = hit;
-      reach = hit->distance;
-      Bound();
+  void Walk(const btDbvtNode* root, const Filter& wanted) {
+    constexpr int kDeepest = 64;  // Bullet's trees stay far shallower; deeper ones recurse
+    const btDbvtNode* stack[kDeepest];
+    int depth = 0;
+    if (root) stack[depth++] = root;
+    while (depth > 0) {
+      const btDbvtNode* node = stack[--depth];
+      // Most boxes of a tree lie off the ray's own box, which settles them quicker than the ray.
+      if (!Intersect(node->volume, bounds) || !Crosses(node->volume)) continue;
+      if (node->isinternal()) {
+        if (depth + 2 > kDeepest) {
+          Walk(node->childs[0], wanted);
+          Walk(node->childs[1], wanted);
+          continue;
+        }
+        stack[depth++] = node->childs[1];
+        stack[depth++] = node->childs[0];
+        continue;
+      }
+      auto& collider = *static_cast<ColliderProxy*>(node->data);
+      if (!wanted(collider)) continue;
+      if (const auto hit = RayEnters(collider, origin, direction, reach)) {
+        nearest = hit;
+        reach = hit->distance;
+        Bound();
+      }
     }
   }
 
