@@ -57,8 +57,9 @@ struct ColliderProxy {
   btDbvtNode* bodyLeaf = nullptr;   // in `PhysicsWorld::bodySolids`
   btDbvtNode* layerLeaf = nullptr;  // in `PhysicsWorld::triggersOnLayer[layerLeafOn]`
   int layerLeafOn = -1;
-  int sceneryLayer = -1;  // as counted in `PhysicsWorld::scenery`
-  int carriedLayer = -1;  // as counted in `PhysicsWorld::carried`
+  int sceneryLayer = -1;        // as counted in `PhysicsWorld::scenery`
+  int carriedLayer = -1;        // as counted in `PhysicsWorld::carried`
+  bool listedAsGround = false;  // in `PhysicsWorld::ground`
   BodyProxy* body = nullptr;
   btTransform inBody = btTransform::getIdentity();  // relative to the body's object
   // The static triggers within `searched` whose layers meet `searchedLayer`, as of `searchedAt`;

@@ -1,6 +1,7 @@
 // The half of PhysicsWorld that mirrors changes in the scene.
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/joint.h"
 #include "engine/physics/physics_world.h"
@@ -318,15 +319,22 @@ void PhysicsWorld::Index(ColliderProxy& collider) {
   }
   const int layer = solid && !collider.body ? collider.collider.Owner().Layer() : -1;
   const bool isGround = layer >= 0 && collider.Geometry().isConcave();
-  const auto listed = std::ranges::find(ground, &collider);
-  if (isGround && listed == ground.end()) ground.push_back(&collider);
-  if (!isGround && listed != ground.end()) ground.erase(listed);
+  // Bodies move every step, and their colliders are never ground: the list is searched only
+  // when a collider joins or leaves it.
+  if (isGround != collider.listedAsGround) {
+    if (isGround) {
+      ground.push_back(&collider);
+    } else {
+      std::erase(ground, &collider);
+    }
+    collider.listedAsGround = isGround;
+  }
   scenery.Count(collider.sceneryLayer, layer);
   carried.Count(collider.carriedLayer, !solid && collider.body ? collider.layer : -1);
 }
 
 void PhysicsWorld::Unindex(ColliderProxy& collider) {
-  std::erase(ground, &collider);
+  if (std::exchange(collider.listedAsGround, false)) std::erase(ground, &collider);
   if (collider.bodyLeaf) bodySolids.remove(std::exchange(collider.bodyLeaf, nullptr));
   scenery.Count(collider.sceneryLayer, -1);
   carried.Count(collider.carriedLayer, -1);
