@@ -158,6 +158,23 @@ class SceneryAwareDynamics : public btDiscreteDynamicsWorld {
   }
 
  protected:
+  /// Bullet works out where every moving body will be, each substep, only to see whether it moves
+  /// farther than its threshold for swept contacts; no body here has one, and then nothing else
+  /// comes of it.
+  void createPredictiveContacts(btScalar seconds) override {
+    bool anySwept = m_predictiveManifolds.size() > 0;
+    for (int i = 0; i < m_nonStaticRigidBodies.size() && !anySwept; ++i) {
+      anySwept = m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0;
+    }
+    if (anySwept) {
+      btDiscreteDynamicsWorld::createPredictiveContacts(seconds);
+      return;
+    }
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      m_nonStaticRigidBodies[i]->setHitFraction(1);
+    }
+  }
+
   void saveKinematicState(btScalar seconds) override {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
       btRigidBody& body = *m_nonStaticRigidBodies[i];
