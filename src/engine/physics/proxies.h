@@ -78,7 +78,9 @@ struct BodyProxy {
 
   /// The pose of the body's object; Bullet itself tracks the centre of mass.
   btTransform Pose() const {
-    return body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), -centerOfMass);
+    // Bullet's identity is what a turn by the identity quaternion makes, bit for bit, without
+    // working it out at every call.
+    return body.getWorldTransform() * btTransform(btMatrix3x3::getIdentity(), -centerOfMass);
   }
 
   RigidBody& owner;
