@@ -30,7 +30,9 @@ struct ColliderShape {
   // A hull's faces as planes in its own axes, the normal outwards and `w` the offset: inside is
   // where the normal's dot product is at most `w` for all of them.
   std::vector<btVector4> faces;
-  float faceSlack = 0;  // m that a corner of the hull may stand in front of a face
+  float faceSlack = 0;            // m that a corner of the hull may stand in front of a face
+  btVector3 cornersLow{0, 0, 0};  // the box round the hull's corners, in its own axes
+  btVector3 cornersHigh{0, 0, 0};
   // A mesh's leaves by column, made when a ray first runs up or down it.
   std::unique_ptr<MeshColumns> columns;
   bool columnsMade = false;

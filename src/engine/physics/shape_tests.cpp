@@ -176,6 +176,26 @@ std::optional<RayHit> RayEntersBox(ColliderProxy& collider, const btVector3& ori
                 FromBullet(collider.Pose().getBasis() * normal), enter};
 }
 
+/// Whether a ray from `from` along `along` for `length` passes wide of the box from `low` to
+/// `high`, in the same axes.
+bool MissesBox(const btVector3& from, const btVector3& along, float length, const btVector3& low,
+               const btVector3& high) {
+  float enter = 0;
+  float leave = length;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(along[axis]) < SIMD_EPSILON) {
+      if (from[axis] < low[axis] || from[axis] > high[axis]) return true;
+      continue;
+    }
+    const float a = (low[axis] - from[axis]) / along[axis];
+    const float b = (high[axis] - from[axis]) / along[axis];
+    enter = std::max(enter, std::min(a, b));
+    leave = std::min(leave, std::max(a, b));
+    if (enter > leave) return true;
+  }
+  return false;
+}
+
 // Bullet's general convex ray closes in on a hull by repeated support searches. The hull's own
 // faces, pushed out by its margin, give where a ray enters at once, except near an edge, where
 // the margin rounds the hull off and the planes reach past it: there, and for a hull without
@@ -188,6 +208,17 @@ std::optional<std::optional<RayHit>> RayEntersHull(ColliderProxy& collider, cons
   const btVector3 from = collider.Pose().invXform(origin);
   const btVector3 along = direction * collider.Pose().getBasis();
   const std::optional<RayHit> miss;
+  // Most rays that reach a hull's leaf pass beside it: the leaf's box, in the world's axes, holds
+  // much more than a turned hull. Whatever meets the hull, here or in the general cast, lies
+  // within its margin and the faces' slack of its corners, so a ray that misses that box by a
+  // centimetre more meets nothing.
+  constexpr float kRoom = 0.01f;  // m; far more than rounding at the size of the map
+  const float pad = margin + collider.shape.faceSlack + kRoom;
+  const btVector3 room(pad, pad, pad);
+  if (MissesBox(from, along, length, collider.shape.cornersLow - room,
+                collider.shape.cornersHigh + room)) {
+    return miss;
+  }
   float enter = 0;
   float leave = length;
   const btVector4* entry = nullptr;
@@ -277,6 +308,8 @@ void AddFaces(ColliderShape& shape, const std::vector<btVector3>& points) {
     }
   }
   shape.faceSlack = slack;
+  shape.cornersLow = low;
+  shape.cornersHigh = high;
 }
 
 bool HoldsWithRoom(const ColliderProxy& collider, const btDbvtVolume& box) {
