@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_tests.h"
@@ -31,9 +32,12 @@ class RayWalk {
       : origin(ToBullet(from)), direction(ToBullet(along)), reach(maxDistance) {
     if (direction.fuzzyZero()) reach = -1;
     direction.safeNormalize();
+    btVector3 inverse(0, 0, 0);
     for (int axis = 0; axis < 3; ++axis) {
       inverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
     }
+    originLanes = LanesOf(origin);
+    inverseLanes = LanesOf(inverse);
     Bound();
   }
 
@@ -88,21 +92,31 @@ class RayWalk {
     bounds = btDbvtVolume::FromMM(low, high);
   }
 
+  /// Four floats side by side; the fourth is left out of every answer.
+  using Lanes = float __attribute__((vector_size(16)));
+
+  static Lanes LanesOf(const btVector3& v) {
+    Lanes lanes;
+    std::memcpy(&lanes, v.m_floats, sizeof lanes);
+    return lanes;
+  }
+
+  /// Whether the ray crosses `box`, padded, within its reach: the three axes at once, each by the
+  /// same operations in the same order as one at a time, so the answer is the same to the bit.
   bool Crosses(const btDbvtVolume& box) const {
-    float enter = 0;
-    float leave = reach;
-    for (int axis = 0; axis < 3; ++axis) {
-      const float a = (box.Mins()[axis] - kPad - origin[axis]) * inverse[axis];
-      const float b = (box.Maxs()[axis] + kPad - origin[axis]) * inverse[axis];
-      enter = std::max(enter, std::min(a, b));
-      leave = std::min(leave, std::max(a, b));
-    }
+    const Lanes a = (LanesOf(box.Mins()) - kPad - originLanes) * inverseLanes;
+    const Lanes b = (LanesOf(box.Maxs()) + kPad - originLanes) * inverseLanes;
+    const Lanes nearer = a < b ? a : b;
+    const Lanes farther = a < b ? b : a;
+    const float enter = std::max({0.0f, nearer[0], nearer[1], nearer[2]});
+    const float leave = std::min({reach, farther[0], farther[1], farther[2]});
     return enter <= leave;
   }
 
   btVector3 origin;
   btVector3 direction;
-  btVector3 inverse{0, 0, 0};
+  Lanes originLanes{};
+  Lanes inverseLanes{};
   float reach;
   btDbvtVolume bounds;
 };
