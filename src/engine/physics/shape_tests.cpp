@@ -344,13 +344,14 @@ std::optional<RayHit> RayEnters(ColliderProxy& collider, const btVector3& origin
     return RayEntersBox(collider, origin, direction, length);
   }
   if (auto settled = RayEntersHull(collider, origin, direction, length)) return *settled;
-  const btTransform from(btQuaternion::getIdentity(), origin);
+  // The identity matrix is what the identity quaternion turns into, bit for bit, at less cost.
+  const btTransform from(btMatrix3x3::getIdentity(), origin);
   if (shape.isConvex() && ShapesTouch(btSphereShape(0), from, shape, collider.Pose())) return {};
 
   // A needlessly long ray loses precision.
   length =
       std::min(length, origin.distance(collider.box.Center()) + collider.box.Lengths().length());
-  const btTransform to(btQuaternion::getIdentity(), origin + direction * length);
+  const btTransform to(btMatrix3x3::getIdentity(), origin + direction * length);
   btCollisionWorld::ClosestRayResultCallback result(origin, to.getOrigin());
   if (!RayTestColumns(collider, from, to, result))
     btCollisionWorld::rayTestSingle(from, to, &collider.object, &shape, collider.Pose(), result);
