@@ -326,6 +326,50 @@ TEST_F(PhysicsTest, ARayEntersAHullAtItsFace) {
   }
 }
 
+// A hull turned by 45 degrees fills half of its box in the world's axes: rays through the rest meet
+// nothing, and rays at its corners meet it, on a face or in the rounding of its margin.
+TEST_F(PhysicsTest, ARayMeetsATurnedHullOnlyWhereItIs) {
+  GameObject& crate = GameObject::Create("crate");
+  crate.SetPosition({0, 0.5f, 0});
+  crate.SetRotation(Euler(0, 45, 0));
+  crate.SetLocalScale(Vec3(2, 1, 2));
+  std::vector<Vec3> corners;
+  for (const float x : {-0.5f, 0.5f}) {
+    for (const float y : {-0.5f, 0.5f}) {
+      for (const float z : {-0.5f, 0.5f}) corners.push_back({x, y, z});
+    }
+  }
+  crate.Add<ConvexCollider>(corners);
+  // Seen from above it is a square with its corners on the axes, sqrt(2) m out, and 1 cm of
+  // margin round it.
+  const float tip = std::sqrt(2.0f);
+  const float margin = 0.01f;
+  const struct {
+    Vec3 from, along;
+    float distance;  // a negative distance: no hit
+    float within;
+  } cases[] = {
+      {{0.7f, 5, 0.7f}, -kUp, 5 - 1 - margin, 1e-4f},
+      {{1, 5, 1}, -kUp, -1, 0},
+      {{-1, 5, 0.6f}, -kUp, -1, 0},
+      {{1, 0.5f, -5}, kForward, 5 - (tip - 1) - margin * tip, 1e-3f},
+      {{tip - 0.02f, 0.5f, -5}, kForward, 5 - 0.02f - margin * tip, 1e-3f},
+      {{tip + 0.008f, 0.5f, -5}, kForward, 5 - std::sqrt(margin * margin - 0.008f * 0.008f), 0.01f},
+      {{tip + 0.02f, 0.5f, -5}, kForward, -1, 0},
+      {{1.2f, 0.5f, 1.2f}, Normalized(Vec3(1, 0, -1)), -1, 0},
+  };
+  for (const auto& test : cases) {
+    const auto hit = physics::Raycast(test.from, test.along, 50);
+    const std::string where = fmt::format("from {} {} {}", test.from.x, test.from.y, test.from.z);
+    if (test.distance < 0) {
+      EXPECT_FALSE(hit) << where;
+      continue;
+    }
+    ASSERT_TRUE(hit) << where;
+    EXPECT_NEAR(hit->distance, test.distance, test.within) << where;
+  }
+}
+
 TEST_F(PhysicsTest, TerrainMatchesItsSamples) {
   GameObject& land = GameObject::Create("land");
   land.SetPosition({100, 1, 100});
