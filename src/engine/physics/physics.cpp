@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_tests.h"
@@ -106,11 +109,26 @@ class RayWalk {
   bool Crosses(const btDbvtVolume& box) const {
     const Lanes a = (LanesOf(box.Mins()) - kPad - originLanes) * inverseLanes;
     const Lanes b = (LanesOf(box.Maxs()) + kPad - originLanes) * inverseLanes;
+#if defined(__SSE2__)
+    // `minps` and `maxps` choose as `a < b ? a : b` and `b > a ? b : a` do, in one step each.
+    const __m128 nearer = _mm_min_ps(a, b);
+    const __m128 farther = _mm_max_ps(b, a);
+    // The fourth lane stands for the start of the ray and the end of its reach.
+    const __m128 axes = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    __m128 enter = _mm_and_ps(nearer, axes);
+    __m128 leave = _mm_or_ps(_mm_and_ps(farther, axes), _mm_andnot_ps(axes, _mm_set1_ps(reach)));
+    enter = _mm_max_ps(enter, _mm_movehl_ps(enter, enter));
+    enter = _mm_max_ss(enter, _mm_shuffle_ps(enter, enter, 1));
+    leave = _mm_min_ps(leave, _mm_movehl_ps(leave, leave));
+    leave = _mm_min_ss(leave, _mm_shuffle_ps(leave, leave, 1));
+    return _mm_cvtss_f32(enter) <= _mm_cvtss_f32(leave);
+#else
     const Lanes nearer = a < b ? a : b;
     const Lanes farther = a < b ? b : a;
     const float enter = std::max({0.0f, nearer[0], nearer[1], nearer[2]});
     const float leave = std::min({reach, farther[0], farther[1], farther[2]});
     return enter <= leave;
+#endif
   }
 
   btVector3 origin;
