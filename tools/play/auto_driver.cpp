@@ -150,7 +150,6 @@ std::optional<float> AutoDriver::AheadOnLine(Vec3 place, float halfWidth) const 
 
 float AutoDriver::RunBeforeCrossing(const GameObject& vehicle) const {
   const Vec3 velocity = vehicle.Get<RigidBody>()->Velocity();
-  if (Length(velocity) < 3 || Angle(velocity, Bus().Owner().Forward()) < 50) return kUnhindered;
   const float foresight = nosingMetres > 0 ? kBoldForesight : kForesight;
   constexpr float kFirstLook = 0.25f;  // s
   constexpr float kHalfWidth = 2.4f;   // m
@@ -164,6 +163,8 @@ float AutoDriver::RunBeforeCrossing(const GameObject& vehicle) const {
       std::max(from.z, to.z) < sightBounds.first.y - room ||
       std::min(from.z, to.z) > sightBounds.second.y + room)
     return kUnhindered;
+  // Asked second, as it takes longer to answer.
+  if (Length(velocity) < 3 || Angle(velocity, Bus().Owner().Forward()) < 50) return kUnhindered;
   for (float seconds = kFirstLook; seconds < foresight; seconds += kFirstLook) {
     const auto ahead = AheadOnLine(vehicle.Position() + velocity * seconds, kHalfWidth);
     // Once its nose is in the other's way, it had better keep going.
