@@ -150,10 +150,23 @@ std::optional<float> AutoDriver::AheadOnLine(Vec3 place, float halfWidth) const 
 
 float AutoDriver::RunBeforeCrossing(const GameObject& vehicle) const {
   const Vec3 velocity = vehicle.Get<RigidBody>()->Velocity();
-  if (Length(velocity) < 3 || Angle(velocity, Bus().Owner().Forward()) < 50) return kUnhindered;
   const float foresight = nosingMetres > 0 ? kBoldForesight : kForesight;
-  for (float seconds = 0.25f; seconds < foresight; seconds += 0.25f) {
-    const auto ahead = AheadOnLine(vehicle.Position() + velocity * seconds, 2.4f);
+  constexpr float kFirstLook = 0.25f;  // s
+  constexpr float kHalfWidth = 2.4f;   // m
+  // The places foreseen lie on a straight stretch; where its box is clear of the box round the
+  // line ahead, with room for rounding, none of them can be on the line.
+  const Vec3 from = vehicle.Position() + velocity * kFirstLook;
+  const Vec3 to = vehicle.Position() + velocity * foresight;
+  const float room = kHalfWidth + 0.1f;
+  if (std::max(from.x, to.x) < sightBounds.first.x - room ||
+      std::min(from.x, to.x) > sightBounds.second.x + room ||
+      std::max(from.z, to.z) < sightBounds.first.y - room ||
+      std::min(from.z, to.z) > sightBounds.second.y + room)
+    return kUnhindered;
+  // Asked second, as it takes longer to answer.
+  if (Length(velocity) < 3 || Angle(velocity, Bus().Owner().Forward()) < 50) return kUnhindered;
+  for (float seconds = kFirstLook; seconds < foresight; seconds += kFirstLook) {
+    const auto ahead = AheadOnLine(vehicle.Position() + velocity * seconds, kHalfWidth);
     // Once its nose is in the other's way, it had better keep going.
     if (ahead && *ahead < 36 && Angle(velocity, line.DirectionAt(progress + *ahead)) < 135) {
       return *ahead > kNose + 1 ? *ahead - kNose - 6 : kUnhindered;

@@ -58,11 +58,13 @@ void NavMeshAgent::Update() {
     leftAt = path.corners[next++];
   }
   if (HasPath()) leftAt = MoveTowards(leftAt, path.corners[next], std::max(stride, 0.0f));
-  Owner().SetPosition(leftAt);
   velocity = (leftAt - start) / Time::Delta();
+  // Moved and turned at once, so the parts below are told once.
   if (Length(Flat(velocity)) > 0.01f) {
-    Owner().SetRotation(RotateTowards(Owner().Rotation(), LookRotation(Flat(velocity)),
-                                      angularSpeed * Time::Delta()));
+    Owner().SetPose(leftAt, RotateTowards(Owner().Rotation(), LookRotation(Flat(velocity)),
+                                          angularSpeed * Time::Delta()));
+  } else {
+    Owner().SetPosition(leftAt);
   }
 }
 

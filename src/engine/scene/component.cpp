@@ -22,6 +22,7 @@ void Component::Refresh() {
   const bool shouldRun = awake && enabled && !retiring && owner->Active();
   if (shouldRun == running) return;
   running = shouldRun;
+  if (traits.watchesMoves) owner->ListMovers();
   if (running) {
     World::Current().Enlist(*this);
     Guarded([this] { OnEnable(); });

@@ -25,6 +25,7 @@ Ref<GameObject> First(const RefList<GameObject>& list) {
 }  // namespace
 
 GameObject::~GameObject() {
+  movers.clear();
   // Last added first, as with members: a component may lean on the ones before it.
   while (!components.empty()) {
     lookups.clear();
@@ -49,7 +50,6 @@ void GameObject::Attach(Component* component, const Component::Traits& traits) {
   lookups.clear();
   component->owner = this;
   component->traits = traits;
-  watchesMoves |= traits.watchesMoves;
   component->Refresh();
 }
 

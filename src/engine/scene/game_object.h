@@ -180,6 +180,7 @@ class GameObject final : public Tracked {
 
  private:
   friend class World;
+  friend class Component;
 
   explicit GameObject(std::string name) : name(std::move(name)) {}
 
@@ -226,10 +227,16 @@ void Unlink();
 void RefreshActive();
 void MarkActive(bool parentActive, RefList<Component>& affected);
 void Moved();
+/// Lists `movers` afresh; called when one of its components starts or stops running.
+void ListMovers();
 void UpdateWorldTransform() const;
 
+// What a move touches comes first, so that telling a tree of parts takes few cache lines each.
 GameObject* parent = nullptr;
 std::vector<GameObject*> children;  // owned
+// The running components that watch moves, in the order of `components`.
+std::vector<Component*> movers;
+mutable bool stale = true;
 std::vector<std::unique_ptr<Component>> components;
 // What `Get` found, emptied whenever `components` changes.
 mutable std::vector<Lookup> lookups;
@@ -239,7 +246,6 @@ Quat localRotation = kNoRotation;
 Vec3 localScale = kOne;
 mutable Mat4 worldMatrix;
 mutable Quat worldRotation;
-mutable bool stale = true;
 
 int layer = 0;
 bool activeSelf = true;
@@ -247,7 +253,6 @@ bool active = false;
 bool dormant = false;  // still being built, or a prototype
 bool retiring = false;
 bool survivesLoads = false;
-bool watchesMoves = false;
 }
 ;
 

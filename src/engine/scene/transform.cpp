@@ -7,9 +7,14 @@ namespace coachline {
 void GameObject::Moved() {
   stale = true;
   for (GameObject* child : children) child->Moved();
-  if (!watchesMoves) return;
+  // By index: a mover may only make a note, but the list must not be walked as it changes.
+  for (std::size_t i = 0; i < movers.size(); ++i) movers[i]->OnMoved();
+}
+
+void GameObject::ListMovers() {
+  movers.clear();
   for (const auto& component : components) {
-    if (component->running && component->traits.watchesMoves) component->OnMoved();
+    if (component->running && component->traits.watchesMoves) movers.push_back(component.get());
   }
 }
 

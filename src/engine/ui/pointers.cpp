@@ -61,7 +61,9 @@ Touchable* Pointers::TargetOf(Key key, bool freshPress) {
     auto* target = dynamic_cast<Touchable*>(at->widget);
     if (!target || !target->interactable || std::ranges::count(target->keys, key) == 0) continue;
     if (!freshPress && (target->onClick || !target->onPress)) continue;
-    if (Reaches(Vec2(target->Owner().Position()), *target)) return target;
+    // Nothing has changed since the list was made, so the hit test may search the same list.
+    const Touchable* hit = UiSystem::HitTest(Vec2(target->Owner().Position()), shown);
+    if (hit && hit->Owner().IsWithin(target->Owner())) return target;
   }
   return nullptr;
 }

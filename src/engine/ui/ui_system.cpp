@@ -100,8 +100,9 @@ std::vector<ShownWidget> UiSystem::Shown() {
   return shown;
 }
 
-Touchable* UiSystem::HitTest(Vec2 point) {
-  const std::vector<ShownWidget> shown = Shown();
+Touchable* UiSystem::HitTest(Vec2 point) { return HitTest(point, Shown()); }
+
+Touchable* UiSystem::HitTest(Vec2 point, const std::vector<ShownWidget>& shown) {
   for (auto at = shown.rbegin(); at != shown.rend(); ++at) {
     auto* touchable = dynamic_cast<Touchable*>(at->widget);
     if (touchable && at->clip.Contains(point) &&

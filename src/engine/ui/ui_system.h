@@ -52,6 +52,8 @@ class UiSystem : public System {
   std::vector<ShownWidget> Shown();
   /// The frontmost touchable at a point, disabled or not; or null.
   Touchable* HitTest(Vec2 point);
+  /// The same among the widgets that `Shown` has just listed, while nothing has changed since.
+  static Touchable* HitTest(Vec2 point, const std::vector<ShownWidget>& shown);
   /// Where a finger last landed or moved, in interface units.
   Vec2 LastTouch() const;
   /// Whether the finger of a `Touch` landed on a widget, and so is not meant for the world.

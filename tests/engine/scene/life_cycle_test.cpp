@@ -197,5 +197,50 @@ TEST_F(LifeCycle, ANewParentKeepsTheWorldPose) {
   EXPECT_TRUE(Near(child.Position(), {10, 0, 4}));
 }
 
+struct MoveWatcher : Component {
+  void OnMoved() override { trace += label + " "; }
+  std::string label;
+};
+
+TEST_F(LifeCycle, AMoveIsHeardByTheRunningWatchersBelowInTheirOrder) {
+  GameObject& root = GameObject::Create("root");
+  GameObject& part = root.AddChild("part");
+  auto& first = part.Add<MoveWatcher>();
+  first.label = "first";
+  part.Add<Recorder>();
+  auto& second = part.Add<MoveWatcher>();
+  second.label = "second";
+  GameObject& other = root.AddChild("other");
+  other.Add<MoveWatcher>().label = "other";
+  auto move = [&, x = 0.0f]() mutable {
+    TakeTrace();
+    root.SetPosition({x += 1, 0, 0});
+    return TakeTrace();
+  };
+  EXPECT_EQ(move(), "first second other ");
+
+  first.SetEnabled(false);
+  EXPECT_EQ(move(), "second other ");
+  first.SetEnabled(true);
+  EXPECT_EQ(move(), "first second other ");
+
+  part.SetActive(false);
+  EXPECT_EQ(move(), "other ");
+  part.SetActive(true);
+  EXPECT_EQ(move(), "first second other ");
+
+  DestroyImmediate(Ref<Component>(&first));
+  auto& third = part.Add<MoveWatcher>();
+  third.label = "third";
+  EXPECT_EQ(move(), "second third other ");
+  // A watcher added to a hidden object hears nothing until it is shown.
+  GameObject& hidden = other.AddChild("hidden");
+  hidden.SetActive(false);
+  hidden.Add<MoveWatcher>().label = "asleep";
+  EXPECT_EQ(move(), "second third other ");
+  hidden.SetActive(true);
+  EXPECT_EQ(move(), "second third asleep other ");
+}
+
 }  // namespace
 }  // namespace coachline
