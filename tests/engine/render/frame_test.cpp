@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -168,6 +171,35 @@ TEST_F(FrameTest, ATextureRepaintedInSomeRowsShowsThemBesideTheRest) {
   EXPECT_NE(corners[0], corners[2]);
   EXPECT_EQ(wholePaintings, 1);
   EXPECT_EQ(paintedRows, (std::vector<std::pair<int, int>>{{2, 4}}));
+}
+
+// A texture kept in 16 bits is packed from its pixels on upload: in their own place for one that is
+// painted again when wanted, beside them for one that keeps them. Both show what was painted.
+TEST_F(FrameTest, AnOpaqueTextureShowsItsColoursWhetherItKeepsItsPixelsOrNot) {
+  const std::vector<Color> quarters{kRed, kGreen, kBlue, kWhite};
+  const auto paint = [&](Canvas& canvas) {
+    for (int i = 0; i < 4; ++i) canvas.Rect(i % 2 * 4.0f, i / 2 * 4.0f, 4, 4, quarters[i]);
+  };
+  Image kept(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) kept.SetPixel(x, y, quarters[y / 4 * 2 + x / 4]);
+  }
+  panelsObject.SetActive(false);
+  std::vector<std::vector<Color>> seen;
+  GameObject* shown = nullptr;
+  for (const TexturePtr& texture :
+       {Texture::FromImage(kept), Texture::Painted(8, 8, paint), Texture::FromImage(kept)}) {
+    texture->opaque = !seen.empty();
+    texture->mipmaps = texture->repeat = false;
+    if (shown) shown->SetActive(false);
+    shown = &GameObject::Create("wall");
+    AddMesh(*shown, MeshBuilder().Panel({0, 0, 10}, Vec2(12), -kForward).Build(),
+            Material::Make(Shader::Unlit, kWhite, texture));
+    seen.push_back(Corners(renderer.Capture()));
+  }
+  EXPECT_THAT(seen[0], testing::UnorderedElementsAreArray(quarters));
+  EXPECT_EQ(seen[1], seen[0]);
+  EXPECT_EQ(seen[2], seen[0]);
 }
 
 }  // namespace

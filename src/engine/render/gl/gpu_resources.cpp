@@ -1,5 +1,6 @@
 #include "engine/render/gl/gpu_resources.h"
 
+#include <cstring>
 #include <list>
 #include <utility>
 
@@ -57,6 +58,18 @@ std::vector<uint16_t> ToRgb565(const uint8_t* pixels, ptrdiff_t count) {
                                       bits(pixels[2], 31));
   }
   return packed;
+}
+
+/// The same, written over the colours themselves, which are not wanted after: each pixel's two
+/// bytes go where the first half of its own four or those of one before it lay.
+void PackRgb565InPlace(std::vector<uint8_t>& pixels) {
+  const auto bits = [](uint8_t value, int most) { return (value * most + 127) / 255; };
+  for (size_t from = 0, to = 0; from + 3 < pixels.size(); from += 4, to += 2) {
+    const auto packed =
+        static_cast<uint16_t>(bits(pixels[from], 31) << 11 | bits(pixels[from + 1], 63) << 5 |
+                              bits(pixels[from + 2], 31));
+    std::memcpy(&pixels[to], &packed, sizeof packed);
+  }
 }
 
 template <class T>
@@ -156,9 +169,17 @@ GLuint GpuResources::Upload(Texture& texture) {
   const Image& image = texture.Pixels();
   if (fresh) {
     const GLenum kept = texture.coverage ? GL_R8 : texture.opaque ? GL_RGB565 : GL_RGBA8;
-    rows(0, image.height, image.pixels.data(), [&](const void* data) {
+    const auto upload = [&](const void* data) {
       glTexImage2D(GL_TEXTURE_2D, 0, kept, image.width, image.height, 0, format, type, data);
-    });
+    };
+    // Pixels that are painted again when wanted are let go after this, so they are packed where
+    // they lie rather than beside a copy: for the map's picture, 4.5 MiB less while it uploads.
+    if (texture.opaque && texture.make) {
+      PackRgb565InPlace(texture.image.pixels);
+      upload(texture.image.pixels.data());
+    } else {
+      rows(0, image.height, image.pixels.data(), upload);
+    }
     // White, with the coverage as its alpha, premultiplied.
     if (texture.coverage) {
       for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
