@@ -204,3 +204,38 @@ TEST_F(FrameTest, AnOpaqueTextureShowsItsColoursWhetherItKeepsItsPixelsOrNot) {
 
 }  // namespace
 }  // namespace coachline
+
+namespace coachline {
+namespace {
+
+// A shared mesh keeps its copy for the graphics library when the world that first drew it
+// goes, and the next world's painter draws it after things of its own.
+TEST(SharedMeshTest, AMeshFirstDrawnInOneWorldIsDrawnWhereItStandsInTheNext) {
+  MeshBuilder builder;
+  builder.Tint(kRed).Panel({0, 0, 10}, Vec2(3), -kForward);
+  const MeshPtr shared = builder.Build();
+  const MaterialPtr unlit = Material::Make(Shader::Unlit);
+  const auto draw = [&](float sharedX, bool nearerFirst) {
+    Engine engine{{.now = DateTime::ParseIso("2030-01-01T12:00:00Z")}};
+    auto& renderer = GetSystem<RenderSystem>();
+    renderer.screenSize = {128, 128};
+    Camera& camera = GameObject::Create("camera").Add<Camera>();
+    camera.background = Camera::Background::Color;
+    camera.backgroundColor = kBlue;
+    if (nearerFirst) {
+      MeshBuilder near;
+      near.Tint(kGreen).Panel({-1.8f, -1.8f, 6}, Vec2(1.5f), -kForward);
+      AddMesh(GameObject::Create("near"), near.Build(), unlit);
+    }
+    GameObject& object = GameObject::Create("shared");
+    object.SetLocalPosition({sharedX, 3, 0});
+    AddMesh(object, shared, unlit);
+    const Image image = renderer.Capture();
+    return std::vector{image.Pixel(32, 32), image.Pixel(96, 32), image.Pixel(32, 96)};
+  };
+  EXPECT_EQ(draw(-3, false), (std::vector{kRed, kBlue, kBlue}));
+  EXPECT_EQ(draw(3, true), (std::vector{kBlue, kRed, kGreen}));
+}
+
+}  // namespace
+}  // namespace coachline
