@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/base/log.h"
 
@@ -107,7 +109,10 @@ Brush Brush::Radial(Vec2 centre, float radius, Color inner, Color outer) {
 
 struct Canvas::State {
   int width, height;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  // Painted in place in memory of our own, which `TakeImage` hands on without a copy.
+  std::vector<uint8_t> pixels = std::vector<uint8_t>(static_cast<size_t>(width) * height * 4);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32,
+                                                                 width, height, width * 4);
   cairo_t* cr = cairo_create(surface);
 };
 
@@ -234,6 +239,21 @@ void Canvas::Clip(float x, float y, float width, float height) {
 }
 
 void Canvas::Pop() { cairo_restore(state->cr); }
+
+Image Canvas::TakeImage() && {
+  cairo_surface_flush(state->surface);
+  cairo_destroy(std::exchange(state->cr, nullptr));
+  cairo_surface_destroy(std::exchange(state->surface, nullptr));
+  Image image;
+  image.width = state->width;
+  image.height = state->height;
+  image.pixels = std::move(state->pixels);
+  // Cairo's blue, green, red and alpha, to red, green, blue and alpha.
+  for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+    std::swap(image.pixels[i], image.pixels[i + 2]);
+  }
+  return image;
+}
 
 Image Canvas::ToImage() const {
   cairo_surface_flush(state->surface);

@@ -65,6 +65,8 @@ class Canvas {
 
   static Vec2 MeasureText(std::string_view text, const Lettering& lettering);
   Image ToImage() const;
+  /// The same as `ToImage`, without copying the pixels: nothing can be painted after it.
+  Image TakeImage() &&;
 
  private:
   struct State;

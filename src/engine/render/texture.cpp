@@ -26,7 +26,7 @@ TexturePtr Texture::Painted(int width, int height, std::function<void(Canvas&)> 
   return Lazy(width, height, [=] {
     Canvas canvas(width, height);
     paint(canvas);
-    return canvas.ToImage();
+    return std::move(canvas).TakeImage();
   });
 }
 

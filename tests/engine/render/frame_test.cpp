@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -168,6 +171,70 @@ TEST_F(FrameTest, ATextureRepaintedInSomeRowsShowsThemBesideTheRest) {
   EXPECT_NE(corners[0], corners[2]);
   EXPECT_EQ(wholePaintings, 1);
   EXPECT_EQ(paintedRows, (std::vector<std::pair<int, int>>{{2, 4}}));
+}
+
+// A texture kept in 16 bits is packed from its pixels on upload: in their own place for one that is
+// painted again when wanted, beside them for one that keeps them. Both show what was painted.
+TEST_F(FrameTest, AnOpaqueTextureShowsItsColoursWhetherItKeepsItsPixelsOrNot) {
+  const std::vector<Color> quarters{kRed, kGreen, kBlue, kWhite};
+  const auto paint = [&](Canvas& canvas) {
+    for (int i = 0; i < 4; ++i) canvas.Rect(i % 2 * 4.0f, i / 2 * 4.0f, 4, 4, quarters[i]);
+  };
+  Image kept(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) kept.SetPixel(x, y, quarters[y / 4 * 2 + x / 4]);
+  }
+  panelsObject.SetActive(false);
+  std::vector<std::vector<Color>> seen;
+  GameObject* shown = nullptr;
+  for (const TexturePtr& texture :
+       {Texture::FromImage(kept), Texture::Painted(8, 8, paint), Texture::FromImage(kept)}) {
+    texture->opaque = !seen.empty();
+    texture->mipmaps = texture->repeat = false;
+    if (shown) shown->SetActive(false);
+    shown = &GameObject::Create("wall");
+    AddMesh(*shown, MeshBuilder().Panel({0, 0, 10}, Vec2(12), -kForward).Build(),
+            Material::Make(Shader::Unlit, kWhite, texture));
+    seen.push_back(Corners(renderer.Capture()));
+  }
+  EXPECT_THAT(seen[0], testing::UnorderedElementsAreArray(quarters));
+  EXPECT_EQ(seen[1], seen[0]);
+  EXPECT_EQ(seen[2], seen[0]);
+}
+
+}  // namespace
+}  // namespace coachline
+
+namespace coachline {
+namespace {
+
+// A shared mesh keeps its copy for the graphics library when the world that first drew it
+// goes, and the next world's painter draws it after things of its own.
+TEST(SharedMeshTest, AMeshFirstDrawnInOneWorldIsDrawnWhereItStandsInTheNext) {
+  MeshBuilder builder;
+  builder.Tint(kRed).Panel({0, 0, 10}, Vec2(3), -kForward);
+  const MeshPtr shared = builder.Build();
+  const MaterialPtr unlit = Material::Make(Shader::Unlit);
+  const auto draw = [&](float sharedX, bool nearerFirst) {
+    Engine engine{{.now = DateTime::ParseIso("2030-01-01T12:00:00Z")}};
+    auto& renderer = GetSystem<RenderSystem>();
+    renderer.screenSize = {128, 128};
+    Camera& camera = GameObject::Create("camera").Add<Camera>();
+    camera.background = Camera::Background::Color;
+    camera.backgroundColor = kBlue;
+    if (nearerFirst) {
+      MeshBuilder near;
+      near.Tint(kGreen).Panel({-1.8f, -1.8f, 6}, Vec2(1.5f), -kForward);
+      AddMesh(GameObject::Create("near"), near.Build(), unlit);
+    }
+    GameObject& object = GameObject::Create("shared");
+    object.SetLocalPosition({sharedX, 3, 0});
+    AddMesh(object, shared, unlit);
+    const Image image = renderer.Capture();
+    return std::vector{image.Pixel(32, 32), image.Pixel(96, 32), image.Pixel(32, 96)};
+  };
+  EXPECT_EQ(draw(-3, false), (std::vector{kRed, kBlue, kBlue}));
+  EXPECT_EQ(draw(3, true), (std::vector{kBlue, kRed, kGreen}));
 }
 
 }  // namespace

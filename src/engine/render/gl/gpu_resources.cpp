@@ -1,5 +1,6 @@
 #include "engine/render/gl/gpu_resources.h"
 
+#include <cstring>
 #include <list>
 #include <utility>
 
@@ -15,10 +16,13 @@ constexpr long kIdleFramesKept = 600;
 
 long framesDrawn = 0;
 
+constexpr GLuint kFirstPlacementAttribute = 4;
+
 struct GpuMesh : GpuCopy {
   GlName array{GlName::kVertexArray};
   GlName vertices{GlName::kBuffer};
   GlName indices{GlName::kBuffer};
+  long placedFrom = 0;  ///< The placements that the array's attributes 4 to 6 point at.
 };
 
 /// The copy of a mesh that can be made again, as far scenery is; it goes once out of use.
@@ -59,6 +63,18 @@ std::vector<uint16_t> ToRgb565(const uint8_t* pixels, ptrdiff_t count) {
   return packed;
 }
 
+/// The same, written over the colours themselves, which are not wanted after: each pixel's two
+/// bytes go where the first half of its own four or those of one before it lay.
+void PackRgb565InPlace(std::vector<uint8_t>& pixels) {
+  const auto bits = [](uint8_t value, int most) { return (value * most + 127) / 255; };
+  for (size_t from = 0, to = 0; from + 3 < pixels.size(); from += 4, to += 2) {
+    const auto packed =
+        static_cast<uint16_t>(bits(pixels[from], 31) << 11 | bits(pixels[from + 1], 63) << 5 |
+                              bits(pixels[from + 2], 31));
+    std::memcpy(&pixels[to], &packed, sizeof packed);
+  }
+}
+
 template <class T>
 void Fill(GLenum target, GLuint buffer, const std::vector<T>& data) {
   glBindBuffer(target, buffer);
@@ -73,6 +89,12 @@ GpuResources::GpuResources(const RenderQuality& quality) : quality(quality) {
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
+  // Pointing an array's attributes again after it has been drawn makes the graphics library
+  // stop merging those that share a buffer, and a software rasteriser compiles its vertex work
+  // again for each way of fetching them: pointing the placements at each call's first copy gave
+  // every program a second compiled copy, from its second frame on.
+  placesFromCopy = epoxy_is_desktop_gl() ? epoxy_gl_version() >= 42
+                                         : epoxy_has_gl_extension("GL_EXT_base_instance");
 }
 
 void GpuResources::DescribeVertex() {
@@ -87,13 +109,35 @@ void GpuResources::DescribeVertex() {
   attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
+void GpuResources::PointPlacements() const {
+  glBindBuffer(GL_ARRAY_BUFFER, placements);
+  for (GLuint row = 0; row < 3; ++row) {
+    const GLuint index = kFirstPlacementAttribute + row;
+    glEnableVertexAttribArray(index);
+    glVertexAttribDivisor(index, 1);
+    glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat3x4),
+                          reinterpret_cast<const void*>(row * sizeof(glm::vec4)));
+  }
+}
+
+void GpuResources::UsePlacements(GLuint buffer) {
+  static long made = 0;
+  placements = buffer;
+  placementsId = ++made;
+}
+
 void GpuResources::Bind(Mesh& mesh) {
   if (!mesh.gpu) {
     mesh.gpu = mesh.make ? std::make_unique<RemadeMesh>(mesh) : std::make_unique<GpuMesh>();
   }
   if (mesh.make) static_cast<RemadeMesh&>(*mesh.gpu).lastDrawn = framesDrawn;
-  const auto& copy = static_cast<const GpuMesh&>(*mesh.gpu);
+  auto& copy = static_cast<GpuMesh&>(*mesh.gpu);
   glBindVertexArray(copy.array);
+  // A mesh may outlive the pass whose placements it was first drawn with.
+  if (placesFromCopy && placementsId &&
+      std::exchange(copy.placedFrom, placementsId) != placementsId) {
+    PointPlacements();
+  }
   if (!std::exchange(mesh.stale, false)) return;
   Fill(GL_ARRAY_BUFFER, copy.vertices, mesh.Vertices());
   Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices());
@@ -156,9 +200,17 @@ GLuint GpuResources::Upload(Texture& texture) {
   const Image& image = texture.Pixels();
   if (fresh) {
     const GLenum kept = texture.coverage ? GL_R8 : texture.opaque ? GL_RGB565 : GL_RGBA8;
-    rows(0, image.height, image.pixels.data(), [&](const void* data) {
+    const auto upload = [&](const void* data) {
       glTexImage2D(GL_TEXTURE_2D, 0, kept, image.width, image.height, 0, format, type, data);
-    });
+    };
+    // Pixels that are painted again when wanted are let go after this, so they are packed where
+    // they lie rather than beside a copy: for the map's picture, 4.5 MiB less while it uploads.
+    if (texture.opaque && texture.make) {
+      PackRgb565InPlace(texture.image.pixels);
+      upload(texture.image.pixels.data());
+    } else {
+      rows(0, image.height, image.pixels.data(), upload);
+    }
     // White, with the coverage as its alpha, premultiplied.
     if (texture.coverage) {
       for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,

@@ -22,7 +22,15 @@ class GpuResources {
 
   /// Binds its vertex array; attributes 0 to 3 are the `Vertex`.
   void Bind(Mesh& mesh);
+  /// Points attributes 0 to 3 of the bound vertex array at the bound array buffer.
   static void DescribeVertex();
+  /// The buffer of each copy's placement, the top three rows of its matrix, which the arrays of
+  /// meshes point attributes 4 to 6 at where draws can start at a given copy.
+  void UsePlacements(GLuint buffer);
+  /// Points those of the bound vertex array at them.
+  void PointPlacements() const;
+  /// Whether a draw can start at a given copy, with the placements pointed at once for all.
+  bool PlacesFromCopy() const { return placesFromCopy; }
   void Bind(TextureUnit unit, Texture& texture, Reading reading);
   void Bind(TextureUnit unit, GLuint texture, Reading reading, bool repeat = false,
             bool mipmaps = false);
@@ -43,6 +51,9 @@ class GpuResources {
 
   const RenderQuality& quality;
   bool software = false;
+  bool placesFromCopy = false;
+  GLuint placements = 0;
+  long placementsId = 0;
   std::map<std::tuple<Reading, bool, bool, int>, std::unique_ptr<GlName>> samplers;
   GlName noVertices{GlName::kVertexArray};
 };

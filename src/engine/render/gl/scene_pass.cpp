@@ -88,9 +88,11 @@ struct ScenePass::Variant {
 };
 
 ScenePass::ScenePass(GpuResources& gpu) : gpu(gpu) {
+  gpu.UsePlacements(instanceBuffer);
   glBindVertexArray(looseArray);
   glBindBuffer(GL_ARRAY_BUFFER, looseBuffer);
   GpuResources::DescribeVertex();
+  if (gpu.PlacesFromCopy()) gpu.PointPlacements();
 }
 
 ScenePass::~ScenePass() = default;
@@ -239,21 +241,30 @@ void ScenePass::Draw(size_t from, size_t to) {
     glFrontFace(call.mirrored == lighting.flipped ? GL_CW : GL_CCW);
 
     call.mesh ? gpu.Bind(*call.mesh) : glBindVertexArray(looseArray);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (GLuint row = 0; row < 3; ++row) {
-      const GLuint attribute = kFirstInstanceAttribute + row;
-      glEnableVertexAttribArray(attribute);
-      glVertexAttribDivisor(attribute, 1);
-      glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<void*>(i * sizeof(Instance) + row * sizeof(Vec4)));
+    const bool fromCopy = gpu.PlacesFromCopy();
+    if (!fromCopy) {
+      glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+      for (GLuint row = 0; row < 3; ++row) {
+        const GLuint attribute = kFirstInstanceAttribute + row;
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(i * sizeof(Instance) + row * sizeof(Vec4)));
+      }
     }
+    const auto copies = static_cast<GLsizei>(end - i);
+    const auto first = static_cast<GLuint>(i);
     if (call.mesh) {
-      glDrawElementsInstanced(GL_TRIANGLES, 3 * call.mesh->TriangleCount(), GL_UNSIGNED_INT,
-                              nullptr, static_cast<GLsizei>(end - i));
+      const GLsizei count = 3 * call.mesh->TriangleCount();
+      fromCopy ? glDrawElementsInstancedBaseInstanceEXT(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                                                        nullptr, copies, first)
+               : glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, copies);
       gpu.Count(call.mesh->TriangleCount() * (end - i));
     } else {
-      glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(call.firstVertex),
-                            static_cast<GLsizei>(call.vertexCount), 1);
+      const auto at = static_cast<GLint>(call.firstVertex);
+      const auto count = static_cast<GLsizei>(call.vertexCount);
+      fromCopy ? glDrawArraysInstancedBaseInstanceEXT(GL_TRIANGLES, at, count, 1, first)
+               : glDrawArraysInstanced(GL_TRIANGLES, at, count, 1);
       gpu.Count(call.vertexCount / 3);
     }
     if (gpu.stats.triangles >= handOverAt) {
