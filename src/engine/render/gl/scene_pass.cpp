@@ -144,6 +144,8 @@ void ScenePass::Prepare(const DrawList& list, const PassLighting& newLighting) {
     Add({.material = item.material,
          .mesh = item.mesh,
          .matrix = &item.matrix,
+         .firstCorner = 3 * static_cast<size_t>(item.firstTriangle),
+         .cornerCount = 3 * static_cast<size_t>(item.triangleCount),
          .distance = blended ? -item.distance : nearest[item.mesh],
          .mirrored = glm::determinant(Mat3(item.matrix)) < 0},
         item.bounds, item.receiveShadows);
@@ -154,8 +156,8 @@ void ScenePass::Prepare(const DrawList& list, const PassLighting& newLighting) {
     for (const Vertex& vertex : batch.vertices) bounds.Add(vertex.position);
     Add({.material = batch.material,
          .matrix = &identity,
-         .firstVertex = loose.size(),
-         .vertexCount = batch.vertices.size(),
+         .firstCorner = loose.size(),
+         .cornerCount = batch.vertices.size(),
          .distance = -bounds.DistanceTo(list.view.position)},
         bounds, false);
     loose.insert(loose.end(), batch.vertices.begin(), batch.vertices.end());
@@ -213,10 +215,7 @@ void ScenePass::Apply(const Call& call) {
 void ScenePass::Draw(size_t from, size_t to) {
   // Only the opaque things are split: the blended ones are few and drawn last.
   long triangles = 0;
-  for (size_t i = from; i < to; ++i) {
-    triangles += static_cast<long>(calls[i].mesh ? calls[i].mesh->TriangleCount()
-                                                 : calls[i].vertexCount / 3);
-  }
+  for (size_t i = from; i < to; ++i) triangles += static_cast<long>(calls[i].cornerCount / 3);
   const bool split =
       gpu.Software() && !shadowPass && to <= firstBlended && triangles >= kFewestTrianglesToSplit;
   const auto share = static_cast<long>(static_cast<double>(triangles) * kShareHandedOverFirst);
@@ -230,6 +229,8 @@ void ScenePass::Draw(size_t from, size_t to) {
   for (size_t i = from, end = from; i < to; i = end) {
     const Call& call = calls[i];
     for (++end; end < to && call.mesh && calls[end].mesh == call.mesh &&
+                calls[end].firstCorner == call.firstCorner &&
+                calls[end].cornerCount == call.cornerCount &&
                 calls[end].mirrored == call.mirrored && sameLook(calls[end], call) &&
                 calls[end].material->doubleSided == call.material->doubleSided;) {
       ++end;
@@ -248,14 +249,14 @@ void ScenePass::Draw(size_t from, size_t to) {
                             reinterpret_cast<void*>(i * sizeof(Instance) + row * sizeof(Vec4)));
     }
     if (call.mesh) {
-      glDrawElementsInstanced(GL_TRIANGLES, 3 * call.mesh->TriangleCount(), GL_UNSIGNED_INT,
-                              nullptr, static_cast<GLsizei>(end - i));
-      gpu.Count(call.mesh->TriangleCount() * (end - i));
+      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(call.cornerCount), GL_UNSIGNED_INT,
+                              reinterpret_cast<void*>(call.firstCorner * sizeof(uint32_t)),
+                              static_cast<GLsizei>(end - i));
     } else {
-      glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(call.firstVertex),
-                            static_cast<GLsizei>(call.vertexCount), 1);
-      gpu.Count(call.vertexCount / 3);
+      glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(call.firstCorner),
+                            static_cast<GLsizei>(call.cornerCount), 1);
     }
+    gpu.Count(call.cornerCount / 3 * (end - i));
     if (gpu.stats.triangles >= handOverAt) {
       glFlush();
       handOverAt = std::numeric_limits<long>::max();
