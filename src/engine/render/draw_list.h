@@ -37,6 +37,8 @@ class DrawList {
     Bounds bounds;
     float distance;
     bool receiveShadows;
+    /// Of the mesh's triangles, the run to draw; with `bounds` around it.
+    int firstTriangle, triangleCount;
   };
   /// Triangles made for this frame alone, in world space.
   struct Loose {

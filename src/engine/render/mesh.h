@@ -26,6 +26,12 @@ struct Vertex {
 /// Fills in the corners and triangles of a mesh that is made when it is needed.
 using MeshRecipe = std::function<void(std::vector<Vertex>&, std::vector<uint32_t>&)>;
 
+/// Triangles of a mesh that lie together, and the box around them.
+struct MeshPart {
+  int firstTriangle = 0, triangleCount = 0;
+  Bounds bounds;
+};
+
 /// Triangles that are drawn with one material. Front faces run clockwise.
 class Mesh {
  public:
@@ -35,6 +41,9 @@ class Mesh {
   /// scenery that most of a drive never comes near. `bounds` and `triangles` must be what
   /// `make` will make.
   static MeshPtr Lazy(const Bounds& bounds, int triangles, MeshRecipe make);
+  /// The same, with its triangles ordered by the squares of `partMetres` across the ground that
+  /// they stand in once made, each square a part of its own that a view can leave out.
+  static MeshPtr Lazy(const Bounds& bounds, int triangles, MeshRecipe make, float partMetres);
 
   const std::vector<Vertex>& Vertices() const { return Made().vertices; }
   const std::vector<uint32_t>& Indices() const { return Made().indices; }
@@ -42,6 +51,9 @@ class Mesh {
   int TriangleCount() const { return triangles; }
   /// Whether the graphics device holds a copy.
   bool Uploaded() const { return gpu != nullptr; }
+  /// Known once the mesh is made, and kept when it is forgotten; none for one made whole or too
+  /// small to gain from them.
+  const std::vector<MeshPart>& Parts() const { return parts; }
   /// The positions alone, as a collider wants them.
   std::vector<Vec3> Positions() const;
 
@@ -51,10 +63,13 @@ class Mesh {
   friend class GpuResources;
 
   const Mesh& Made() const;
+  void SortIntoParts() const;
 
   mutable std::vector<Vertex> vertices;
   mutable std::vector<uint32_t> indices;
   MeshRecipe make;
+  float partMetres = 0;
+  mutable std::vector<MeshPart> parts;
   Bounds bounds;
   int triangles = 0;
   bool stale = true;

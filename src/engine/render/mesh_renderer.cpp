@@ -5,6 +5,11 @@
 #include "engine/scene/game_object.h"
 
 namespace coachline {
+namespace {
+/// Triangles out of sight that cost the thread which hands them to a software rasteriser about as
+/// much as a call of their own would: a run of parts goes on over fewer, to save the call.
+constexpr int kTrianglesWorthACall = 64;
+}  // namespace
 
 Bounds MeshRenderer::WorldBounds() const {
   return mesh ? mesh->LocalBounds().Transformed(Owner().WorldMatrix()) : Bounds{};
@@ -16,6 +21,7 @@ const Bounds& MeshRenderer::CachedBounds() {
     cachedMesh = mesh.get();
     cachedLocal = mesh->LocalBounds();
     boundsStale = false;
+    partBounds.clear();
   }
   return cachedBounds;
 }
@@ -45,7 +51,40 @@ void MeshRenderer::Collect(DrawList& list) {
   if (view.shadowPass && shadowMesh) chosen = shadowMesh.get();
   if (!chosen || chosen->TriangleCount() == 0) return;
   const Material* look = (material ? material : Material::VertexColors()).get();
-  list.items.push_back({chosen, look, Owner().WorldMatrix(), bounds, distance, receiveShadows});
+  if (chosen == mesh.get() && !mesh->Parts().empty()) return CollectParts(list, *look, distance);
+  list.items.push_back({chosen, look, Owner().WorldMatrix(), bounds, distance, receiveShadows, 0,
+                        chosen->TriangleCount()});
+}
+
+void MeshRenderer::CollectParts(DrawList& list, const Material& look, float distance) {
+  const std::vector<MeshPart>& parts = mesh->Parts();
+  if (partBounds.size() != parts.size()) {
+    partBounds.clear();
+    for (const MeshPart& part : parts) {
+      partBounds.push_back(part.bounds.Transformed(Owner().WorldMatrix()));
+    }
+  }
+  size_t first = 0, last = 0;  // the parts that begin and end the run, when there is one
+  Bounds run;
+  const auto addRun = [&] {
+    if (run.Empty()) return;
+    const int from = parts[first].firstTriangle;
+    list.items.push_back({mesh.get(), &look, Owner().WorldMatrix(), run, distance, receiveShadows,
+                          from, parts[last].firstTriangle + parts[last].triangleCount - from});
+  };
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (!list.view.frustum.Touches(partBounds[i])) continue;
+    const int end = parts[last].firstTriangle + parts[last].triangleCount;
+    if (!run.Empty() && parts[i].firstTriangle - end <= kTrianglesWorthACall) {
+      for (size_t skipped = last + 1; skipped <= i; ++skipped) run.Add(partBounds[skipped]);
+    } else {
+      addRun();
+      first = i;
+      run = partBounds[i];
+    }
+    last = i;
+  }
+  addRun();
 }
 
 MeshRenderer& AddMesh(GameObject& object, MeshPtr mesh, MaterialPtr material) {

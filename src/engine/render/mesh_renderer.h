@@ -36,8 +36,11 @@ class MeshRenderer : public Renderer {
  private:
   /// `WorldBounds()` as of the last move or change of mesh.
   const Bounds& CachedBounds();
+  /// The runs of the mesh's parts that the view can see, each in one call.
+  void CollectParts(DrawList& list, const Material& look, float distance);
 
   Bounds cachedBounds, cachedLocal;
+  std::vector<Bounds> partBounds;  ///< Those of the mesh's parts in the world, once known.
   const Mesh* cachedMesh = nullptr;
   bool boundsStale = true;
 };

@@ -15,6 +15,9 @@ namespace coachline {
 namespace {
 
 constexpr float kNormalSteps = 32767;
+/// A chunk is drawn in squares of a quarter of its side, so that a view that sees the chunk
+/// leaves out those of its squares beyond its edges and its far clip.
+constexpr float kPartsAcross = 4;
 
 /// A normal folded onto the faces of an octahedron, in two 16-bit numbers.
 std::array<int16_t, 2> PackNormal(Vec3 normal) {
@@ -214,11 +217,12 @@ void StaticBatch::Build(GameObject& parent) {
     }
     if (indexCount == 0) continue;
     const auto kept = std::make_shared<const Kept>(std::move(chunk));
-    MeshPtr mesh =
-        Mesh::Lazy(bounds, static_cast<int>(indexCount / 3),
-                   [kept](std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {
-                     kept->Merge(vertices, indices);
-                   });
+    MeshPtr mesh = Mesh::Lazy(
+        bounds, static_cast<int>(indexCount / 3),
+        [kept](std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {
+          kept->Merge(vertices, indices);
+        },
+        chunkMetres / kPartsAcross);
     const BatchStyle& style = styles[std::get<0>(key)];
     MeshRenderer& renderer = AddMeshChild(parent, "Chunk", std::move(mesh), style.material);
     renderer.castShadows = style.castShadows;

@@ -10,6 +10,17 @@ namespace coachline {
 namespace {
 constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
 
+/// The triangles of a mesh, each as its three corners in order, sorted.
+std::vector<std::array<uint32_t, 3>> Triangles(const std::vector<uint32_t>& indices) {
+  std::vector<std::array<uint32_t, 3>> triangles;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    triangles.push_back({indices[i], indices[i + 1], indices[i + 2]});
+  }
+  std::ranges::sort(triangles);
+  return triangles;
+}
+
+// A large chunk orders its triangles by the squares that they stand in, and is otherwise the same.
 void ExpectSameMesh(const Mesh& actual, const MeshBuilder& expected) {
   ASSERT_EQ(actual.Vertices().size(), expected.vertices.size());
   for (size_t i = 0; i < expected.vertices.size(); ++i) {
@@ -19,7 +30,11 @@ void ExpectSameMesh(const Mesh& actual, const MeshBuilder& expected) {
                 a.color == b.color)
         << "vertex " << i;
   }
-  EXPECT_EQ(actual.Indices(), expected.indices);
+  if (actual.Parts().empty()) {
+    EXPECT_EQ(actual.Indices(), expected.indices);
+  } else {
+    EXPECT_EQ(Triangles(actual.Indices()), Triangles(expected.indices));
+  }
   EXPECT_EQ(actual.TriangleCount(), static_cast<int>(expected.indices.size() / 3));
   EXPECT_EQ(actual.LocalBounds(), expected.Build()->LocalBounds());
 }
@@ -78,6 +93,66 @@ TEST(StaticBatchTest, AChunkIsMergedWhenNeededInTheOrderItWasFilled) {
   camera.farClip = 1000;
   EXPECT_EQ(renderer.Capture().Pixel(96, 96), kGreen);
   EXPECT_TRUE(chunk->Uploaded());
+  ExpectNoLoggedErrors();
+}
+
+// A large chunk is drawn by the squares of its ground that a view sees, and looks the same for it:
+// a wall of coloured tiles, of which the camera sees the first quarter.
+TEST(StaticBatchTest, AViewDrawsOnlyThePartsOfALargeChunkThatItSees) {
+  Engine engine{{}};
+  RenderSystem& renderer = GetSystem<RenderSystem>();
+  renderer.screenSize = {128, 128};
+  Camera& camera = GameObject::Create("camera").Add<Camera>();
+  camera.background = Camera::Background::Color;
+  camera.backgroundColor = kBlue;
+  camera.Owner().SetPosition({8, 8, 0});
+
+  const auto tiles = [](MeshBuilder& b) {
+    for (int column = 0; column < 32; ++column) {
+      for (int row = 0; row < 8; ++row) {
+        const Color tint{static_cast<float>(column) / 32, static_cast<float>(row) / 8, 0.5f, 1};
+        b.Tint(tint).Panel({column * 2 + 1, row * 2 + 1, 10}, Vec2(1), -kForward);
+      }
+    }
+  };
+  const MaterialPtr look = Material::Make(Shader::Unlit);
+  MeshBuilder whole;
+  tiles(whole);
+  GameObject& plain = GameObject::Create("plain");
+  AddMesh(plain, whole.Build(), look);
+  const Image expected = renderer.Capture();
+  plain.SetActive(false);
+  const long beside = renderer.DrawFrame().triangles;  // what the picture's own passes draw
+
+  StaticBatch batch;
+  tiles(batch.At(kZero, {look}));
+  GameObject& root = GameObject::Create("scenery");
+  batch.Build(root);
+  const MeshPtr chunk = root.Child(0).Get<MeshRenderer>()->mesh;
+  // Its parts are known once it is made, which the first frame that shows it does.
+  EXPECT_TRUE(chunk->Parts().empty());
+  EXPECT_EQ(renderer.DrawFrame().triangles, beside + 512);
+  ASSERT_EQ(chunk->Parts().size(), 4u);
+  int from = 0;
+  for (const MeshPart& part : chunk->Parts()) {
+    EXPECT_EQ(part.firstTriangle, from);
+    EXPECT_LE(part.bounds.Size().x, 16);
+    from += part.triangleCount;
+  }
+  EXPECT_EQ(from, 512);
+  ExpectSameMesh(*chunk, whole);
+  // Within a part, the triangles keep the order in which they were drawn.
+  const std::vector<uint32_t>& indices = chunk->Indices();
+  for (size_t i = 3; i < 3 * static_cast<size_t>(chunk->Parts()[0].triangleCount); i += 3) {
+    EXPECT_LE(indices[i - 3], indices[i]);
+  }
+
+  EXPECT_EQ(renderer.DrawFrame().triangles, beside + 128);
+  const Image picture = renderer.Capture();
+  EXPECT_EQ(picture.pixels, expected.pixels);
+  // Turned to face the other way, the camera sees none of it.
+  camera.Owner().SetRotation(Euler(0, 180, 0));
+  EXPECT_EQ(renderer.DrawFrame().triangles, beside);
   ExpectNoLoggedErrors();
 }
 

@@ -146,6 +146,8 @@ void ScenePass::Prepare(const DrawList& list, const PassLighting& newLighting) {
     Add({.material = item.material,
          .mesh = item.mesh,
          .matrix = &item.matrix,
+         .firstCorner = 3 * static_cast<size_t>(item.firstTriangle),
+         .cornerCount = 3 * static_cast<size_t>(item.triangleCount),
          .distance = blended ? -item.distance : nearest[item.mesh],
          .mirrored = glm::determinant(Mat3(item.matrix)) < 0},
         item.bounds, item.receiveShadows);
@@ -156,8 +158,8 @@ void ScenePass::Prepare(const DrawList& list, const PassLighting& newLighting) {
     for (const Vertex& vertex : batch.vertices) bounds.Add(vertex.position);
     Add({.material = batch.material,
          .matrix = &identity,
-         .firstVertex = loose.size(),
-         .vertexCount = batch.vertices.size(),
+         .firstCorner = loose.size(),
+         .cornerCount = batch.vertices.size(),
          .distance = -bounds.DistanceTo(list.view.position)},
         bounds, false);
     loose.insert(loose.end(), batch.vertices.begin(), batch.vertices.end());
@@ -215,10 +217,7 @@ void ScenePass::Apply(const Call& call) {
 void ScenePass::Draw(size_t from, size_t to) {
   // Only the opaque things are split: the blended ones are few and drawn last.
   long triangles = 0;
-  for (size_t i = from; i < to; ++i) {
-    triangles += static_cast<long>(calls[i].mesh ? calls[i].mesh->TriangleCount()
-                                                 : calls[i].vertexCount / 3);
-  }
+  for (size_t i = from; i < to; ++i) triangles += static_cast<long>(calls[i].cornerCount / 3);
   const bool split =
       gpu.Software() && !shadowPass && to <= firstBlended && triangles >= kFewestTrianglesToSplit;
   const auto share = static_cast<long>(static_cast<double>(triangles) * kShareHandedOverFirst);
@@ -232,6 +231,8 @@ void ScenePass::Draw(size_t from, size_t to) {
   for (size_t i = from, end = from; i < to; i = end) {
     const Call& call = calls[i];
     for (++end; end < to && call.mesh && calls[end].mesh == call.mesh &&
+                calls[end].firstCorner == call.firstCorner &&
+                calls[end].cornerCount == call.cornerCount &&
                 calls[end].mirrored == call.mirrored && sameLook(calls[end], call) &&
                 calls[end].material->doubleSided == call.material->doubleSided;) {
       ++end;
@@ -255,18 +256,18 @@ void ScenePass::Draw(size_t from, size_t to) {
     const auto copies = static_cast<GLsizei>(end - i);
     const auto first = static_cast<GLuint>(i);
     if (call.mesh) {
-      const GLsizei count = 3 * call.mesh->TriangleCount();
+      const auto count = static_cast<GLsizei>(call.cornerCount);
+      const auto* offset = reinterpret_cast<void*>(call.firstCorner * sizeof(uint32_t));
       fromCopy ? glDrawElementsInstancedBaseInstanceEXT(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                                                        nullptr, copies, first)
-               : glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, copies);
-      gpu.Count(call.mesh->TriangleCount() * (end - i));
+                                                        offset, copies, first)
+               : glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, copies);
     } else {
-      const auto at = static_cast<GLint>(call.firstVertex);
-      const auto count = static_cast<GLsizei>(call.vertexCount);
+      const auto at = static_cast<GLint>(call.firstCorner);
+      const auto count = static_cast<GLsizei>(call.cornerCount);
       fromCopy ? glDrawArraysInstancedBaseInstanceEXT(GL_TRIANGLES, at, count, 1, first)
                : glDrawArraysInstanced(GL_TRIANGLES, at, count, 1);
-      gpu.Count(call.vertexCount / 3);
     }
+    gpu.Count(call.cornerCount / 3 * (end - i));
     if (gpu.stats.triangles >= handOverAt) {
       glFlush();
       handOverAt = std::numeric_limits<long>::max();

@@ -42,7 +42,8 @@ class ScenePass {
     const Material* material;
     Mesh* mesh;  ///< Null for loose triangles.
     const Mat4* matrix;
-    size_t firstVertex, vertexCount;
+    /// Of the mesh's indices, or else of the loose vertices, three to a triangle.
+    size_t firstCorner, cornerCount;
     float distance;
     uint32_t features;
     uint32_t lampMask;
