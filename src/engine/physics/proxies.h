@@ -23,6 +23,10 @@ inline btQuaternion ToBullet(Quat q) { return {q.x, q.y, q.z, q.w}; }
 inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
+/// Counts the proxies that have gone, so that whoever keeps pointers to them knows when they may
+/// have.
+inline std::atomic<std::uint64_t> proxiesGone{0};
+
 inline std::uint64_t NewShapeSerial() {
   static std::atomic<std::uint64_t> next{1};
   return next.fetch_add(1, std::memory_order_relaxed);
@@ -69,6 +73,9 @@ struct KeptTouch {
 /// A collider that is switched on.
 struct ColliderProxy {
   explicit ColliderProxy(Collider& owner) : collider(owner) {}
+  ColliderProxy(const ColliderProxy&) = delete;
+  ColliderProxy& operator=(const ColliderProxy&) = delete;
+  ~ColliderProxy() { proxiesGone.fetch_add(1, std::memory_order_relaxed); }
 
   const btCollisionShape& Geometry() const { return *shape.geometry; }
   const btTransform& Pose() const { return object.getWorldTransform(); }
@@ -106,6 +113,9 @@ struct ColliderProxy {
 /// A rigid body that is shown.
 struct BodyProxy {
   explicit BodyProxy(RigidBody& rigidBody) : owner(rigidBody), body(1, nullptr, &compound) {}
+  BodyProxy(const BodyProxy&) = delete;
+  BodyProxy& operator=(const BodyProxy&) = delete;
+  ~BodyProxy() { proxiesGone.fetch_add(1, std::memory_order_relaxed); }
 
   /// The pose of the body's object; Bullet itself tracks the centre of mass.
   btTransform Pose() const {

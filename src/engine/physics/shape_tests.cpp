@@ -124,12 +124,15 @@ bool ConvexShapesTouch(const btConvexShape& a, const btTransform& poseA, const b
     return poseA.getOrigin().distance(poseB.getOrigin()) <= a.getMargin() + b.getMargin();
   }
   if (IsBall(a)) return ConvexShapesTouch(b, poseB, a, poseA);
+  // A hull's faces settle a ball nearly always, and alone: the road's points under every vehicle.
+  if (IsBall(b) && !IsBox(a)) {
+    if (const auto settled = BallByFaces(a, poseA, b, poseB)) return *settled;
+  }
   const OwnBox boxA(a, poseA);
   if (Holds(b, poseB, boxA)) return true;
   if (IsBall(b)) {
     const bool reaches = boxA.DistanceTo(poseB.getOrigin()) <= b.getMargin();
     if (!reaches || IsBox(a)) return reaches;
-    if (const auto settled = BallByFaces(a, poseA, b, poseB)) return *settled;
   } else if (const OwnBox boxB(b, poseB); boxA.Faces(boxB) || boxB.Faces(boxA)) {
     return false;
   } else if ((IsBox(a) && boxA.DistanceTo(SomePointOf(b, poseB)) == 0) ||

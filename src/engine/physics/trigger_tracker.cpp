@@ -80,8 +80,8 @@ bool TriggerTracker::StillTouches(const ColliderProxy& visitor, const ColliderPr
   return HoldsPoint(trigger, visitor.Pose()(kept.point));
 }
 
-std::uint32_t TriggerTracker::Touch(const Key& key, Collider& trigger, Collider& visitor,
-                                    std::vector<Key>& entered) {
+std::uint32_t TriggerTracker::Touch(const Key& key, const ColliderProxy& trigger,
+                                    const ColliderProxy& visitor, std::vector<Key>& entered) {
   const auto [found, isNew] = visits.try_emplace(key, 0);
   if (isNew) {
     if (freeSlots.empty()) {
@@ -93,12 +93,25 @@ std::uint32_t TriggerTracker::Touch(const Key& key, Collider& trigger, Collider&
     }
     Visit& visit = slots[found->second];
     visit.key = key;
-    visit.trigger = &trigger;
-    visit.visitor = &visitor;
+    visit.trigger = &trigger.collider;
+    visit.visitor = &visitor.collider;
+    visit.triggerProxy = &trigger;
+    visit.visitorProxy = &visitor;
+    visit.used = true;
     entered.push_back(key);
   }
   slots[found->second].lastSeen = round;
   return found->second;
+}
+
+bool TriggerTracker::Untouched(const Visit& visit, bool noneGone) const {
+  // With no proxy gone, the ones the visit knows are still its sides' own.
+  if (noneGone) {
+    return KeyOf(*visit.triggerProxy, *visit.visitorProxy) == visit.key &&
+           !Unsettled(*visit.triggerProxy) && !Unsettled(*visit.visitorProxy);
+  }
+  return BothStillShown(visit.key, visit) && !Unsettled(*visit.trigger->Proxy()) &&
+         !Unsettled(*visit.visitor->Proxy());
 }
 
 void TriggerTracker::Keep(ColliderProxy& visitor, const ColliderProxy& trigger, bool held,
@@ -168,7 +181,7 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
           if (kept != visitor->kept.end()) visitor->kept.erase(kept);
           return;
         }
-        const std::uint32_t visit = Touch(key, trigger.collider, visitor->collider, entered);
+        const std::uint32_t visit = Touch(key, trigger, *visitor, entered);
         if (kept == visitor->kept.end()) {
           kept = visitor->kept.insert(visitor->kept.end(), KeptTouch{});
         } else if (kept->reason == KeptTouch::Reason::kNone && round < kept->retryRound) {
@@ -194,24 +207,27 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
 
   // A pair that was not tested touches as it did, if neither side has changed. The rest have
   // parted; listeners may hide things, so each is checked again just before it is reported.
+  // The slots are walked rather than the visits' tree, and those that parted put in the order of
+  // their keys, as the tree has them.
+  const bool noneGone = proxiesGone.load(std::memory_order_relaxed) == goneBefore;
   std::vector<std::pair<Key, Visit>> left;
-  for (auto next = visits.begin(); next != visits.end();) {
-    const auto current = next++;
-    const auto& [key, slot] = *current;
+  for (std::uint32_t slot = 0; slot < slots.size(); ++slot) {
     Visit& visit = slots[slot];
-    if (visit.lastSeen == round) continue;
-    if (BothStillShown(key, visit) && !Unsettled(*visit.trigger->Proxy()) &&
-        !Unsettled(*visit.visitor->Proxy())) {
+    if (!visit.used || visit.lastSeen == round) continue;
+    if (Untouched(visit, noneGone)) {
+      if (!noneGone) {
+        visit.triggerProxy = visit.trigger->Proxy();
+        visit.visitorProxy = visit.visitor->Proxy();
+      }
       visit.lastSeen = round;
       continue;
     }
-    left.emplace_back(key, visit);
-    visit.trigger = {};
-    visit.visitor = {};
-    ++visit.generation;
+    left.emplace_back(visit.key, visit);
+    visits.erase(visit.key);
+    visit = Visit{.generation = visit.generation + 1};
     freeSlots.push_back(slot);
-    visits.erase(current);
   }
+  std::ranges::sort(left, {}, &std::pair<Key, Visit>::first);
   for (const auto& [key, visit] : left) {
     if (BothStillShown(key, visit)) {
       TellBoth(*visit.trigger, *visit.visitor, &ContactListener::OnTriggerExit);
@@ -224,6 +240,7 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
       TellBoth(*visit.trigger, *visit.visitor, &ContactListener::OnTriggerEnter);
     }
   }
+  goneBefore = proxiesGone.load(std::memory_order_relaxed);
 }
 
 }  // namespace coachline
