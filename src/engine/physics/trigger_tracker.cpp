@@ -104,14 +104,11 @@ std::uint32_t TriggerTracker::Touch(const Key& key, const ColliderProxy& trigger
   return found->second;
 }
 
-bool TriggerTracker::Untouched(const Visit& visit, bool noneGone) const {
-  // With no proxy gone, the ones the visit knows are still its sides' own.
-  if (noneGone) {
-    return KeyOf(*visit.triggerProxy, *visit.visitorProxy) == visit.key &&
-           !Unsettled(*visit.triggerProxy) && !Unsettled(*visit.visitorProxy);
-  }
-  return BothStillShown(visit.key, visit) && !Unsettled(*visit.trigger->Proxy()) &&
-         !Unsettled(*visit.visitor->Proxy());
+bool TriggerTracker::Untouched(const Visit& visit) const {
+  const ColliderProxy* trigger = visit.triggerProxy;
+  const ColliderProxy* visitor = visit.visitorProxy;
+  return trigger && visitor && KeyOf(*trigger, *visitor) == visit.key && !Unsettled(*trigger) &&
+         !Unsettled(*visitor);
 }
 
 void TriggerTracker::Keep(ColliderProxy& visitor, const ColliderProxy& trigger, bool held,
@@ -213,12 +210,14 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
   std::vector<std::pair<Key, Visit>> left;
   for (std::uint32_t slot = 0; slot < slots.size(); ++slot) {
     Visit& visit = slots[slot];
-    if (!visit.used || visit.lastSeen == round) continue;
-    if (Untouched(visit, noneGone)) {
-      if (!noneGone) {
-        visit.triggerProxy = visit.trigger->Proxy();
-        visit.visitorProxy = visit.visitor->Proxy();
-      }
+    if (!visit.used) continue;
+    // With no proxy gone, those the visit knows are still its sides' own.
+    if (!noneGone) {
+      visit.triggerProxy = visit.trigger ? visit.trigger->Proxy() : nullptr;
+      visit.visitorProxy = visit.visitor ? visit.visitor->Proxy() : nullptr;
+    }
+    if (visit.lastSeen == round) continue;
+    if (Untouched(visit)) {
       visit.lastSeen = round;
       continue;
     }
@@ -228,6 +227,8 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
     freeSlots.push_back(slot);
   }
   std::ranges::sort(left, {}, &std::pair<Key, Visit>::first);
+  // The proxies the visits know are their own now; listeners may take some away.
+  goneBefore = proxiesGone.load(std::memory_order_relaxed);
   for (const auto& [key, visit] : left) {
     if (BothStillShown(key, visit)) {
       TellBoth(*visit.trigger, *visit.visitor, &ContactListener::OnTriggerExit);
@@ -240,7 +241,6 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
       TellBoth(*visit.trigger, *visit.visitor, &ContactListener::OnTriggerEnter);
     }
   }
-  goneBefore = proxiesGone.load(std::memory_order_relaxed);
 }
 
 }  // namespace coachline

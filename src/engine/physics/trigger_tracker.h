@@ -31,7 +31,7 @@ class TriggerTracker {
     Key key;
     Ref<Collider> trigger;
     Ref<Collider> visitor;
-    // Their proxies, as of the end of the last report if none has gone since.
+    // Their proxies, as of the last report's walk over the visits, if none has gone since.
     const ColliderProxy* triggerProxy = nullptr;
     const ColliderProxy* visitorProxy = nullptr;
     std::uint64_t lastSeen = 0;
@@ -49,14 +49,14 @@ class TriggerTracker {
   std::uint32_t Touch(const Key& key, const ColliderProxy& trigger, const ColliderProxy& visitor,
                       std::vector<Key>& entered);
   /// Whether a visit that no test saw this round still touches: both sides shown, as they were.
-  bool Untouched(const Visit& visit, bool noneGone) const;
+  bool Untouched(const Visit& visit) const;
   void Keep(ColliderProxy& visitor, const ColliderProxy& trigger, bool held, std::uint32_t visit,
             KeptTouch& kept) const;
 
   std::map<Key, std::uint32_t> visits;  // by slot, in the order their exits are reported
   std::vector<Visit> slots;
   std::vector<std::uint32_t> freeSlots;
-  std::uint64_t goneBefore = 0;  // `proxiesGone` at the end of the last report
+  std::uint64_t goneBefore = 0;  // `proxiesGone` when the last report's walk ended
   std::uint64_t round = 0;
   std::array<std::uint32_t, 32> ignoredLayers{};  // as last tested
   bool retestAll = true;

@@ -81,6 +81,14 @@ TEST(TriggerTest, ReportsOneEntryAndExitPerBody) {
       {"moving onto an ignored layer", {ignore, enter, relayer}, "+bus-bus"},
       {"ignoring the layer it stands on", {enter, relayer, ignore}, "+bus-bus"},
       {"destroying the visitor", {enter, [](TriggerScene& s) { Destroy(s.bus); }}, "+bus"},
+      // The visit goes on by the body's other collider, and no exit is told for a part gone.
+      {"losing the part it came in by",
+       {addPart(false),
+        [](TriggerScene& s) {
+          s.bus.SetPosition({0, 0, -3.4f});
+        },
+        enter, [](TriggerScene& s) { Destroy(*s.bus.Find("nose")); }, leave},
+       "+nose"},
   };
   for (const auto& test : cases) {
     Engine engine({});
