@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionShapes/btStridingMeshInterface.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,8 +23,18 @@ inline btQuaternion ToBullet(Quat q) { return {q.x, q.y, q.z, q.w}; }
 inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
+/// Counts the proxies that have gone, so that whoever keeps pointers to them knows when they may
+/// have.
+inline std::atomic<std::uint64_t> proxiesGone{0};
+
+inline std::uint64_t NewShapeSerial() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 struct ColliderShape {
-  std::vector<Vec3> scaledPositions;  // a scaled mesh's own copy
+  std::uint64_t serial = NewShapeSerial();  // new with every shape built
+  std::vector<Vec3> scaledPositions;        // a scaled mesh's own copy
   std::unique_ptr<btStridingMeshInterface> triangles;
   std::unique_ptr<btCollisionShape> geometry;
   Vec3 offset{0};  // of the geometry's origin from the collider's centre
@@ -38,9 +49,33 @@ struct ColliderShape {
   bool columnsMade = false;
 };
 
+struct ColliderProxy;
+
+/// A trigger that a collider touches, and why it still does without the general test while it
+/// moves a little: while the collider's box stays within `within`, a static trigger that held that
+/// box with room still holds it; and `point`, a point of the collider's shape in its own axes, is
+/// inside the trigger while the trigger's core holds it with room. See `TriggerTracker`.
+struct KeptTouch {
+  enum class Reason : std::uint8_t { kNone, kHeld, kPoint };
+
+  const ColliderProxy* trigger = nullptr;  // compared only, with `triggerId`
+  std::uint64_t triggerId = 0;
+  std::uint64_t triggerShape = 0;  // the serials of both shapes
+  std::uint64_t ownShape = 0;
+  std::uint32_t visit = 0;  // the tracker's, while its generation is this one
+  std::uint32_t visitGeneration = 0;
+  Reason reason = Reason::kNone;
+  std::uint64_t retryRound = 0;  // for a reason, while there is none
+  btDbvtVolume within;
+  btVector3 point{0, 0, 0};
+};
+
 /// A collider that is switched on.
 struct ColliderProxy {
   explicit ColliderProxy(Collider& owner) : collider(owner) {}
+  ColliderProxy(const ColliderProxy&) = delete;
+  ColliderProxy& operator=(const ColliderProxy&) = delete;
+  ~ColliderProxy() { proxiesGone.fetch_add(1, std::memory_order_relaxed); }
 
   const btCollisionShape& Geometry() const { return *shape.geometry; }
   const btTransform& Pose() const { return object.getWorldTransform(); }
@@ -70,6 +105,7 @@ struct ColliderProxy {
   btDbvtVolume searched;
   std::uint64_t searchedAt = 0;
   int searchedLayer = -1;
+  std::vector<KeptTouch> kept;  // game thread only, like the fields above
   bool queued = false;
   bool needsRebuild = true;
 };
@@ -77,6 +113,9 @@ struct ColliderProxy {
 /// A rigid body that is shown.
 struct BodyProxy {
   explicit BodyProxy(RigidBody& rigidBody) : owner(rigidBody), body(1, nullptr, &compound) {}
+  BodyProxy(const BodyProxy&) = delete;
+  BodyProxy& operator=(const BodyProxy&) = delete;
+  ~BodyProxy() { proxiesGone.fetch_add(1, std::memory_order_relaxed); }
 
   /// The pose of the body's object; Bullet itself tracks the centre of mass.
   btTransform Pose() const {

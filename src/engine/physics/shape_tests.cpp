@@ -10,6 +10,9 @@
 namespace coachline {
 namespace {
 
+// Far more than rounding at the size of the map.
+constexpr float kRoom = 0.01f;  // m
+
 bool IsBox(const btCollisionShape& shape) { return shape.getShapeType() == BOX_SHAPE_PROXYTYPE; }
 bool IsBall(const btCollisionShape& shape) {
   return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
@@ -78,11 +81,24 @@ std::optional<bool> BallByFaces(const btConvexShape& hull, const btTransform& po
   if (!proxy || proxy->shape.faces.empty()) return {};
   const btVector3 centre = pose.invXform(ballPose.getOrigin());
   float outside = -BT_LARGE_FLOAT;
+  const btVector4* nearest = nullptr;
   for (const btVector4& face : proxy->shape.faces) {
-    outside = std::max(outside, face.dot(centre) - face.w());
+    if (const float height = face.dot(centre) - face.w(); height > outside) {
+      outside = height;
+      nearest = &face;
+    }
   }
+  const float slack = proxy->shape.faceSlack;
+  const float reach = ball.getMargin() + hull.getMargin();
   if (outside <= 0) return true;
-  if (outside > ball.getMargin() + hull.getMargin() + proxy->shape.faceSlack) return false;
+  if (outside > reach + slack) return false;
+  // Where the centre's foot on its nearest face lies within the others, that face is the hull's
+  // nearest to it and `outside` its distance: a ball just below a vehicle's floor, say.
+  const btVector3 foot = centre - btVector3(nearest->x(), nearest->y(), nearest->z()) * outside;
+  for (const btVector4& face : proxy->shape.faces) {
+    if (face.dot(foot) - face.w() > slack) return {};
+  }
+  if (outside <= reach - kRoom) return true;
   return {};
 }
 
@@ -108,12 +124,15 @@ bool ConvexShapesTouch(const btConvexShape& a, const btTransform& poseA, const b
     return poseA.getOrigin().distance(poseB.getOrigin()) <= a.getMargin() + b.getMargin();
   }
   if (IsBall(a)) return ConvexShapesTouch(b, poseB, a, poseA);
+  // A hull's faces settle a ball nearly always, and alone: the road's points under every vehicle.
+  if (IsBall(b) && !IsBox(a)) {
+    if (const auto settled = BallByFaces(a, poseA, b, poseB)) return *settled;
+  }
   const OwnBox boxA(a, poseA);
   if (Holds(b, poseB, boxA)) return true;
   if (IsBall(b)) {
     const bool reaches = boxA.DistanceTo(poseB.getOrigin()) <= b.getMargin();
     if (!reaches || IsBox(a)) return reaches;
-    if (const auto settled = BallByFaces(a, poseA, b, poseB)) return *settled;
   } else if (const OwnBox boxB(b, poseB); boxA.Faces(boxB) || boxB.Faces(boxA)) {
     return false;
   } else if ((IsBox(a) && boxA.DistanceTo(SomePointOf(b, poseB)) == 0) ||
@@ -212,7 +231,6 @@ std::optional<std::optional<RayHit>> RayEntersHull(ColliderProxy& collider, cons
   // much more than a turned hull. Whatever meets the hull, here or in the general cast, lies
   // within its margin and the faces' slack of its corners, so a ray that misses that box by a
   // centimetre more meets nothing.
-  constexpr float kRoom = 0.01f;  // m; far more than rounding at the size of the map
   const float pad = margin + collider.shape.faceSlack + kRoom;
   const btVector3 room(pad, pad, pad);
   if (MissesBox(from, along, length, collider.shape.cornersLow - room,
@@ -313,8 +331,6 @@ void AddFaces(ColliderShape& shape, const std::vector<btVector3>& points) {
 }
 
 bool HoldsWithRoom(const ColliderProxy& collider, const btDbvtVolume& box) {
-  // Far more than rounding at the size of the map.
-  constexpr float kRoom = 0.01f;  // m
   const btCollisionShape& shape = collider.Geometry();
   const btVector3 centre = collider.Pose().invXform(box.Center());
   const btVector3 half = box.Extents();
@@ -325,6 +341,46 @@ bool HoldsWithRoom(const ColliderProxy& collider, const btDbvtVolume& box) {
   const btVector3 room =
       static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin() - reach;
   return room.x() >= kRoom && room.y() >= kRoom && room.z() >= kRoom;
+}
+
+bool HoldsPoint(const ColliderProxy& collider, const btVector3& point) {
+  const btCollisionShape& shape = collider.Geometry();
+  const btVector3 local = collider.Pose().invXform(point);
+  if (IsBall(shape)) return local.length() <= shape.getMargin() - kRoom;
+  if (!IsBox(shape)) return false;
+  const btVector3 room =
+      static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin() - local.absolute();
+  return room.x() >= kRoom && room.y() >= kRoom && room.z() >= kRoom;
+}
+
+std::optional<btVector3> PointWithin(const ColliderProxy& visitor, const ColliderProxy& trigger) {
+  const btCollisionShape& shape = visitor.Geometry();
+  const btCollisionShape& other = trigger.Geometry();
+  if (!(IsBall(other) || IsBox(other)) || !(IsBall(shape) || shape.isPolyhedral())) return {};
+  const btTransform& pose = visitor.Pose();
+  const auto within = [&](const btVector3& local) { return HoldsPoint(trigger, pose(local)); };
+  if (IsBall(shape)) {
+    if (within({0, 0, 0})) return btVector3(0, 0, 0);
+    return {};
+  }
+  // The mean of the corners lies inside the hull, and deeper in the trigger than most of them.
+  const auto& corners = static_cast<const btPolyhedralConvexShape&>(shape);
+  btVector3 mean(0, 0, 0);
+  for (int i = 0; i < corners.getNumVertices(); ++i) {
+    btVector3 corner;
+    corners.getVertex(i, corner);
+    mean += corner;
+  }
+  if (corners.getNumVertices() > 0) {
+    mean /= static_cast<float>(corners.getNumVertices());
+    if (within(mean)) return mean;
+  }
+  for (int i = 0; i < corners.getNumVertices(); ++i) {
+    btVector3 corner;
+    corners.getVertex(i, corner);
+    if (within(corner)) return corner;
+  }
+  return {};
 }
 
 bool ShapesTouch(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,

@@ -33,6 +33,14 @@ bool ShapesTouch(const btCollisionShape& a, const btTransform& poseA, const btCo
 /// within that box touches it: `ShapesTouch` says so too, at greater cost.
 bool HoldsWithRoom(const ColliderProxy& collider, const btDbvtVolume& box);
 
+/// Whether the core of a box or ball collider holds `point`, in the world's axes, with room to
+/// spare; a shape with that point in it touches the collider.
+bool HoldsPoint(const ColliderProxy& collider, const btVector3& point);
+
+/// A point of `visitor`'s convex shape, in its own axes, that the core of the box or ball `trigger`
+/// holds with room to spare, as `HoldsPoint` tells it; nothing if none of those it tries is.
+std::optional<btVector3> PointWithin(const ColliderProxy& visitor, const ColliderProxy& trigger);
+
 /// Where a ray with a unit direction enters a collider; nothing if it starts inside.
 std::optional<RayHit> RayEnters(ColliderProxy& collider, const btVector3& origin,
                                 const btVector3& direction, float length);

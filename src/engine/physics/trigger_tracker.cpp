@@ -11,6 +11,11 @@
 namespace coachline {
 namespace {
 constexpr float kSearchMargin = 4;  // m
+// How far a collider's box may move before a static trigger that holds it is tested again: a
+// vehicle at 50 km/h goes a quarter of a metre a tick.
+constexpr std::array<float, 2> kHeldReach = {1.0f, 0.25f};  // m
+constexpr std::uint64_t kRoundsToRetry = 8;
+constexpr float kSmallestToKeepAPoint = 1;  // m across
 
 /// The tree is searched with a margin, and again only once the collider has used that up, a
 /// layer has changed or a static trigger has changed within it. Triggers on layers that the
@@ -25,6 +30,7 @@ const std::vector<ColliderProxy*>& StaticTriggersNear(ColliderProxy& visitor,
     visitor.searched = visitor.box;
     visitor.searched.Expand({kSearchMargin, kSearchMargin, kSearchMargin});
     visitor.nearTriggers.clear();
+    visitor.kept.clear();
     ForEachNear(world.triggers.m_root, visitor.searched, [&](ColliderProxy& trigger) {
       if (world.LayersMeet(layer, trigger.layer)) {
         visitor.nearTriggers.push_back(&trigger);
@@ -57,6 +63,85 @@ bool TriggerTracker::Unsettled(const ColliderProxy& collider) const {
   return retestAll || collider.unsettled || (collider.body && collider.body->unsettled);
 }
 
+bool TriggerTracker::Alive(const KeptTouch& kept) const {
+  return kept.visit < slots.size() && slots[kept.visit].generation == kept.visitGeneration;
+}
+
+bool TriggerTracker::StillTouches(const ColliderProxy& visitor, const ColliderProxy& trigger,
+                                  const KeptTouch& kept, const Key& key) const {
+  if (kept.reason == KeptTouch::Reason::kNone || retestAll || !Alive(kept) ||
+      slots[kept.visit].key != key || kept.ownShape != visitor.shape.serial ||
+      kept.triggerShape != trigger.shape.serial) {
+    return false;
+  }
+  if (kept.reason == KeptTouch::Reason::kHeld) {
+    return !trigger.unsettled && kept.within.Contain(visitor.box);
+  }
+  return HoldsPoint(trigger, visitor.Pose()(kept.point));
+}
+
+std::uint32_t TriggerTracker::Touch(const Key& key, const ColliderProxy& trigger,
+                                    const ColliderProxy& visitor, std::vector<Key>& entered) {
+  const auto [found, isNew] = visits.try_emplace(key, 0);
+  if (isNew) {
+    if (freeSlots.empty()) {
+      found->second = static_cast<std::uint32_t>(slots.size());
+      slots.emplace_back();
+    } else {
+      found->second = freeSlots.back();
+      freeSlots.pop_back();
+    }
+    Visit& visit = slots[found->second];
+    visit.key = key;
+    visit.trigger = &trigger.collider;
+    visit.visitor = &visitor.collider;
+    visit.triggerProxy = &trigger;
+    visit.visitorProxy = &visitor;
+    visit.used = true;
+    entered.push_back(key);
+  }
+  slots[found->second].lastSeen = round;
+  return found->second;
+}
+
+bool TriggerTracker::Untouched(const Visit& visit) const {
+  const ColliderProxy* trigger = visit.triggerProxy;
+  const ColliderProxy* visitor = visit.visitorProxy;
+  return trigger && visitor && KeyOf(*trigger, *visitor) == visit.key && !Unsettled(*trigger) &&
+         !Unsettled(*visitor);
+}
+
+void TriggerTracker::Keep(ColliderProxy& visitor, const ColliderProxy& trigger, bool held,
+                          std::uint32_t visit, KeptTouch& kept) const {
+  kept = KeptTouch{.trigger = &trigger,
+                   .triggerId = trigger.id,
+                   .triggerShape = trigger.shape.serial,
+                   .ownShape = visitor.shape.serial,
+                   .visit = visit,
+                   .visitGeneration = slots[visit].generation,
+                   .retryRound = round + kRoundsToRetry};
+  // A static trigger that holds the box grown all round holds the box wherever it goes in that.
+  if (held && !trigger.body) {
+    for (const float reach : kHeldReach) {
+      kept.within = visitor.box;
+      kept.within.Expand({reach, reach, reach});
+      if (HoldsWithRoom(trigger, kept.within)) {
+        kept.reason = KeptTouch::Reason::kHeld;
+        return;
+      }
+    }
+  }
+  // A trigger too small to hold a point for a few steps, as the road's points that guide traffic,
+  // is not worth the search.
+  if (const btVector3 size = trigger.box.Lengths(); size[size.minAxis()] < kSmallestToKeepAPoint) {
+    return;
+  }
+  if (const auto point = PointWithin(visitor, trigger)) {
+    kept.reason = KeptTouch::Reason::kPoint;
+    kept.point = *point;
+  }
+}
+
 void TriggerTracker::Report(const PhysicsWorld& world) {
   ++round;
   retestAll = std::exchange(ignoredLayers, world.ignoredLayers) != world.ignoredLayers;
@@ -70,21 +155,39 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
     const bool bodyUnsettled = retestAll || body->unsettled;
     for (ColliderProxy* visitor : body->colliders) {
       const int layer = visitor->layer;
+      if (bodyUnsettled && !visitor->kept.empty()) {
+        std::erase_if(visitor->kept, [&](const KeptTouch& kept) { return !Alive(kept); });
+      }
       const auto test = [&](ColliderProxy& trigger) {
         if (!Intersect(trigger.box, visitor->box) || trigger.body == body ||
             !world.LayersMeet(layer, trigger.layer)) {
           return;
         }
-        // A vehicle inside a district's or a road's trigger is settled by its box alone.
-        if (!(visitor->Geometry().isConvex() && HoldsWithRoom(trigger, visitor->box)) &&
-            !ShapesTouch(visitor->Geometry(), visitor->Pose(), trigger.Geometry(),
-                         trigger.Pose())) {
+        const Key key = KeyOf(trigger, *visitor);
+        auto kept = std::ranges::find_if(visitor->kept, [&](const KeptTouch& kept) {
+          return kept.trigger == &trigger && kept.triggerId == trigger.id;
+        });
+        if (kept != visitor->kept.end() && StillTouches(*visitor, trigger, *kept, key)) {
+          slots[kept->visit].lastSeen = round;
           return;
         }
-        const auto [visit, isNew] = visits.try_emplace(
-            KeyOf(trigger, *visitor), Visit{&trigger.collider, &visitor->collider});
-        visit->second.lastSeen = round;
-        if (isNew) entered.push_back(visit->first);
+        // A vehicle inside a district's or a road's trigger is settled by its box alone.
+        const bool held = visitor->Geometry().isConvex() && HoldsWithRoom(trigger, visitor->box);
+        if (!held && !ShapesTouch(visitor->Geometry(), visitor->Pose(), trigger.Geometry(),
+                                  trigger.Pose())) {
+          if (kept != visitor->kept.end()) visitor->kept.erase(kept);
+          return;
+        }
+        const std::uint32_t visit = Touch(key, trigger, *visitor, entered);
+        if (kept == visitor->kept.end()) {
+          kept = visitor->kept.insert(visitor->kept.end(), KeptTouch{});
+        } else if (kept->reason == KeptTouch::Reason::kNone && round < kept->retryRound) {
+          // Finding no reason was dear: look again only now and then.
+          kept->visit = visit;
+          kept->visitGeneration = slots[visit].generation;
+          return;
+        }
+        Keep(*visitor, trigger, held, visit, *kept);
       };
       for (ColliderProxy* trigger : StaticTriggersNear(*visitor, world)) {
         if (bodyUnsettled || trigger->unsettled) test(*trigger);
@@ -101,19 +204,31 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
 
   // A pair that was not tested touches as it did, if neither side has changed. The rest have
   // parted; listeners may hide things, so each is checked again just before it is reported.
+  // The slots are walked rather than the visits' tree, and those that parted put in the order of
+  // their keys, as the tree has them.
+  const bool noneGone = proxiesGone.load(std::memory_order_relaxed) == goneBefore;
   std::vector<std::pair<Key, Visit>> left;
-  for (auto next = visits.begin(); next != visits.end();) {
-    const auto current = next++;
-    auto& [key, visit] = *current;
+  for (std::uint32_t slot = 0; slot < slots.size(); ++slot) {
+    Visit& visit = slots[slot];
+    if (!visit.used) continue;
+    // With no proxy gone, those the visit knows are still its sides' own.
+    if (!noneGone) {
+      visit.triggerProxy = visit.trigger ? visit.trigger->Proxy() : nullptr;
+      visit.visitorProxy = visit.visitor ? visit.visitor->Proxy() : nullptr;
+    }
     if (visit.lastSeen == round) continue;
-    if (BothStillShown(key, visit) && !Unsettled(*visit.trigger->Proxy()) &&
-        !Unsettled(*visit.visitor->Proxy())) {
+    if (Untouched(visit)) {
       visit.lastSeen = round;
       continue;
     }
-    left.emplace_back(*current);
-    visits.erase(current);
+    left.emplace_back(visit.key, visit);
+    visits.erase(visit.key);
+    visit = Visit{.generation = visit.generation + 1};
+    freeSlots.push_back(slot);
   }
+  std::ranges::sort(left, {}, &std::pair<Key, Visit>::first);
+  // The proxies the visits know are their own now; listeners may take some away.
+  goneBefore = proxiesGone.load(std::memory_order_relaxed);
   for (const auto& [key, visit] : left) {
     if (BothStillShown(key, visit)) {
       TellBoth(*visit.trigger, *visit.visitor, &ContactListener::OnTriggerExit);
@@ -121,7 +236,7 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
   }
   std::ranges::sort(entered);
   for (const Key& key : entered) {
-    const Visit& visit = visits.at(key);
+    const Visit& visit = slots[visits.at(key)];
     if (BothStillShown(key, visit)) {
       TellBoth(*visit.trigger, *visit.visitor, &ContactListener::OnTriggerEnter);
     }

@@ -81,6 +81,14 @@ TEST(TriggerTest, ReportsOneEntryAndExitPerBody) {
       {"moving onto an ignored layer", {ignore, enter, relayer}, "+bus-bus"},
       {"ignoring the layer it stands on", {enter, relayer, ignore}, "+bus-bus"},
       {"destroying the visitor", {enter, [](TriggerScene& s) { Destroy(s.bus); }}, "+bus"},
+      // The visit goes on by the body's other collider, and no exit is told for a part gone.
+      {"losing the part it came in by",
+       {addPart(false),
+        [](TriggerScene& s) {
+          s.bus.SetPosition({0, 0, -3.4f});
+        },
+        enter, [](TriggerScene& s) { Destroy(*s.bus.Find("nose")); }, leave},
+       "+nose"},
   };
   for (const auto& test : cases) {
     Engine engine({});
@@ -148,6 +156,115 @@ TEST(TriggerTest, ABodyInsideATurnedBoxOrABallTouchesItAndOneBesideItDoesNot) {
     engine.Tick();
     EXPECT_EQ(seen.log, c.touches ? "+bus" : "")
         << (c.ball ? "ball " : "box ") << c.at.x << " " << c.at.y << " " << c.at.z;
+  }
+}
+
+// A moving body keeps, from step to step, why it still touches a trigger: its box inside a static
+// one, or a point of its shape inside it. Each reason must give way at the step where the shapes
+// part, whether the body drifts out, the trigger carrying it moves off, or either shrinks.
+TEST(TriggerTest, ABodyLeavesATriggerAtTheStepWhereTheShapesPart) {
+  struct Scene {
+    GameObject& zone;
+    GameObject& bus;
+  };
+  const auto shrinkZone = [](Scene& s) {
+    if (s.zone.Get<BoxCollider>()) s.zone.Get<BoxCollider>()->SetSize(Vec3(0.2f));
+    if (s.zone.Get<SphereCollider>()) s.zone.Get<SphereCollider>()->SetRadius(0.1f);
+  };
+  const auto shrinkBus = [](Scene& s) { s.bus.Get<BoxCollider>()->SetSize(Vec3(0.2f)); };
+  const struct {
+    const char* name;
+    bool ball;
+    bool carried;    // by a body of its own that drifts the other way
+    float busSize;   // a cube's side
+    Vec3 from;       // where the bus starts, from the zone
+    float speed;     // of each, m/s, towards +x for the bus
+    float changeAt;  // s; negative for never
+    std::function<void(Scene&)> change;
+    float leavesAt;  // the bus's x from the zone where it leaves
+  } cases[] = {
+      {"drifting through a box", false, false, 1, {-4, 0, 0}, 3, -1, {}, 2.5f},
+      {"drifting through a ball", true, false, 1, {-4, 0, 0}, 3, -1, {}, 2.5f},
+      {"a carried ball drifting off", true, true, 1, {-4, 0, 0}, 1.5f, -1, {}, 2.5f},
+      {"a wide bus through a ball", true, false, 3, {-5, 0, 0}, 3, -1, {}, 3.5f},
+      {"the box shrinking round it", false, false, 1, {-0.9f, 0, 0}, 0.2f, 0.5f, shrinkZone, -0.8f},
+      {"the ball shrinking round it", true, false, 1, {-0.9f, 0, 0}, 0.2f, 0.5f, shrinkZone, -0.8f},
+      {"shrinking at a box's edge", false, false, 1, {2.3f, 0, 0}, 0.1f, 0.5f, shrinkBus, 2.35f},
+      {"shrinking at a ball's edge", true, false, 1, {1.6f, 1.6f, 0}, 0.1f, 0.5f, shrinkBus, 1.65f},
+  };
+  for (const auto& c : cases) {
+    Engine engine({});
+    GameObject& zone = GameObject::Create("zone");
+    if (c.ball) {
+      zone.Add<SphereCollider>(2).SetTrigger();
+    } else {
+      zone.Add<BoxCollider>(Vec3(4)).SetTrigger();
+    }
+    if (c.carried) {
+      RigidBody& carrier = zone.Add<RigidBody>();
+      carrier.useGravity = false;
+      carrier.SetVelocity({-c.speed, 0, 0});
+    }
+    Recorder& seen = zone.Add<Recorder>();
+    GameObject& bus = Box("bus", c.from, Vec3(c.busSize));
+    RigidBody& body = bus.Add<RigidBody>();
+    body.useGravity = false;
+    body.SetVelocity({c.speed, 0, 0});
+    Scene scene{zone, bus};
+    float leftAt = 0;
+    for (int tick = 0; tick < 240 && seen.log.size() < 8; ++tick) {
+      if (c.change && tick == static_cast<int>(c.changeAt * 60)) c.change(scene);
+      const std::size_t before = seen.log.size();
+      engine.Tick();
+      if (seen.log.size() > before && seen.log[before] == '-') {
+        leftAt = bus.Position().x - zone.Position().x;
+      }
+    }
+    EXPECT_EQ(seen.log, "+bus-bus") << c.name;
+    EXPECT_NEAR(leftAt, c.leavesAt, 0.1f) << c.name;
+  }
+}
+
+// The road's guiding points are small balls that traffic drives over: a hull meets one within the
+// ball's radius and its own margin of its faces, its edges or its corners.
+TEST(TriggerTest, AHullMeetsASmallBallWithinItsReach) {
+  const float side = std::sqrt(0.5f);  // along a turned side's normal
+  const float tip = std::sqrt(2.0f);   // out to a corner
+  const struct {
+    Vec3 at;
+    bool touches;
+  } cases[] = {
+      {{0, 0, 0}, true},
+      {{0.3f, -0.55f, 0.2f}, true},
+      {{0, -0.605f, 0}, true},
+      {{0, -0.62f, 0}, false},
+      {{0, -0.7f, 0}, false},
+      {Vec3(side, 0, side) * 1.08f, true},
+      {Vec3(side, 0, side) * 1.15f, false},
+      {{tip + 0.08f, 0.3f, 0}, true},
+      {{tip + 0.15f, 0.3f, 0}, false},
+      {{tip + 0.05f, -0.55f, 0}, true},
+      {{tip + 0.09f, -0.59f, 0}, false},
+  };
+  for (const auto& c : cases) {
+    Engine engine({});
+    GameObject& point = GameObject::Create("point");
+    point.SetPosition(c.at);
+    point.Add<SphereCollider>(0.1f).SetTrigger();
+    Recorder& seen = point.Add<Recorder>();
+    GameObject& bus = GameObject::Create("bus");
+    bus.SetRotation(Euler(0, 45, 0));
+    bus.SetLocalScale(Vec3(2, 1, 2));
+    std::vector<Vec3> corners;
+    for (const float x : {-0.5f, 0.5f}) {
+      for (const float y : {-0.5f, 0.5f}) {
+        for (const float z : {-0.5f, 0.5f}) corners.push_back({x, y, z});
+      }
+    }
+    bus.Add<ConvexCollider>(corners);
+    bus.Add<RigidBody>().useGravity = false;
+    engine.Tick();
+    EXPECT_EQ(seen.log, c.touches ? "+bus" : "") << c.at.x << " " << c.at.y << " " << c.at.z;
   }
 }
 
