@@ -10,6 +10,15 @@ namespace coachline {
 namespace {
 constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
 
+/// A small screen and a camera that clears it to blue.
+Camera& BlueCamera(RenderSystem& renderer) {
+  renderer.screenSize = {128, 128};
+  Camera& camera = GameObject::Create("camera").Add<Camera>();
+  camera.background = Camera::Background::Color;
+  camera.backgroundColor = kBlue;
+  return camera;
+}
+
 /// The triangles of a mesh, each as its three corners in order, sorted.
 std::vector<std::array<uint32_t, 3>> Triangles(const std::vector<uint32_t>& indices) {
   std::vector<std::array<uint32_t, 3>> triangles;
@@ -44,10 +53,7 @@ void ExpectSameMesh(const Mesh& actual, const MeshBuilder& expected) {
 TEST(StaticBatchTest, AChunkIsMergedWhenNeededInTheOrderItWasFilled) {
   Engine engine{{}};
   RenderSystem& renderer = GetSystem<RenderSystem>();
-  renderer.screenSize = {128, 128};
-  Camera& camera = GameObject::Create("camera").Add<Camera>();
-  camera.background = Camera::Background::Color;
-  camera.backgroundColor = kBlue;
+  Camera& camera = BlueCamera(renderer);
 
   StaticBatch batch;
   const BatchStyle style{Material::Make(Shader::Unlit)};
@@ -101,10 +107,7 @@ TEST(StaticBatchTest, AChunkIsMergedWhenNeededInTheOrderItWasFilled) {
 TEST(StaticBatchTest, AViewDrawsOnlyThePartsOfALargeChunkThatItSees) {
   Engine engine{{}};
   RenderSystem& renderer = GetSystem<RenderSystem>();
-  renderer.screenSize = {128, 128};
-  Camera& camera = GameObject::Create("camera").Add<Camera>();
-  camera.background = Camera::Background::Color;
-  camera.backgroundColor = kBlue;
+  Camera& camera = BlueCamera(renderer);
   camera.Owner().SetPosition({8, 8, 0});
 
   const auto tiles = [](MeshBuilder& b) {
