@@ -164,7 +164,8 @@ TEST(StaticBatchTest, AChunkOfMoreCornersThanSixteenBitsCountKeepsItsIndicesWhol
   StaticBatch batch;
   MeshBuilder& drawn = batch.At(kZero, {});
   for (int i = 0; i < 17000; ++i) {
-    const Vec3 at(static_cast<float>(i % 100) * 0.5f, 0, static_cast<float>(i / 100) * 0.3f);
+    const int row = i / 100, column = i % 100;
+    const Vec3 at(static_cast<float>(column) * 0.5f, 0, static_cast<float>(row) * 0.3f);
     drawn.Quad(at, at + kForward * 0.2f, at + Vec3(0.2f, 0, 0.2f), at + kRight * 0.2f);
   }
   const MeshBuilder expected = drawn;
