@@ -178,7 +178,10 @@ TEST_F(FrameTest, ATextureRepaintedInSomeRowsShowsThemBesideTheRest) {
 TEST_F(FrameTest, AnOpaqueTextureShowsItsColoursWhetherItKeepsItsPixelsOrNot) {
   const std::vector<Color> quarters{kRed, kGreen, kBlue, kWhite};
   const auto paint = [&](Canvas& canvas) {
-    for (int i = 0; i < 4; ++i) canvas.Rect(i % 2 * 4.0f, i / 2 * 4.0f, 4, 4, quarters[i]);
+    for (int i = 0; i < 4; ++i) {
+      const int row = i / 2, column = i % 2;
+      canvas.Rect(static_cast<float>(column) * 4, static_cast<float>(row) * 4, 4, 4, quarters[i]);
+    }
   };
   Image kept(8, 8);
   for (int y = 0; y < 8; ++y) {
