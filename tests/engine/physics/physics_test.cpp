@@ -26,6 +26,17 @@ struct Recorder : Component, ContactListener {
   float impact = 0;
 };
 
+/// The eight corners of a unit cube round its middle, for a hull.
+std::vector<Vec3> CubeCorners() {
+  std::vector<Vec3> corners;
+  for (const float x : {-0.5f, 0.5f}) {
+    for (const float y : {-0.5f, 0.5f}) {
+      for (const float z : {-0.5f, 0.5f}) corners.push_back({x, y, z});
+    }
+  }
+  return corners;
+}
+
 GameObject& Box(std::string name, Vec3 position, Vec3 size = kOne) {
   GameObject& object = GameObject::Create(std::move(name));
   object.SetPosition(position);
@@ -255,13 +266,7 @@ TEST(TriggerTest, AHullMeetsASmallBallWithinItsReach) {
     GameObject& bus = GameObject::Create("bus");
     bus.SetRotation(Euler(0, 45, 0));
     bus.SetLocalScale(Vec3(2, 1, 2));
-    std::vector<Vec3> corners;
-    for (const float x : {-0.5f, 0.5f}) {
-      for (const float y : {-0.5f, 0.5f}) {
-        for (const float z : {-0.5f, 0.5f}) corners.push_back({x, y, z});
-      }
-    }
-    bus.Add<ConvexCollider>(corners);
+    bus.Add<ConvexCollider>(CubeCorners());
     bus.Add<RigidBody>().useGravity = false;
     engine.Tick();
     EXPECT_EQ(seen.log, c.touches ? "+bus" : "") << c.at.x << " " << c.at.y << " " << c.at.z;
@@ -450,13 +455,7 @@ TEST_F(PhysicsTest, ARayMeetsATurnedHullOnlyWhereItIs) {
   crate.SetPosition({0, 0.5f, 0});
   crate.SetRotation(Euler(0, 45, 0));
   crate.SetLocalScale(Vec3(2, 1, 2));
-  std::vector<Vec3> corners;
-  for (const float x : {-0.5f, 0.5f}) {
-    for (const float y : {-0.5f, 0.5f}) {
-      for (const float z : {-0.5f, 0.5f}) corners.push_back({x, y, z});
-    }
-  }
-  crate.Add<ConvexCollider>(corners);
+  crate.Add<ConvexCollider>(CubeCorners());
   // Seen from above it is a square with its corners on the axes, sqrt(2) m out, and 1 cm of
   // margin round it.
   const float tip = std::sqrt(2.0f);
