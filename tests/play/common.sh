@@ -64,6 +64,9 @@ answer_box() {
   xdotool windowactivate --sync "$box" key Return
   wait "$shown" || code=$?
   [[ $code == 1 ]] || fail "${*:2} gave $code after its message, not 1"
+  # The next client may be given the same window id, so the next box is told apart from this
+  # one only once the window manager has let this one go.
+  for _ in $(seq 100); do client_windows | grep -qxF "$box" || break; sleep 0.1; done
   grep -qF -- "$1" "$work/said" || fail "${*:2} did not say '$1': $(cat "$work/said")"
 }
 
