@@ -134,19 +134,35 @@ const MeshColumns::Block& MeshColumns::BlockAt(int x, int z) const {
       for (int z = fromZ; z <= toZ; ++z) visit(InBlock(x, z));
     }
   };
-  for (int i = 0; i < count; ++i) {
-    if (nodes[i].isLeafNode())
-      forEachColumn(nodes[i], [&](int column) { ++block.firstLeaf[column + 1]; });
-  }
+  // A node's box holds those of the leaves below it, so a subtree clear of the square is passed
+  // over whole, by its escape index, as Bullet's own walk passes over it.
+  const auto overlaps = [&](const btQuantizedBvhNode& node) {
+    return (node.m_quantizedAabbMin[0] >> shiftX) <= highX &&
+           (node.m_quantizedAabbMax[0] >> shiftX) >= lowX &&
+           (node.m_quantizedAabbMin[2] >> shiftZ) <= highZ &&
+           (node.m_quantizedAabbMax[2] >> shiftZ) >= lowZ;
+  };
+  const auto forEachLeaf = [&](auto&& visit) {
+    for (int i = 0; i < count;) {
+      const btQuantizedBvhNode& node = nodes[i];
+      if (node.isLeafNode()) {
+        if (overlaps(node)) visit(i);
+        ++i;
+      } else {
+        i += overlaps(node) ? 1 : node.getEscapeIndex();
+      }
+    }
+  };
+  forEachLeaf(
+      [&](int i) { forEachColumn(nodes[i], [&](int column) { ++block.firstLeaf[column + 1]; }); });
   for (size_t i = 1; i < block.firstLeaf.size(); ++i) block.firstLeaf[i] += block.firstLeaf[i - 1];
   std::vector<std::uint32_t> next = block.firstLeaf;
   block.leaves.resize(block.firstLeaf.back());
-  for (int i = 0; i < count; ++i) {
-    if (nodes[i].isLeafNode())
-      forEachColumn(nodes[i], [&](int column) {
-        block.leaves[next[column]++] = static_cast<std::uint32_t>(i);
-      });
-  }
+  forEachLeaf([&](int i) {
+    forEachColumn(nodes[i], [&](int column) {
+      block.leaves[next[column]++] = static_cast<std::uint32_t>(i);
+    });
+  });
   return block;
 }
 
