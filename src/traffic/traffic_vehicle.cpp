@@ -24,6 +24,7 @@ constexpr float kTurnBrakeDegrees = 4;
 constexpr float kSideClearance = 0.4f;  // m beyond the corner rays' anchors that it keeps clear
 constexpr int kLongestQueue = 60;
 constexpr float kPastStopLine = 0.05f;  // m beyond a stop line's face that it looks on from
+constexpr float kSightSlack = 0.5f;     // m round the box of its sight, which its rays stay in
 
 // How it watches the player's bus come across or into its way.
 constexpr float kBusWatchSeconds = 2;    // s of the bus's way ahead that it keeps clear of
@@ -141,10 +142,23 @@ void TrafficVehicle::DriveOn() {
 // past them: a green light does not hide a vehicle that stands beyond its line.
 TrafficVehicle::Sight TrafficVehicle::LookAhead() const {
   const Vec3 from = Owner().Position() + kUp * kForwardRayHeight;
+  const float side =
+      std::abs(Dot(rightRay->Position() - Owner().Position(), Owner().Right())) + kSideClearance;
+  // All of its rays stay within the box of its sight's four corners, which the world is asked
+  // for once.
+  const Vec3 ahead = Owner().Forward() * followDistance;
+  const Vec3 aside = Owner().Right() * side;
+  Vec3 low = from, high = from;
+  for (const Vec3& corner :
+       {from - aside, from + aside, from - aside + ahead, from + aside + ahead}) {
+    low = glm::min(low, corner);
+    high = glm::max(high, corner);
+  }
+  const physics::RaysWithin rays(low - Vec3(kSightSlack), high + Vec3(kSightSlack), layer);
   Sight sight;
   float reach = 0;
-  while (const auto hit = physics::Raycast(from + Owner().Forward() * reach, Owner().Forward(),
-                                           followDistance - reach, layer)) {
+  while (const auto hit = rays.Raycast(from + Owner().Forward() * reach, Owner().Forward(),
+                                       followDistance - reach)) {
     if (!hit->collider->Owner().Get<TrafficLightRayCeck>()) {
       sight.obstacle = *hit;
       sight.obstacle->distance += reach;
@@ -156,12 +170,9 @@ TrafficVehicle::Sight TrafficVehicle::LookAhead() const {
     }
     reach += hit->distance + kPastStopLine;
   }
-  const float side =
-      std::abs(Dot(rightRay->Position() - Owner().Position(), Owner().Right())) + kSideClearance;
   for (const float sign : {-1.f, 1.f}) {
-    const auto hit =
-        physics::Raycast(from + Owner().Right() * (side * sign), Owner().Forward(),
-                         sight.obstacle ? sight.obstacle->distance : followDistance, layer);
+    const auto hit = rays.Raycast(from + Owner().Right() * (side * sign), Owner().Forward(),
+                                  sight.obstacle ? sight.obstacle->distance : followDistance);
     if (hit && !hit->collider->Owner().Get<TrafficLightRayCeck>() && !WaitsForMe(*hit)) {
       sight.obstacle = hit;
     }

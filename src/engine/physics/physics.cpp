@@ -68,20 +68,35 @@ class RayWalk {
         stack[depth++] = node->childs[0];
         continue;
       }
-      auto& collider = *static_cast<ColliderProxy*>(node->data);
-      if (!wanted(collider)) continue;
-      if (const auto hit = RayEnters(collider, origin, direction, reach)) {
-        nearest = hit;
-        reach = hit->distance;
-        Bound();
-      }
+      Meet(*static_cast<ColliderProxy*>(node->data), wanted);
     }
   }
+
+  /// The same for a tree's leaf alone.
+  template <class Filter>
+  void Visit(const btDbvtNode& leaf, const Filter& wanted) {
+    if (Intersect(leaf.volume, bounds) && Crosses(leaf.volume)) {
+      Meet(*static_cast<ColliderProxy*>(leaf.data), wanted);
+    }
+  }
+
+  /// Whether the ray, as far as it reaches, lies in `box`.
+  bool Within(const btDbvtVolume& box) const { return box.Contain(bounds); }
 
   std::optional<RayHit> nearest;
 
  private:
   static constexpr float kPad = 0.01f;  // m; rays along a seam must find both sides
+
+  template <class Filter>
+  void Meet(ColliderProxy& collider, const Filter& wanted) {
+    if (!wanted(collider)) return;
+    if (const auto hit = RayEnters(collider, origin, direction, reach)) {
+      nearest = hit;
+      reach = hit->distance;
+      Bound();
+    }
+  }
 
   /// The box round the ray as far as it reaches now, padded as the boxes that it crosses are.
   void Bound() {
@@ -139,6 +154,24 @@ class RayWalk {
   btDbvtVolume bounds;
 };
 
+/// The roots of the trees that a ray on `layerMask` walks, in the order that it walks them.
+template <class Visit>
+void ForEachRayTree(const PhysicsWorld& world, std::uint32_t layerMask, Visit&& visit) {
+  const bool meetsScenery = (layerMask & world.SceneryLayers()) != 0;
+  visit((meetsScenery ? world.solids : world.bodySolids).m_root);
+  // A ray for a few layers walks their own trees, which leave out the thousands of others.
+  if (std::popcount(layerMask) <= kFewLayers) {
+    for (std::uint32_t mask = layerMask; mask; mask &= mask - 1) {
+      visit(world.triggersOnLayer[std::countr_zero(mask)].m_root);
+    }
+  } else {
+    visit(world.triggers.m_root);
+  }
+  for (std::uint32_t mask = layerMask & world.CarriedTriggerLayers(); mask; mask &= mask - 1) {
+    visit(world.carriedOnLayer[std::countr_zero(mask)].m_root);
+  }
+}
+
 }  // namespace
 
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
@@ -146,19 +179,42 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
   const PhysicsWorld& world = SyncedWorld();
   RayWalk ray(origin, direction, maxDistance);
   const auto wanted = [&](const ColliderProxy& collider) { return OnLayers(collider, layerMask); };
-  const bool meetsScenery = (layerMask & world.SceneryLayers()) != 0;
-  ray.Walk((meetsScenery ? world.solids : world.bodySolids).m_root, wanted);
-  // A ray for a few layers walks their own trees, which leave out the thousands of others.
-  if (std::popcount(layerMask) <= kFewLayers) {
-    for (std::uint32_t mask = layerMask; mask; mask &= mask - 1) {
-      ray.Walk(world.triggersOnLayer[std::countr_zero(mask)].m_root, wanted);
+  ForEachRayTree(world, layerMask, [&](const btDbvtNode* root) { ray.Walk(root, wanted); });
+  return ray.nearest;
+}
+
+// A leaf that a ray's walk reaches has a box that meets the ray's own, and so this box, and every
+// box above it holds its box; so it is among these leaves, in the walk's order. A leaf among them
+// that meets the ray's box and that the ray crosses, at the reach of that moment, lies in boxes
+// above it that the walk tested at a reach as long or longer, and passed, so the walk reaches it.
+RaysWithin::RaysWithin(Vec3 low, Vec3 high, std::uint32_t layerMask)
+    : layerMask(layerMask), low(low), high(high) {
+  const PhysicsWorld& world = SyncedWorld();
+  const btDbvtVolume box = btDbvtVolume::FromMM(ToBullet(low), ToBullet(high));
+  std::vector<const btDbvtNode*> stack;
+  ForEachRayTree(world, layerMask, [&](const btDbvtNode* root) {
+    if (root) stack.push_back(root);
+    while (!stack.empty()) {
+      const btDbvtNode* node = stack.back();
+      stack.pop_back();
+      if (!Intersect(node->volume, box)) continue;
+      if (node->isinternal()) {
+        stack.push_back(node->childs[1]);
+        stack.push_back(node->childs[0]);
+      } else {
+        leaves.push_back(node);
+      }
     }
-  } else {
-    ray.Walk(world.triggers.m_root, wanted);
+  });
+}
+
+std::optional<RayHit> RaysWithin::Raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
+  RayWalk ray(origin, direction, maxDistance);
+  if (!ray.Within(btDbvtVolume::FromMM(ToBullet(low), ToBullet(high)))) {
+    return physics::Raycast(origin, direction, maxDistance, layerMask);
   }
-  for (std::uint32_t mask = layerMask & world.CarriedTriggerLayers(); mask; mask &= mask - 1) {
-    ray.Walk(world.carriedOnLayer[std::countr_zero(mask)].m_root, wanted);
-  }
+  const auto wanted = [&](const ColliderProxy& collider) { return OnLayers(collider, layerMask); };
+  for (const btDbvtNode* leaf : leaves) ray.Visit(*leaf, wanted);
   return ray.nearest;
 }
 

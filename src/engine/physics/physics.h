@@ -8,6 +8,8 @@
 
 #include "engine/base/math.h"
 
+struct btDbvtNode;
+
 namespace coachline {
 
 class Collider;
@@ -32,6 +34,22 @@ inline constexpr std::uint32_t kDefaultRayLayers = ~(1u << kIgnoreRaycastLayer);
 /// The nearest collider along a ray, triggers included, but never one that the ray starts inside.
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kUnlimited,
                               std::uint32_t layerMask = kDefaultRayLayers);
+
+/// Rays cast one after another inside one box, with nothing moved between them, as a driver's looks
+/// ahead are. The colliders whose boxes meet the box are found once, and each ray visits only
+/// those, in the order that `Raycast` would, so it finds what `Raycast` finds. A ray that leaves
+/// the box is cast by `Raycast` itself.
+class RaysWithin {
+ public:
+  RaysWithin(Vec3 low, Vec3 high, std::uint32_t layerMask = kDefaultRayLayers);
+
+  std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance) const;
+
+ private:
+  std::uint32_t layerMask;
+  Vec3 low, high;
+  std::vector<const btDbvtNode*> leaves;  // of every tree that the ray would walk, in its order
+};
 
 /// The same for what `body` could bump into: solid colliders that are not its own.
 std::optional<RayHit> RaycastSolid(const RigidBody& body, Vec3 origin, Vec3 direction,
