@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
@@ -230,7 +231,9 @@ void PhysicsWorld::PhysicsStep() {
     IntegrateForces(*body, seconds);
   }
   for (const auto& solve : velocitySolvers) solve(seconds);
+  grips.clear();
   for (BodyProxy* body : bodies) RideGround(*body, seconds);
+  Grip();
 
   const int substeps = SubstepsFor(seconds);
   for (int i = 0; i < substeps; ++i) {
@@ -340,39 +343,59 @@ void PhysicsWorld::RideGround(BodyProxy& proxy, float seconds) {
   // pressure allows at the corners of its footprint, as contacts there would.
   const float arrive = -std::max(gap, 0.0f) / seconds;
   velocity += normal * std::max(arrive - closing, 0.0f);
-  const float budget = std::max(arrive - closing, 0.0f) / body.getInvMass() *
-                       FrictionBetween((*own)->collider, *ground->collider) / kRideCorners;
-  btVector3 spin = body.getAngularVelocity();
+  GripSolve& grip = grips.emplace_back();
+  grip.body = &body;
+  grip.normal = normal;
+  grip.velocity = velocity;
+  grip.spin = body.getAngularVelocity();
+  grip.budget = std::max(arrive - closing, 0.0f) / body.getInvMass() *
+                FrictionBetween((*own)->collider, *ground->collider) / kRideCorners;
   btVector3 low, high;
   proxy.compound.getAabb(btTransform::getIdentity(), low, high);
-  btVector3 corners[kRideCorners];
   for (int i = 0; i < kRideCorners; ++i) {
     const btVector3 local((i & 1 ? low : high).x() * kRideFootprint, low.y(),
                           (i & 2 ? low : high).z() * kRideFootprint);
-    corners[i] = centre.getBasis() * local;
+    grip.corners[i] = centre.getBasis() * local;
+    grip.held[i].setZero();  // Bullet's vectors start unset
   }
-  const btMatrix3x3& turning = body.getInvInertiaTensorWorld();
-  btVector3 held[kRideCorners];
-  for (btVector3& each : held) each.setZero();  // Bullet's vectors start unset
-  for (int round = 0; round < kRideRounds; ++round) {
-    for (int i = 0; i < kRideCorners; ++i) {
-      const btVector3& arm = corners[i];
-      btVector3 slip = velocity + spin.cross(arm);
-      slip -= normal * slip.dot(normal);
-      const float speed = slip.length();
-      if (speed < 1e-6f) continue;
-      const btVector3 along = slip / speed;
-      const float give = body.getInvMass() + along.dot((turning * arm.cross(along)).cross(arm));
-      btVector3 total = held[i] - along * (speed / give);
-      if (total.length() > budget) total *= budget / total.length();
-      const btVector3 impulse = total - held[i];
-      held[i] = total;
-      velocity += impulse * body.getInvMass();
-      spin += turning * arm.cross(impulse);
+}
+
+// Each body's corners are solved in turn, round after round, which makes one long chain of
+// square roots and divisions. The bodies do not share a sum, so a few are solved side by side,
+// each step of each by the same arithmetic in the same order, and the processor runs their
+// chains at once.
+void PhysicsWorld::Grip() {
+  static_assert(sizeof(GripSolve::corners) / sizeof(btVector3) == kRideCorners);
+  constexpr std::size_t kSideBySide = 4;
+  for (std::size_t first = 0; first < grips.size(); first += kSideBySide) {
+    const std::span<GripSolve> batch(grips.data() + first,
+                                     std::min(kSideBySide, grips.size() - first));
+    for (int round = 0; round < kRideRounds; ++round) {
+      for (int i = 0; i < kRideCorners; ++i) {
+        for (GripSolve& grip : batch) {
+          const btRigidBody& body = *grip.body;
+          const btMatrix3x3& turning = body.getInvInertiaTensorWorld();
+          const btVector3& arm = grip.corners[i];
+          btVector3 slip = grip.velocity + grip.spin.cross(arm);
+          slip -= grip.normal * slip.dot(grip.normal);
+          const float speed = slip.length();
+          if (speed < 1e-6f) continue;
+          const btVector3 along = slip / speed;
+          const float give = body.getInvMass() + along.dot((turning * arm.cross(along)).cross(arm));
+          btVector3 total = grip.held[i] - along * (speed / give);
+          if (total.length() > grip.budget) total *= grip.budget / total.length();
+          const btVector3 impulse = total - grip.held[i];
+          grip.held[i] = total;
+          grip.velocity += impulse * body.getInvMass();
+          grip.spin += turning * arm.cross(impulse);
+        }
+      }
     }
   }
-  body.setLinearVelocity(velocity);
-  body.setAngularVelocity(normal * spin.dot(normal));
+  for (GripSolve& grip : grips) {
+    grip.body->setLinearVelocity(grip.velocity);
+    grip.body->setAngularVelocity(grip.normal * grip.spin.dot(grip.normal));
+  }
 }
 
 void PhysicsWorld::NoteHits() {

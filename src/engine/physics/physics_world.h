@@ -89,8 +89,20 @@ class PhysicsWorld : public System {
   void RebuildNow(BodyProxy& body);
   int SubstepsFor(float seconds) const;
   void ShowPoses(float blend);
-  /// Holds up the bodies that ride the ground, in place of Bullet's contacts with it.
+  /// Holds up the bodies that ride the ground, in place of Bullet's contacts with it; the grip
+  /// that this pressure allows is left in `grips`, for `Grip`.
   void RideGround(BodyProxy& body, float seconds);
+  /// A riding body's grip at the corners of its footprint, to be solved.
+  struct GripSolve {
+    btRigidBody* body;
+    btVector3 normal, velocity, spin;
+    btVector3 corners[4];
+    btVector3 held[4];
+    float budget;
+  };
+  std::vector<GripSolve> grips;
+  /// Solves the grips in `grips`, and gives each body its velocities.
+  void Grip();
   /// Notes which riding bodies touched something in the last step.
   void NoteHits();
   void ReportTriggers();
