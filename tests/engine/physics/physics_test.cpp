@@ -486,6 +486,54 @@ TEST_F(PhysicsTest, ARayMeetsATurnedHullOnlyWhereItIs) {
   }
 }
 
+// Rays that share one search for what lies in their box find, one after another, exactly what
+// each finds alone: the same collider at the same distance, point and normal, ties and layers
+// included, and a ray that leaves the box as well.
+TEST_F(PhysicsTest, RaysWithinABoxFindWhatEachFindsAlone) {
+  // A street of crates, turned hulls, a moving cart, a trigger and a mesh of road, some of them
+  // side by side at the same distance, on two layers.
+  for (int i = 0; i < 12; ++i) {
+    const float z = 3.0f + static_cast<float>(i) * 2.5f;
+    Box(fmt::format("crate{}", i), {static_cast<float>(i % 3) - 1, 0.5f, z}, {0.8f, 1, 0.8f})
+        .SetLayer(i % 2 ? 3 : 0);
+    GameObject& hull = GameObject::Create(fmt::format("hull{}", i));
+    hull.SetPose({static_cast<float>(i % 4) - 1.5f, 1.2f, z + 1}, Euler(0, 20.0f * i, 10));
+    hull.Add<ConvexCollider>(CubeCorners());
+  }
+  Box("twin", {-1, 0.5f, 3}, {0.8f, 1, 0.8f});  // where crate0 is
+  GameObject& cart = Box("cart", {0.3f, 1, 14});
+  cart.Add<RigidBody>().useGravity = false;
+  Box("stop line", {0, 1, 20}, {4, 2, 0.1f}).Get<Collider>()->SetTrigger();
+  CollisionMesh road;
+  road.positions = {{-3, 0, 0}, {3, 0, 0}, {-3, 0.2f, 40}, {3, 0.2f, 40}};
+  road.indices = {0, 2, 1, 1, 2, 3};
+  GameObject::Create("road").Add<MeshCollider>(road.positions, road.indices);
+
+  const auto same = [](const std::optional<RayHit>& a, const std::optional<RayHit>& b) {
+    return a.has_value() == b.has_value() &&
+           (!a || (a->collider == b->collider && a->distance == b->distance &&
+                   a->point == b->point && a->normal == b->normal));
+  };
+  for (const std::uint32_t mask : {physics::kDefaultRayLayers, MaskOf(0), MaskOf(3)}) {
+    const physics::RaysWithin rays({-2.5f, -0.5f, -0.5f}, {2.5f, 2.5f, 25}, mask);
+    int hits = 0;
+    for (int i = 0; i <= 20; ++i) {
+      for (int j = 0; j <= 8; ++j) {
+        const Vec3 from(-2 + static_cast<float>(i) * 0.2f, static_cast<float>(j) * 0.25f, 0);
+        for (const Vec3& along : {kForward, Normalized(Vec3(0.05f, -0.04f, 1)), -kUp}) {
+          const auto alone = physics::Raycast(from, along, 24, mask);
+          EXPECT_TRUE(same(rays.Raycast(from, along, 24), alone)) << from.x << " " << from.y;
+          hits += alone.has_value();
+        }
+      }
+    }
+    EXPECT_GT(hits, 100) << mask;
+    // Out of the box it is a ray like any other.
+    EXPECT_TRUE(same(rays.Raycast({0, 1, 0}, kForward, 60),
+                     physics::Raycast({0, 1, 0}, kForward, 60, mask)));
+  }
+}
+
 TEST_F(PhysicsTest, TerrainMatchesItsSamples) {
   GameObject& land = GameObject::Create("land");
   land.SetPosition({100, 1, 100});
