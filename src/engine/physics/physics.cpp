@@ -191,21 +191,29 @@ RaysWithin::RaysWithin(Vec3 low, Vec3 high, std::uint32_t layerMask)
     : layerMask(layerMask), low(low), high(high) {
   const PhysicsWorld& world = SyncedWorld();
   const btDbvtVolume box = btDbvtVolume::FromMM(ToBullet(low), ToBullet(high));
-  std::vector<const btDbvtNode*> stack;
-  ForEachRayTree(world, layerMask, [&](const btDbvtNode* root) {
-    if (root) stack.push_back(root);
-    while (!stack.empty()) {
-      const btDbvtNode* node = stack.back();
-      stack.pop_back();
-      if (!Intersect(node->volume, box)) continue;
-      if (node->isinternal()) {
-        stack.push_back(node->childs[1]);
-        stack.push_back(node->childs[0]);
-      } else {
-        leaves.push_back(node);
-      }
+  constexpr std::size_t kMostLeaves = 64;  // a driver's sight seldom holds more
+  leaves.reserve(kMostLeaves);
+  ForEachRayTree(world, layerMask, [&](const btDbvtNode* root) { Gather(root, box); });
+}
+
+void RaysWithin::Gather(const btDbvtNode* root, const btDbvtVolume& box) {
+  constexpr int kDeepest = 64;  // as a ray's own walk
+  const btDbvtNode* stack[kDeepest];
+  int depth = 0;
+  if (root) stack[depth++] = root;
+  while (depth > 0) {
+    const btDbvtNode* node = stack[--depth];
+    if (!Intersect(node->volume, box)) continue;
+    if (!node->isinternal()) {
+      leaves.push_back(node);
+    } else if (depth + 2 > kDeepest) {
+      Gather(node->childs[0], box);
+      Gather(node->childs[1], box);
+    } else {
+      stack[depth++] = node->childs[1];
+      stack[depth++] = node->childs[0];
     }
-  });
+  }
 }
 
 std::optional<RayHit> RaysWithin::Raycast(Vec3 origin, Vec3 direction, float maxDistance) const {

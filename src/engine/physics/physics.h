@@ -8,6 +8,7 @@
 
 #include "engine/base/math.h"
 
+struct btDbvtAabbMm;
 struct btDbvtNode;
 
 namespace coachline {
@@ -46,6 +47,8 @@ class RaysWithin {
   std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance) const;
 
  private:
+  void Gather(const btDbvtNode* root, const btDbvtAabbMm& box);
+
   std::uint32_t layerMask;
   Vec3 low, high;
   std::vector<const btDbvtNode*> leaves;  // of every tree that the ray would walk, in its order
