@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
@@ -356,45 +358,117 @@ void PhysicsWorld::RideGround(BodyProxy& proxy, float seconds) {
     const btVector3 local((i & 1 ? low : high).x() * kRideFootprint, low.y(),
                           (i & 2 ? low : high).z() * kRideFootprint);
     grip.corners[i] = centre.getBasis() * local;
-    grip.held[i].setZero();  // Bullet's vectors start unset
   }
 }
 
+namespace {
+/// Four floats, one for each of four bodies solved side by side.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = std::int32_t __attribute__((vector_size(16)));
+
+Lanes Sqrt(Lanes x) {
+#if defined(__SSE2__)
+  return _mm_sqrt_ps(x);
+#else
+  for (int lane = 0; lane < 4; ++lane) x[lane] = std::sqrt(x[lane]);
+  return x;
+#endif
+}
+
+/// `yes` where `mask` is set, `no` elsewhere.
+Lanes Choose(LaneMask mask, Lanes yes, Lanes no) {
+  return reinterpret_cast<Lanes>((mask & reinterpret_cast<LaneMask>(yes)) |
+                                 (~mask & reinterpret_cast<LaneMask>(no)));
+}
+
+/// A vector of each of the bodies, by its axes.
+struct LaneVector {
+  Lanes x{}, y{}, z{};
+
+  void Set(int lane, const btVector3& v) {
+    x[lane] = v.x();
+    y[lane] = v.y();
+    z[lane] = v.z();
+  }
+  btVector3 Get(int lane) const { return {x[lane], y[lane], z[lane]}; }
+  void ChooseWhere(LaneMask mask, const LaneVector& yes) {
+    x = Choose(mask, yes.x, x);
+    y = Choose(mask, yes.y, y);
+    z = Choose(mask, yes.z, z);
+  }
+};
+
+// Each as Bullet's own vectors and matrices work it out, term by term and in the same order, for
+// the same bits.
+LaneVector operator+(const LaneVector& a, const LaneVector& b) {
+  return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+LaneVector operator-(const LaneVector& a, const LaneVector& b) {
+  return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+LaneVector operator*(const LaneVector& a, Lanes s) { return {a.x * s, a.y * s, a.z * s}; }
+Lanes Dot(const LaneVector& a, const LaneVector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+LaneVector Cross(const LaneVector& a, const LaneVector& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+struct LaneMatrix {
+  LaneVector rows[3];
+  LaneVector operator*(const LaneVector& v) const {
+    return {Dot(rows[0], v), Dot(rows[1], v), Dot(rows[2], v)};
+  }
+};
+}  // namespace
+
 // Each body's corners are solved in turn, round after round, which makes one long chain of
-// square roots and divisions. The bodies do not share a sum, so a few are solved side by side,
-// each step of each by the same arithmetic in the same order, and the processor runs their
-// chains at once.
+// square roots and divisions. The bodies do not share a sum, so four at a time are solved side by
+// side in the lanes of the processor's vectors, each by the same arithmetic in the same order as
+// alone: every lane of an operation rounds as the operation on one float does.
 void PhysicsWorld::Grip() {
   static_assert(sizeof(GripSolve::corners) / sizeof(btVector3) == kRideCorners);
-  constexpr std::size_t kSideBySide = 4;
+  constexpr int kSideBySide = 4;
   for (std::size_t first = 0; first < grips.size(); first += kSideBySide) {
-    const std::span<GripSolve> batch(grips.data() + first,
-                                     std::min(kSideBySide, grips.size() - first));
+    const int count = static_cast<int>(std::min<std::size_t>(kSideBySide, grips.size() - first));
+    // Lanes without a body stay at zero, which never slips, and are left out.
+    LaneVector normal, velocity, spin, corners[kRideCorners], held[kRideCorners];
+    LaneMatrix turning;
+    Lanes budget{}, inverseMass{};
+    for (int lane = 0; lane < count; ++lane) {
+      const GripSolve& grip = grips[first + static_cast<std::size_t>(lane)];
+      normal.Set(lane, grip.normal);
+      velocity.Set(lane, grip.velocity);
+      spin.Set(lane, grip.spin);
+      for (int i = 0; i < kRideCorners; ++i) corners[i].Set(lane, grip.corners[i]);
+      const btMatrix3x3& tensor = grip.body->getInvInertiaTensorWorld();
+      for (int row = 0; row < 3; ++row) turning.rows[row].Set(lane, tensor[row]);
+      budget[lane] = grip.budget;
+      inverseMass[lane] = grip.body->getInvMass();
+    }
+    const Lanes one{1, 1, 1, 1};
+    const Lanes still{1e-6f, 1e-6f, 1e-6f, 1e-6f};
     for (int round = 0; round < kRideRounds; ++round) {
       for (int i = 0; i < kRideCorners; ++i) {
-        for (GripSolve& grip : batch) {
-          const btRigidBody& body = *grip.body;
-          const btMatrix3x3& turning = body.getInvInertiaTensorWorld();
-          const btVector3& arm = grip.corners[i];
-          btVector3 slip = grip.velocity + grip.spin.cross(arm);
-          slip -= grip.normal * slip.dot(grip.normal);
-          const float speed = slip.length();
-          if (speed < 1e-6f) continue;
-          const btVector3 along = slip / speed;
-          const float give = body.getInvMass() + along.dot((turning * arm.cross(along)).cross(arm));
-          btVector3 total = grip.held[i] - along * (speed / give);
-          if (total.length() > grip.budget) total *= grip.budget / total.length();
-          const btVector3 impulse = total - grip.held[i];
-          grip.held[i] = total;
-          grip.velocity += impulse * body.getInvMass();
-          grip.spin += turning * arm.cross(impulse);
-        }
+        const LaneVector& arm = corners[i];
+        LaneVector slip = velocity + Cross(spin, arm);
+        slip = slip - normal * Dot(slip, normal);
+        const Lanes speed = Sqrt(Dot(slip, slip));
+        const LaneMask slips = ~(speed < still);
+        const LaneVector along = slip * (one / speed);
+        const Lanes give = inverseMass + Dot(along, Cross(turning * Cross(arm, along), arm));
+        LaneVector total = held[i] - along * (speed / give);
+        const Lanes length = Sqrt(Dot(total, total));
+        total.ChooseWhere(length > budget, total * (budget / length));
+        const LaneVector impulse = total - held[i];
+        held[i].ChooseWhere(slips, total);
+        velocity.ChooseWhere(slips, velocity + impulse * inverseMass);
+        spin.ChooseWhere(slips, spin + turning * Cross(arm, impulse));
       }
     }
-  }
-  for (GripSolve& grip : grips) {
-    grip.body->setLinearVelocity(grip.velocity);
-    grip.body->setAngularVelocity(grip.normal * grip.spin.dot(grip.normal));
+    for (int lane = 0; lane < count; ++lane) {
+      GripSolve& grip = grips[first + static_cast<std::size_t>(lane)];
+      const btVector3 up = grip.normal;
+      grip.body->setLinearVelocity(velocity.Get(lane));
+      grip.body->setAngularVelocity(up * spin.Get(lane).dot(up));
+    }
   }
 }
 

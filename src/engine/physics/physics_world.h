@@ -97,7 +97,6 @@ class PhysicsWorld : public System {
     btRigidBody* body;
     btVector3 normal, velocity, spin;
     btVector3 corners[4];
-    btVector3 held[4];
     float budget;
   };
   std::vector<GripSolve> grips;
