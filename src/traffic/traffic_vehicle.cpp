@@ -24,7 +24,17 @@ constexpr float kTurnBrakeDegrees = 4;
 constexpr float kSideClearance = 0.4f;  // m beyond the corner rays' anchors that it keeps clear
 constexpr int kLongestQueue = 60;
 constexpr float kPastStopLine = 0.05f;  // m beyond a stop line's face that it looks on from
-constexpr float kSightSlack = 0.5f;     // m round the box of its sight, which its rays stay in
+constexpr float kSightSlack = 0.5f;     // m round the box that a look's rays stay in
+
+/// Rays that stay among `points`, which the world is asked about once; see `physics::RaysWithin`.
+physics::RaysWithin RaysThrough(std::initializer_list<Vec3> points, std::uint32_t layerMask) {
+  Vec3 low = *points.begin(), high = low;
+  for (const Vec3& point : points) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  return {low - Vec3(kSightSlack), high + Vec3(kSightSlack), layerMask};
+}
 
 // How it watches the player's bus come across or into its way.
 constexpr float kBusWatchSeconds = 2;    // s of the bus's way ahead that it keeps clear of
@@ -144,17 +154,11 @@ TrafficVehicle::Sight TrafficVehicle::LookAhead() const {
   const Vec3 from = Owner().Position() + kUp * kForwardRayHeight;
   const float side =
       std::abs(Dot(rightRay->Position() - Owner().Position(), Owner().Right())) + kSideClearance;
-  // All of its rays stay within the box of its sight's four corners, which the world is asked
-  // for once.
+  // All of its rays stay within the box of its sight's four corners.
   const Vec3 ahead = Owner().Forward() * followDistance;
   const Vec3 aside = Owner().Right() * side;
-  Vec3 low = from, high = from;
-  for (const Vec3& corner :
-       {from - aside, from + aside, from - aside + ahead, from + aside + ahead}) {
-    low = glm::min(low, corner);
-    high = glm::max(high, corner);
-  }
-  const physics::RaysWithin rays(low - Vec3(kSightSlack), high + Vec3(kSightSlack), layer);
+  const physics::RaysWithin rays =
+      RaysThrough({from - aside, from + aside, from - aside + ahead, from + aside + ahead}, layer);
   Sight sight;
   float reach = 0;
   while (const auto hit = rays.Raycast(from + Owner().Forward() * reach, Owner().Forward(),
@@ -303,12 +307,14 @@ void TrafficVehicle::RollWheels(Ref<GameObject> wheels, float share) const {
 }
 
 Ref<GameObject> TrafficVehicle::CornerRayHit(float sign, float length, float rightRaise) const {
-  auto hit =
-      physics::Raycast(lefttRay->Position() + kUp, lefttRay->Forward() * sign, length, layer);
-  if (!hit) {
-    hit = physics::Raycast(rightRay->Position() + kUp * rightRaise, rightRay->Forward() * sign,
-                           length, layer);
-  }
+  const Vec3 leftFrom = lefttRay->Position() + kUp, leftAlong = lefttRay->Forward() * sign;
+  const Vec3 rightFrom = rightRay->Position() + kUp * rightRaise;
+  const Vec3 rightAlong = rightRay->Forward() * sign;
+  // Most often neither corner sees anything, and both rays are cast.
+  const physics::RaysWithin rays = RaysThrough(
+      {leftFrom, leftFrom + leftAlong * length, rightFrom, rightFrom + rightAlong * length}, layer);
+  auto hit = rays.Raycast(leftFrom, leftAlong, length);
+  if (!hit) hit = rays.Raycast(rightFrom, rightAlong, length);
   if (!hit || &hit->collider->Carrier() == &Owner()) return {};
   return hit->collider->Carrier();
 }
