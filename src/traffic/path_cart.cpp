@@ -9,7 +9,8 @@ namespace coachline {
 void PathCart::SetCartPosition(float distanceAlongPath) {
   if (!m_Path) return;
   m_Position = m_Path->Standardize(distanceAlongPath);
-  Owner().SetPose(m_Path->PositionAt(m_Position), m_Path->OrientationAt(m_Position));
+  const auto [position, rotation] = m_Path->PoseAt(m_Position, segment);
+  Owner().SetPose(position, rotation);
 }
 
 void PathCart::FixedUpdate() {

@@ -20,6 +20,9 @@ class PathCart : public Component {
 
   void SetCartPosition(float distanceAlongPath);
   void FixedUpdate() override;
+
+ private:
+  size_t segment = 0;  // of the path's line where the cart was last put
 };
 
 /// What traffic needs to know of a lane; it sits beside the lane's path.

@@ -38,21 +38,39 @@ Vec3 Polyline::DirectionOf(size_t point) const {
   return glm::length(sum) > 1e-4f ? glm::normalize(sum) : Vec3(0, 0, 1);
 }
 
+size_t Polyline::SegmentNear(float along, size_t guess) const {
+  if (distances.size() < 2) return 0;
+  // `SegmentAt` finds the last segment that starts at or before `along`, or the first.
+  const size_t last = distances.size() - 2;
+  for (const size_t i : {guess, guess + 1}) {
+    if (i <= last && (i == 0 || distances[i] <= along) && (i == last || along < distances[i + 1])) {
+      return i;
+    }
+  }
+  return SegmentAt(along);
+}
+
 Vec3 Polyline::PositionAt(float along) const {
+  return points.size() < 2 ? PositionAt(along, 0) : PositionAt(along, SegmentAt(along));
+}
+
+Vec3 Polyline::DirectionAt(float along) const {
+  return points.size() < 2 ? DirectionAt(along, 0) : DirectionAt(along, SegmentAt(along));
+}
+
+Vec3 Polyline::PositionAt(float along, size_t i) const {
   if (points.size() < 2) return points.empty() ? Vec3(0) : points[0];
-  const size_t i = SegmentAt(along);
   const float share = (along - distances[i]) / (distances[i + 1] - distances[i]);
   return glm::mix(points[i], points[i + 1], Clamp01(share));
 }
 
-Vec3 Polyline::DirectionAt(float along) const {
+Vec3 Polyline::DirectionAt(float along, size_t i) const {
   if (points.size() < 2) return {0, 0, 1};
   if (directions.size() != points.size()) {
     directions.clear();
     directions.reserve(points.size());
     for (size_t point = 0; point < points.size(); ++point) directions.push_back(DirectionOf(point));
   }
-  const size_t i = SegmentAt(along);
   const float share = (along - distances[i]) / (distances[i + 1] - distances[i]);
   return glm::normalize(glm::mix(directions[i], directions[i + 1], Clamp01(share)));
 }

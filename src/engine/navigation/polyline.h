@@ -31,6 +31,12 @@ class Polyline {
   Vec3 PositionAt(float along) const;
   /// The unit direction of travel, which turns gradually through the corners.
   Vec3 DirectionAt(float along) const;
+  /// The segment that a distance falls in, looked for first at `guess` and the one after it,
+  /// where something walking along the line finds it next; the same as a search of all.
+  size_t SegmentNear(float along, size_t guess) const;
+  /// The same as above, for the segment that the distance falls in.
+  Vec3 PositionAt(float along, size_t segment) const;
+  Vec3 DirectionAt(float along, size_t segment) const;
   Closest ClosestTo(Vec3 point) const { return ClosestTo(point, 0, Length()); }
   /// The same within the stretch between two distances.
   Closest ClosestTo(Vec3 point, float from, float to) const;

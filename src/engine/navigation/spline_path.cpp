@@ -45,4 +45,10 @@ float SplinePath::Standardize(float distance) const {
 
 Quat SplinePath::OrientationAt(float distance) const { return LookRotation(DirectionAt(distance)); }
 
+std::pair<Vec3, Quat> SplinePath::PoseAt(float distance, size_t& segment) const {
+  const float along = Standardize(distance);
+  segment = line.SegmentNear(along, segment);
+  return {line.PositionAt(along, segment), LookRotation(line.DirectionAt(along, segment))};
+}
+
 }  // namespace coachline

@@ -23,6 +23,9 @@ class SplinePath : public Component {
   Vec3 PositionAt(float distance) const { return line.PositionAt(Standardize(distance)); }
   Vec3 DirectionAt(float distance) const { return line.DirectionAt(Standardize(distance)); }
   Quat OrientationAt(float distance) const;
+  /// `PositionAt` and `OrientationAt` together, for something that moves along the path and
+  /// keeps `segment` between calls.
+  std::pair<Vec3, Quat> PoseAt(float distance, size_t& segment) const;
   /// The distance along the path at which it comes closest to a point.
   float ClosestDistance(Vec3 point) const { return line.ClosestTo(point).along; }
   const Polyline& Line() const { return line; }
