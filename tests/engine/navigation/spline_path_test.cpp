@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace coachline {
 namespace {
 
@@ -19,6 +21,30 @@ TEST(SplinePath, ALoopWrapsAndAnOpenPathClamps) {
   open.SetWaypoints(compass, false);
   EXPECT_EQ(open.Standardize(-5), 0);
   EXPECT_LT(Distance(open.PositionAt(1000), compass[3]), 0.01f);
+}
+
+// A cart that keeps its segment is put where a lookup from scratch puts it, bit for bit, whether
+// it goes on, turns back, jumps, wraps round the loop, or stands at or beyond an end.
+TEST(SplinePath, APoseFromTheLastSegmentIsThePoseFromScratch) {
+  const std::vector<Vec3> compass{{0, 0, 50}, {50, 0, 0}, {0, 0, -50}, {-50, 0, 0}};
+  for (const bool looped : {true, false}) {
+    SplinePath path;
+    path.SetWaypoints(compass, looped);
+    const float length = path.PathLength();
+    std::vector<float> stops;
+    for (float along = -20; along < length + 20; along += 0.37f) stops.push_back(along);
+    for (float along = length + 20; along > -20; along -= 1.9f) stops.push_back(along);
+    for (const float along : {length * 0.7f, 3.0f, length, 0.0f, length * 0.5f, -1e-3f, 2 * length,
+                              std::nextafter(length, 0.0f)}) {
+      stops.push_back(along);
+    }
+    size_t segment = 0;
+    for (const float along : stops) {
+      const auto [position, rotation] = path.PoseAt(along, segment);
+      EXPECT_EQ(position, path.PositionAt(along)) << along << (looped ? " looped" : " open");
+      EXPECT_EQ(rotation, path.OrientationAt(along)) << along << (looped ? " looped" : " open");
+    }
+  }
 }
 
 }  // namespace
