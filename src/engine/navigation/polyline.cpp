@@ -12,7 +12,7 @@ constexpr float kSamePointMetres = 0.01f;
 }  // namespace
 
 Polyline::Polyline(const std::vector<Vec3>& corners) {
-  for (Vec3 corner : corners) Append(corner);
+  for (const Vec3& corner : corners) Append(corner);
 }
 
 void Polyline::Append(Vec3 point) {
@@ -23,7 +23,7 @@ void Polyline::Append(Vec3 point) {
 }
 
 void Polyline::Append(const Polyline& other) {
-  for (Vec3 point : other.points) Append(point);
+  for (const Vec3& point : other.points) Append(point);
 }
 
 size_t Polyline::SegmentAt(float along) const {
