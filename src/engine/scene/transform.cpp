@@ -5,10 +5,51 @@
 namespace coachline {
 
 void GameObject::Moved() {
+  // A tree that moves once, as a scene's root while it is built, is walked, not listed.
+  if (!toldListed && !walkingTold && std::exchange(movedSinceChange, true)) ListTold();
+  TellMoved();
+}
+
+void GameObject::TellMoved() {
+  if (toldListed && !walkingTold) {
+    // A mover may only make a note: should it change a tree, the list goes stale but is not
+    // rebuilt while it is walked, and a move of this object meanwhile walks the tree.
+    walkingTold = true;
+    struct Done {
+      bool& walking;
+      ~Done() { walking = false; }
+    } done{walkingTold};
+    for (const Told& step : told) {
+      if (step.object) {
+        step.object->stale = true;
+      } else {
+        step.mover->OnMoved();
+      }
+    }
+    return;
+  }
   stale = true;
-  for (GameObject* child : children) child->Moved();
+  for (GameObject* child : children) child->TellMoved();
   // By index: a mover may only make a note, but the list must not be walked as it changes.
   for (std::size_t i = 0; i < movers.size(); ++i) movers[i]->OnMoved();
+}
+
+void GameObject::ListTold() {
+  told.clear();
+  const auto list = [this](const auto& self, GameObject& object) -> void {
+    told.push_back({&object, nullptr});
+    for (GameObject* child : object.children) self(self, *child);
+    for (Component* mover : object.movers) told.push_back({nullptr, mover});
+  };
+  list(list, *this);
+  toldListed = true;
+}
+
+void GameObject::TreeChanged() {
+  for (GameObject* object = this; object; object = object->parent) {
+    object->toldListed = false;
+    object->movedSinceChange = false;
+  }
 }
 
 void GameObject::ListMovers() {
@@ -16,6 +57,7 @@ void GameObject::ListMovers() {
   for (const auto& component : components) {
     if (component->running && component->traits.watchesMoves) movers.push_back(component.get());
   }
+  TreeChanged();
 }
 
 void GameObject::UpdateWorldTransform() const {
@@ -26,6 +68,7 @@ void GameObject::UpdateWorldTransform() const {
     worldRotation = parent->worldRotation * localRotation;
   }
   stale = false;
+  inverseStale = true;
 }
 
 void GameObject::SetLocalPose(Vec3 position, Quat rotation) {
@@ -73,10 +116,16 @@ void GameObject::LookAt(Vec3 point, Vec3 up) {
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
-  const Mat3 axes(WorldMatrix());
-  // A flattened object has no inverse; everything then lands on its origin.
-  if (glm::determinant(axes) == 0) return kZero;
-  return glm::inverse(axes) * (world - Position());
+  const Mat4& matrix = WorldMatrix();
+  if (inverseStale) {
+    const Mat3 axes(matrix);
+    // A flattened object has no inverse; everything then lands on its origin.
+    flattened = glm::determinant(axes) == 0;
+    if (!flattened) inverseAxes = glm::inverse(axes);
+    inverseStale = false;
+  }
+  if (flattened) return kZero;
+  return inverseAxes * (world - Vec3(matrix[3]));
 }
 
 }  // namespace coachline
