@@ -126,7 +126,14 @@ float AutoDriver::BendSpeed() const {
   constexpr float kChord = 10;  // m
   float speed = overtakingMetres > 0 ? std::min(topSpeed, 5.0f) : topSpeed;
   if (nosingMetres > 0) speed = std::min(speed, kNosingSpeed);
+  // However sharp a bend, it allows at least this at a distance, more the farther it is: once
+  // that is no less than the speed found so far, no bend from there on can lower it.
+  constexpr float kSharpest = 181;  // degrees; no two directions are farther apart than 180
   for (float ahead = -6; ahead < kSight; ahead += 4) {
+    if (std::sqrt(kCornering * kChord / (kSharpest * kDegToRad) +
+                  2 * kBraking * std::max(ahead, 0.0f)) >= speed) {
+      break;
+    }
     const float turn = Angle(Flat(line.DirectionAt(progress + ahead)),
                              Flat(line.DirectionAt(progress + ahead + kChord)));
     const float inBend = kCornering * kChord / std::max(turn * kDegToRad, 1e-3f);

@@ -158,16 +158,27 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
       if (bodyUnsettled && !visitor->kept.empty()) {
         std::erase_if(visitor->kept, [&](const KeptTouch& kept) { return !Alive(kept); });
       }
+      std::size_t keptCursor = 0;
       const auto test = [&](ColliderProxy& trigger) {
         if (!Intersect(trigger.box, visitor->box) || trigger.body == body ||
             !world.LayersMeet(layer, trigger.layer)) {
           return;
         }
         const Key key = KeyOf(trigger, *visitor);
-        auto kept = std::ranges::find_if(visitor->kept, [&](const KeptTouch& kept) {
-          return kept.trigger == &trigger && kept.triggerId == trigger.id;
-        });
-        if (kept != visitor->kept.end() && StillTouches(*visitor, trigger, *kept, key)) {
+        // A trigger has one kept touch at most. They were kept in the order that the triggers
+        // are met, so the search starts after the last one found.
+        std::vector<KeptTouch>& keptTouches = visitor->kept;
+        auto kept = keptTouches.end();
+        const std::size_t count = keptTouches.size();
+        for (std::size_t i = 0, at = std::min(keptCursor, count); i < count; ++i, ++at) {
+          if (at == count) at = 0;
+          if (keptTouches[at].trigger == &trigger && keptTouches[at].triggerId == trigger.id) {
+            kept = keptTouches.begin() + static_cast<std::ptrdiff_t>(at);
+            keptCursor = at + 1;
+            break;
+          }
+        }
+        if (kept != keptTouches.end() && StillTouches(*visitor, trigger, *kept, key)) {
           slots[kept->visit].lastSeen = round;
           return;
         }
@@ -178,7 +189,11 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
           if (kept != visitor->kept.end()) visitor->kept.erase(kept);
           return;
         }
-        const std::uint32_t visit = Touch(key, trigger, *visitor, entered);
+        // The visit that the kept touch knows is this pair's while its slot is as it was.
+        const bool known = kept != visitor->kept.end() && Alive(*kept) && slots[kept->visit].used &&
+                           slots[kept->visit].key == key;
+        const std::uint32_t visit = known ? kept->visit : Touch(key, trigger, *visitor, entered);
+        slots[visit].lastSeen = round;
         if (kept == visitor->kept.end()) {
           kept = visitor->kept.insert(visitor->kept.end(), KeptTouch{});
         } else if (kept->reason == KeptTouch::Reason::kNone && round < kept->retryRound) {

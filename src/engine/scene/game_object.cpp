@@ -99,6 +99,7 @@ void GameObject::Unlink() {
   std::vector<GameObject*>& siblings = Siblings();
   const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
   if (found != siblings.rend()) siblings.erase(std::next(found).base());
+  if (parent) parent->TreeChanged();
 }
 
 void GameObject::SetParent(Ref<GameObject> newParent, Keep keep) {
@@ -111,6 +112,7 @@ void GameObject::SetParent(Ref<GameObject> newParent, Keep keep) {
   Unlink();
   parent = newParent.Get();
   Siblings().push_back(this);
+  if (parent) parent->TreeChanged();
   if (keep == Keep::WorldPose) {
     const Vec3 parentScale = parent ? parent->WorldScale() : kOne;
     if (parentScale.x * parentScale.y * parentScale.z != 0) localScale = scale / parentScale;

@@ -226,10 +226,22 @@ std::vector<GameObject*>& Siblings() const;
 void Unlink();
 void RefreshActive();
 void MarkActive(bool parentActive, RefList<Component>& affected);
+/// Tells this object and everything below it that it has moved.
 void Moved();
+/// What `Moved` does, through `told` where it is listed and the tree where not.
+void TellMoved();
+void ListTold();
+/// Forgets the `told` lists of this object and its ancestors, whose trees have changed.
+void TreeChanged();
 /// Lists `movers` afresh; called when one of its components starts or stops running.
 void ListMovers();
 void UpdateWorldTransform() const;
+
+// One step of a move: an object whose world transform goes stale, or a watcher to tell.
+struct Told {
+  GameObject* object;  // null for a watcher
+  Component* mover;
+};
 
 // What a move touches comes first, so that telling a tree of parts takes few cache lines each.
 GameObject* parent = nullptr;
@@ -237,6 +249,12 @@ std::vector<GameObject*> children;  // owned
 // The running components that watch moves, in the order of `components`.
 std::vector<Component*> movers;
 mutable bool stale = true;
+// The steps of a move of this object, in the order that walking its tree takes them, listed at
+// its second move since its tree last changed: parts that move together are told by one walk
+// down a list, not through every object's children and watchers.
+bool toldListed = false;
+bool movedSinceChange = false;
+bool walkingTold = false;
 std::vector<std::unique_ptr<Component>> components;
 // What `Get` found, emptied whenever `components` changes.
 mutable std::vector<Lookup> lookups;
@@ -246,6 +264,12 @@ Quat localRotation = kNoRotation;
 Vec3 localScale = kOne;
 mutable Mat4 worldMatrix;
 mutable Quat worldRotation;
+// The inverse of the world matrix's axes, worked out on the first `InverseTransformPoint` after
+// each update: children placed in world terms ask their parent for it every time they move.
+mutable Mat3 inverseAxes;
+mutable bool inverseStale = true;
+mutable bool flattened = false;  // the axes have no inverse
+std::vector<Told> told;          // see `toldListed`
 
 int layer = 0;
 bool activeSelf = true;

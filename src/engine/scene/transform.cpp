@@ -2,13 +2,83 @@
 
 #include "engine/scene/game_object.h"
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace coachline {
+namespace {
+
+// `parent * local` by the same operations in the same order as glm's product, so to the same
+// bits, four rows at a time: ((a0 b0 + a1 b1) + a2 b2) + a3 b3 for each column b of `local`.
+Mat4 Times(const Mat4& parent, const Mat4& local) {
+#if defined(__SSE__)
+  const __m128 a0 = _mm_loadu_ps(&parent[0][0]);
+  const __m128 a1 = _mm_loadu_ps(&parent[1][0]);
+  const __m128 a2 = _mm_loadu_ps(&parent[2][0]);
+  const __m128 a3 = _mm_loadu_ps(&parent[3][0]);
+  Mat4 product;
+  for (int column = 0; column < 4; ++column) {
+    const Vec4& b = local[column];
+    __m128 sum = _mm_add_ps(_mm_mul_ps(a0, _mm_set1_ps(b.x)), _mm_mul_ps(a1, _mm_set1_ps(b.y)));
+    sum = _mm_add_ps(sum, _mm_mul_ps(a2, _mm_set1_ps(b.z)));
+    sum = _mm_add_ps(sum, _mm_mul_ps(a3, _mm_set1_ps(b.w)));
+    _mm_storeu_ps(&product[column][0], sum);
+  }
+  return product;
+#else
+  return parent * local;
+#endif
+}
+
+}  // namespace
 
 void GameObject::Moved() {
+  // A tree that moves once, as a scene's root while it is built, is walked, not listed.
+  if (!toldListed && !walkingTold && std::exchange(movedSinceChange, true)) ListTold();
+  TellMoved();
+}
+
+void GameObject::TellMoved() {
+  if (toldListed && !walkingTold) {
+    // A mover may only make a note: should it change a tree, the list goes stale but is not
+    // rebuilt while it is walked, and a move of this object meanwhile walks the tree.
+    walkingTold = true;
+    struct Done {
+      bool& walking;
+      ~Done() { walking = false; }
+    } done{walkingTold};
+    for (const Told& step : told) {
+      if (step.object) {
+        step.object->stale = true;
+      } else {
+        step.mover->OnMoved();
+      }
+    }
+    return;
+  }
   stale = true;
-  for (GameObject* child : children) child->Moved();
+  for (GameObject* child : children) child->TellMoved();
   // By index: a mover may only make a note, but the list must not be walked as it changes.
   for (std::size_t i = 0; i < movers.size(); ++i) movers[i]->OnMoved();
+}
+
+void GameObject::ListTold() {
+  told.clear();
+  const auto list = [this](const auto& self, GameObject& object) -> void {
+    told.push_back({&object, nullptr});
+    for (GameObject* child : object.children) self(self, *child);
+    for (Component* mover : object.movers) told.push_back({nullptr, mover});
+  };
+  list(list, *this);
+  toldListed = true;
+}
+
+void GameObject::TreeChanged() {
+  for (GameObject* object = this; object; object = object->parent) {
+    object->toldListed = false;
+    object->movedSinceChange = false;
+  }
 }
 
 void GameObject::ListMovers() {
@@ -16,16 +86,18 @@ void GameObject::ListMovers() {
   for (const auto& component : components) {
     if (component->running && component->traits.watchesMoves) movers.push_back(component.get());
   }
+  TreeChanged();
 }
 
 void GameObject::UpdateWorldTransform() const {
   worldMatrix = Compose(localPosition, localRotation, localScale);
   worldRotation = localRotation;
   if (parent) {
-    worldMatrix = parent->WorldMatrix() * worldMatrix;
+    worldMatrix = Times(parent->WorldMatrix(), worldMatrix);
     worldRotation = parent->worldRotation * localRotation;
   }
   stale = false;
+  inverseStale = true;
 }
 
 void GameObject::SetLocalPose(Vec3 position, Quat rotation) {
@@ -73,10 +145,16 @@ void GameObject::LookAt(Vec3 point, Vec3 up) {
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
-  const Mat3 axes(WorldMatrix());
-  // A flattened object has no inverse; everything then lands on its origin.
-  if (glm::determinant(axes) == 0) return kZero;
-  return glm::inverse(axes) * (world - Position());
+  const Mat4& matrix = WorldMatrix();
+  if (inverseStale) {
+    const Mat3 axes(matrix);
+    // A flattened object has no inverse; everything then lands on its origin.
+    flattened = glm::determinant(axes) == 0;
+    if (!flattened) inverseAxes = glm::inverse(axes);
+    inverseStale = false;
+  }
+  if (flattened) return kZero;
+  return inverseAxes * (world - Vec3(matrix[3]));
 }
 
 }  // namespace coachline

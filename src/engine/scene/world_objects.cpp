@@ -14,6 +14,7 @@ GameObject& World::NewObject(std::string name, GameObject* parent, bool dormant)
   object->dormant = dormant || (buildingScene && !parent);
   object->active = !object->dormant && (!parent || parent->active);
   object->Siblings().push_back(object);
+  if (parent) parent->TreeChanged();
   return *object;
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -240,6 +242,47 @@ TEST_F(LifeCycle, AMoveIsHeardByTheRunningWatchersBelowInTheirOrder) {
   EXPECT_EQ(move(), "second third other ");
   hidden.SetActive(true);
   EXPECT_EQ(move(), "second third asleep other ");
+}
+
+TEST_F(LifeCycle, MovesInARowAreHeardByTheTreeAsItIsNow) {
+  GameObject& root = GameObject::Create("root");
+  GameObject& part = root.AddChild("part", {0, 0, 1});
+  part.Add<MoveWatcher>().label = "part";
+  GameObject& wheel = part.AddChild("wheel", {1, 0, 0});
+  wheel.Add<MoveWatcher>().label = "wheel";
+  root.Add<MoveWatcher>().label = "root";
+  GameObject& mark = root.AddChild("mark", {0, 1, 0});
+  GameObject& spare = GameObject::Create("spare");
+  auto& spareWatcher = spare.Add<MoveWatcher>();
+  spareWatcher.label = "spare";
+  float x = 0;
+  // The first move after a change walks the tree; those after it go by what the first listed.
+  const auto heardInARow = [&] {
+    std::vector<std::string> heard;
+    for (int move = 0; move < 3; ++move) {
+      TakeTrace();
+      root.SetPosition({x += 1, 0, 0});
+      heard.push_back(TakeTrace());
+      EXPECT_TRUE(Near(mark.Position(), {x, 1, 0}));
+    }
+    return heard;
+  };
+  const auto three = [](const std::string& heard) { return ElementsAre(heard, heard, heard); };
+  EXPECT_THAT(heardInARow(), three("wheel part root "));
+  EXPECT_TRUE(Near(wheel.Position(), {x + 1, 0, 1}));
+
+  const std::vector<std::pair<std::function<void()>, std::string>> changes = {
+      {[&] { spare.SetParent(part); }, "wheel spare part root "},
+      {[&] { spare.SetSiblingIndex(0); }, "spare wheel part root "},
+      {[&] { wheel.SetParent(nullptr); }, "spare part root "},
+      {[&] { spareWatcher.SetEnabled(false); }, "part root "},
+      {[&] { part.AddChild("late").Add<MoveWatcher>().label = "late"; }, "late part root "},
+      {[&] { DestroyImmediate(Ref<GameObject>(&part)); }, "root "},
+  };
+  for (const auto& [change, heard] : changes) {
+    change();
+    EXPECT_THAT(heardInARow(), three(heard)) << heard;
+  }
 }
 
 }  // namespace
