@@ -31,10 +31,14 @@ void RunInWindow(Game& game, Window& window) {
   auto last = Clock::now();
   double owed = kTick;
   bool away = false;
+  // A frame drawn and not yet shown. When ticks are due as soon as it is drawn, they run before it
+  // is shown, while a software rasteriser is still at work on it; otherwise it is shown at once.
+  bool drawn = false;
   while (!TheDevice().QuitRequested()) {
     // Out of sight the game stands still, as a phone game does in the background: its clock,
     // its traffic and its sound wait for the player to come back.
     if (window.IsVisible() == away) {
+      if (std::exchange(drawn, false)) window.Present();
       away = !away;
       GetSystem<AudioSystem>().Suspend(away);
       last = Clock::now();
@@ -48,7 +52,11 @@ void RunInWindow(Game& game, Window& window) {
     const auto now = Clock::now();
     owed = std::min(owed + Seconds(now - std::exchange(last, now)).count(), kMostOwed);
     if (owed < kTick - kEarly) {
-      std::this_thread::sleep_for(Seconds(kTick - owed));
+      if (std::exchange(drawn, false)) {
+        window.Present();
+      } else {
+        std::this_thread::sleep_for(Seconds(kTick - owed));
+      }
       continue;
     }
     window.PollEvents();
@@ -56,9 +64,10 @@ void RunInWindow(Game& game, Window& window) {
       game.Tick();
       owed -= kTick;
     } while (owed >= kTick + kEarly && !TheDevice().QuitRequested());
+    if (std::exchange(drawn, false)) window.Present();
     if (window.IsVisible()) {
       GetSystem<RenderSystem>().DrawFrame();
-      window.Present();
+      drawn = true;
     }
   }
 }

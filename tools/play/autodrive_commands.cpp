@@ -55,8 +55,9 @@ class Journey {
     for (int ticks = RoundToInt(seconds / Time::kTickSeconds); ticks > 0; --ticks) {
       if (driver.MetresLeft() < 120) way = ExtendLine(way);
       Tick();
-      if (draw) DrawAndMeasure(player);
+      if (draw) StartFrame(player);
     }
+    if (draw) EndFrame(player);
   }
 
   static bool HasGoal() {

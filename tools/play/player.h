@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ struct Measurements {
   std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
   std::vector<float> tickMs;
   std::vector<float> frameMs;
+  std::optional<float>
+      drawingMs;  ///< A frame handed over and not yet finished, and its cost so far.
   double triangles = 0;
   double drawCalls = 0;
   double offRoadSeconds = 0;

@@ -128,6 +128,8 @@ DrawStats FramePainter::DrawFrame(bool everything) {
   }
   effects.EndFrame();
   gpu.EndFrame();
+  // A software rasteriser starts on the last part now, and the game may tick while it draws.
+  if (gpu.Software()) glFlush();
   return gpu.stats;
 }
 
