@@ -205,6 +205,45 @@ TEST_F(FrameTest, AnOpaqueTextureShowsItsColoursWhetherItKeepsItsPixelsOrNot) {
   EXPECT_EQ(seen[2], seen[0]);
 }
 
+// Far off, a texture of red and green columns reads from its smallest levels, which the game
+// makes itself: there the columns are mixed half and half, whether the texture keeps eight bits a
+// channel or sixteen a pixel, keeps its pixels or paints them again, or is changed once drawn.
+TEST_F(FrameTest, AFarTextureShowsTheMeanOfItsPixels) {
+  const Color yellow{0.5f, 0.5f, 0, 1};
+  const auto columns = [](Color even, Color odd) {
+    Image image(64, 48);
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) image.SetPixel(x, y, x % 2 ? odd : even);
+    }
+    return image;
+  };
+  panelsObject.SetActive(false);
+  GameObject* shown = nullptr;
+  const auto far = [&](const TexturePtr& texture) {
+    if (shown) shown->SetActive(false);
+    shown = &GameObject::Create("far");
+    AddMesh(*shown, MeshBuilder().Panel({0, 0, 10}, Vec2(0.6f), -kForward).Build(),
+            Material::Make(Shader::Unlit, kWhite, texture));
+    return renderer.Capture().Pixel(64, 64);
+  };
+  const auto near = [&](Color seen, Color wanted) {
+    EXPECT_NEAR(seen.r, wanted.r, 0.035f);
+    EXPECT_NEAR(seen.g, wanted.g, 0.035f);
+    EXPECT_NEAR(seen.b, wanted.b, 0.035f);
+  };
+  for (const bool opaque : {false, true}) {
+    SCOPED_TRACE(opaque ? "16 bits" : "32 bits");
+    const TexturePtr kept = Texture::FromImage(columns(kRed, kGreen));
+    const TexturePtr painted = Texture::Lazy(64, 48, [&] { return columns(kGreen, kRed); });
+    for (const TexturePtr& texture : {kept, painted}) {
+      texture->opaque = opaque;
+      near(far(texture), yellow);
+    }
+    kept->Edit() = columns(kBlue, kBlue);
+    near(far(kept), kBlue);
+  }
+}
+
 }  // namespace
 }  // namespace coachline
 
