@@ -244,6 +244,47 @@ TEST_F(FrameTest, AFarTextureShowsTheMeanOfItsPixels) {
   }
 }
 
+// A large painted texture is painted and uploaded in bands; near and far, it shows what it shows
+// painted whole, Grain and shapes across the bands' edges too, in eight bits a channel or in 16 a
+// pixel.
+TEST_F(FrameTest, ATexturePaintedInBandsShowsWhatItWouldWhole) {
+  constexpr int kSide = 1024;
+  const auto paint = [](Canvas& canvas) {
+    canvas.Fill(kBlue);
+    for (int i = 0; i < 8; ++i) {
+      const float y = static_cast<float>(i) * kSide / 8 + 40;
+      canvas.Rect(30, y, kSide - 60, 70, i % 2 ? kRed : kGreen, 12);
+    }
+    canvas.Circle(Vec2(kSide / 2), kSide / 3,
+                  Brush::Radial(Vec2(kSide / 2), kSide / 3, kWhite, kRed));
+    canvas.Text("Bands", Vec2(kSide / 2), {.size = 200});
+    canvas.Grain(0.2f, 4);
+  };
+  const auto whole = [&] {
+    Canvas canvas(kSide, kSide);
+    paint(canvas);
+    return std::move(canvas).TakeImage();
+  };
+  panelsObject.SetActive(false);
+  GameObject* shown = nullptr;
+  const auto seen = [&](const TexturePtr& texture, float size) {
+    if (shown) shown->SetActive(false);
+    shown = &GameObject::Create("wall");
+    AddMesh(*shown, MeshBuilder().Panel({0, 0, 10}, Vec2(size), -kForward).Build(),
+            Material::Make(Shader::Unlit, kWhite, texture));
+    return renderer.Capture().pixels;
+  };
+  for (const bool opaque : {false, true}) {
+    SCOPED_TRACE(opaque ? "16 bits" : "32 bits");
+    for (const float size : {12.0f, 1.5f}) {
+      const TexturePtr banded = Texture::Painted(kSide, kSide, paint);
+      const TexturePtr unbanded = Texture::Lazy(kSide, kSide, whole);
+      banded->opaque = unbanded->opaque = opaque;
+      EXPECT_EQ(seen(banded, size), seen(unbanded, size)) << size << " m across";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace coachline
 

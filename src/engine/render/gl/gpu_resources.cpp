@@ -21,6 +21,9 @@ long framesDrawn = 0;
 
 constexpr GLuint kFirstPlacementAttribute = 4;
 
+// The most of a picture's pixels that its upload paints at once, where it can paint it in bands.
+constexpr ptrdiff_t kBandBytes = ptrdiff_t{2} << 20;
+
 struct GpuMesh : GpuCopy {
   GlName array{GlName::kVertexArray};
   GlName vertices{GlName::kBuffer};
@@ -276,15 +279,12 @@ GLuint GpuResources::Upload(Texture& texture) {
     texture.staleTop = texture.staleBottom = 0;
     return name;
   }
-  const Image& image = texture.Pixels();
   const GLenum kept = texture.coverage ? GL_R8 : texture.opaque ? GL_RGB565 : GL_RGBA8;
+  const int kind = texture.coverage ? 1 : texture.opaque ? 2 : 4;
   // The smaller levels are made here rather than by the library, which would compile a program of
   // its own for each kind and shape of picture to make them. Each is made from the one before as
   // it is kept, as the library did.
-  const auto uploadSmaller = [&](const uint8_t* levelZero) {
-    if (image.width == 1 && image.height == 1) return;
-    const int kind = texture.coverage ? 1 : texture.opaque ? 2 : 4;
-    Level level = HalfSize(levelZero, image.width, image.height, kind);
+  const auto uploadSmaller = [&](Level level) {
     for (GLint number = 1;; ++number) {
       glTexImage2D(GL_TEXTURE_2D, number, kept, level.width, level.height, 0, format, type,
                    level.pixels.data());
@@ -292,6 +292,42 @@ GLuint GpuResources::Upload(Texture& texture) {
       level = HalfSize(level.pixels.data(), level.width, level.height, kind);
     }
   };
+  const auto smallerThan = [&](const uint8_t* levelZero, int width, int height) {
+    if (width > 1 || height > 1) uploadSmaller(HalfSize(levelZero, width, height, kind));
+  };
+  // White, with the coverage as its alpha, premultiplied.
+  const auto showCoverage = [&] {
+    if (!texture.coverage) return;
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  };
+  // A large picture that can be painted in bands is painted and uploaded a band at a time, so that
+  // it is never held whole. The next level is gathered from the bands, which start at even rows,
+  // as it would be from the whole.
+  const ptrdiff_t rowBytes = ptrdiff_t{texture.width} * 4;
+  if (fresh && texture.make && texture.makeRows && texture.image.pixels.empty() &&
+      rowBytes * texture.height > kBandBytes && (!texture.mipmaps || texture.height % 2 == 0)) {
+    glTexImage2D(GL_TEXTURE_2D, 0, kept, texture.width, texture.height, 0, format, type, nullptr);
+    const int bandRows = std::max(static_cast<int>(kBandBytes / rowBytes) / 2 * 2, 2);
+    Level half{std::max(texture.width / 2, 1), texture.height / 2, kind, {}};
+    for (int top = 0; top < texture.height; top += bandRows) {
+      const int bottom = std::min(top + bandRows, texture.height);
+      rows(top, bottom, texture.makeRows(top, bottom).pixels.data(), [&](const void* data) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width, bottom - top, format, type, data);
+        if (!texture.mipmaps) return;
+        const Level part =
+            HalfSize(static_cast<const uint8_t*>(data), texture.width, bottom - top, kind);
+        half.pixels.insert(half.pixels.end(), part.pixels.begin(), part.pixels.end());
+      });
+    }
+    if (texture.mipmaps) uploadSmaller(std::move(half));
+    showCoverage();
+    texture.staleTop = texture.staleBottom = 0;
+    return name;
+  }
+  const Image& image = texture.Pixels();
   if (fresh) {
     const auto upload = [&](const void* data) {
       glTexImage2D(GL_TEXTURE_2D, 0, kept, image.width, image.height, 0, format, type, data);
@@ -301,27 +337,23 @@ GLuint GpuResources::Upload(Texture& texture) {
     if (texture.opaque && texture.make) {
       PackRgb565InPlace(texture.image.pixels);
       upload(texture.image.pixels.data());
-      if (texture.mipmaps) uploadSmaller(texture.image.pixels.data());
+      if (texture.mipmaps) smallerThan(texture.image.pixels.data(), image.width, image.height);
     } else {
       rows(0, image.height, image.pixels.data(), [&](const void* data) {
         upload(data);
-        if (texture.mipmaps) uploadSmaller(static_cast<const uint8_t*>(data));
+        if (texture.mipmaps)
+          smallerThan(static_cast<const uint8_t*>(data), image.width, image.height);
       });
     }
-    // White, with the coverage as its alpha, premultiplied.
-    if (texture.coverage) {
-      for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
-                                   GL_TEXTURE_SWIZZLE_A}) {
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-      }
-    }
+    showCoverage();
   } else {
     const int top = std::clamp(texture.staleTop, 0, image.height);
     uploadRows(top, std::clamp(texture.staleBottom, top, image.height),
                image.pixels.data() + top * image.width * bytes);
     if (texture.mipmaps) {
-      rows(0, image.height, image.pixels.data(),
-           [&](const void* data) { uploadSmaller(static_cast<const uint8_t*>(data)); });
+      rows(0, image.height, image.pixels.data(), [&](const void* data) {
+        smallerThan(static_cast<const uint8_t*>(data), image.width, image.height);
+      });
     }
   }
   texture.staleTop = texture.staleBottom = 0;
