@@ -252,12 +252,13 @@ TEST_F(FrameTest, ATexturePaintedInBandsShowsWhatItWouldWhole) {
   const auto paint = [](Canvas& canvas) {
     canvas.Fill(kBlue);
     for (int i = 0; i < 8; ++i) {
-      const float y = static_cast<float>(i) * kSide / 8 + 40;
+      const float y = static_cast<float>(i) * (kSide / 8.0f) + 40;
       canvas.Rect(30, y, kSide - 60, 70, i % 2 ? kRed : kGreen, 12);
     }
-    canvas.Circle(Vec2(kSide / 2), kSide / 3,
-                  Brush::Radial(Vec2(kSide / 2), kSide / 3, kWhite, kRed));
-    canvas.Text("Bands", Vec2(kSide / 2), {.size = 200});
+    const Vec2 middle(kSide / 2.0f);
+    const float radius = kSide / 3.0f;
+    canvas.Circle(middle, radius, Brush::Radial(middle, radius, kWhite, kRed));
+    canvas.Text("Bands", middle, {.size = 200});
     canvas.Grain(0.2f, 4);
   };
   const auto whole = [&] {

@@ -101,7 +101,8 @@ std::array<float, 4> Decode(const uint8_t* pixel, int bytes) {
 
 void Encode(const std::array<float, 4>& value, uint8_t* pixel, int bytes) {
   const auto bits = [](float channel, int most) {
-    return static_cast<int>(std::clamp(channel, 0.0f, 1.0f) * static_cast<float>(most) + 0.5f);
+    return static_cast<int>(
+        std::lround(std::clamp(channel, 0.0f, 1.0f) * static_cast<float>(most)));
   };
   if (bytes == 2) {
     const auto packed = static_cast<uint16_t>(bits(value[0], 31) << 11 | bits(value[1], 63) << 5 |
