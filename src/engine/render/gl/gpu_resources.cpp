@@ -234,7 +234,6 @@ void GpuResources::Bind(Mesh& mesh) {
 
 void GpuResources::EndFrame() {
   ++framesDrawn;
-  Program::EndFrame();
   for (auto i = remadeMeshes.begin(); i != remadeMeshes.end();) {
     RemadeMesh& copy = **i++;
     if (framesDrawn - copy.lastDrawn <= kIdleFramesKept) continue;
