@@ -109,14 +109,19 @@ Brush Brush::Radial(Vec2 centre, float radius, Color inner, Color outer) {
 
 struct Canvas::State {
   int width, height;
+  int top, rows;  // those of its rows that it holds
   // Painted in place in memory of our own, which `TakeImage` hands on without a copy.
-  std::vector<uint8_t> pixels = std::vector<uint8_t>(static_cast<size_t>(width) * height * 4);
+  std::vector<uint8_t> pixels = std::vector<uint8_t>(static_cast<size_t>(width) * rows * 4);
   cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32,
-                                                                 width, height, width * 4);
+                                                                 width, rows, width * 4);
   cairo_t* cr = cairo_create(surface);
 };
 
-Canvas::Canvas(int width, int height) : state(new State{width, height}) {
+Canvas::Canvas(int width, int height) : Canvas(width, height, 0, height) {}
+
+Canvas::Canvas(int width, int height, int top, int rows)
+    : state(new State{width, height, top, rows}) {
+  cairo_translate(state->cr, 0, -top);
   cairo_set_line_join(state->cr, CAIRO_LINE_JOIN_ROUND);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -214,7 +219,7 @@ void Canvas::Grain(float strength, int cell, unsigned seed) {
   const glm::ivec2 size(state->width, state->height);
   const glm::ivec2 period = glm::max(size / std::max(cell, 1), 1);
   const Vec2 scale = Vec2(period) / Vec2(size);
-  for (int y = 0; y < size.y; ++y) {
+  for (int y = state->top; y < state->top + state->rows; ++y) {
     for (int x = 0; x < size.x; ++x, pixel += 4) {
       const float noise = cell <= 1 ? Hash(x, y, seed) : Noise(Vec2(x, y) * scale, period, seed);
       const float gain = 1 + strength * (2 * noise - 1);
@@ -246,7 +251,7 @@ Image Canvas::TakeImage() && {
   cairo_surface_destroy(std::exchange(state->surface, nullptr));
   Image image;
   image.width = state->width;
-  image.height = state->height;
+  image.height = state->rows;
   image.pixels = std::move(state->pixels);
   // Cairo's blue, green, red and alpha, to red, green, blue and alpha.
   for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
@@ -257,8 +262,8 @@ Image Canvas::TakeImage() && {
 
 Image Canvas::ToImage() const {
   cairo_surface_flush(state->surface);
-  return Image::FromArgb32(cairo_image_surface_get_data(state->surface), state->width,
-                           state->height, cairo_image_surface_get_stride(state->surface));
+  return Image::FromArgb32(cairo_image_surface_get_data(state->surface), state->width, state->rows,
+                           cairo_image_surface_get_stride(state->surface));
 }
 
 }  // namespace coachline

@@ -38,6 +38,9 @@ struct Lettering {
 class Canvas {
  public:
   Canvas(int width, int height);
+  /// One that holds rows `top` to `top + rows` alone of a picture that size, and paints the rest
+  /// nowhere: a band of a large texture, which costs the memory of itself.
+  Canvas(int width, int height, int top, int rows);
   ~Canvas();
 
   float Width() const;
@@ -64,6 +67,7 @@ class Canvas {
   void Pop();
 
   static Vec2 MeasureText(std::string_view text, const Lettering& lettering);
+  /// The rows that it holds.
   Image ToImage() const;
   /// The same as `ToImage`, without copying the pixels: nothing can be painted after it.
   Image TakeImage() &&;

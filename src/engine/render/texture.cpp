@@ -23,11 +23,17 @@ TexturePtr Texture::FromImage(Image image) {
 }
 
 TexturePtr Texture::Painted(int width, int height, std::function<void(Canvas&)> paint) {
-  return Lazy(width, height, [=] {
+  TexturePtr texture = Lazy(width, height, [=] {
     Canvas canvas(width, height);
     paint(canvas);
     return std::move(canvas).TakeImage();
   });
+  texture->makeRows = [=](int top, int bottom) {
+    Canvas band(width, height, top, bottom - top);
+    paint(band);
+    return std::move(band).TakeImage();
+  };
+  return texture;
 }
 
 TexturePtr Texture::Computed(int width, int height, std::function<Color(float, float)> colorAt) {

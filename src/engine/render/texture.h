@@ -14,6 +14,7 @@ class Texture {
  public:
   static TexturePtr FromImage(Image image);
   static TexturePtr Lazy(int width, int height, std::function<Image()> make);
+  /// It paints a large one in bands as it uploads them, so that its pixels are never all held.
   static TexturePtr Painted(int width, int height, std::function<void(Canvas&)> paint);
   /// Takes the colour of each pixel from its centre's coordinates in 0..1.
   static TexturePtr Computed(int width, int height, std::function<Color(float u, float v)> colorAt);

@@ -205,6 +205,87 @@ TEST_F(FrameTest, AnOpaqueTextureShowsItsColoursWhetherItKeepsItsPixelsOrNot) {
   EXPECT_EQ(seen[2], seen[0]);
 }
 
+// Far off, a texture of red and green columns reads from its smallest levels, which the game
+// makes itself: there the columns are mixed half and half, whether the texture keeps eight bits a
+// channel or sixteen a pixel, keeps its pixels or paints them again, or is changed once drawn.
+TEST_F(FrameTest, AFarTextureShowsTheMeanOfItsPixels) {
+  const Color yellow{0.5f, 0.5f, 0, 1};
+  const auto columns = [](Color even, Color odd) {
+    Image image(64, 48);
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) image.SetPixel(x, y, x % 2 ? odd : even);
+    }
+    return image;
+  };
+  panelsObject.SetActive(false);
+  GameObject* shown = nullptr;
+  const auto far = [&](const TexturePtr& texture) {
+    if (shown) shown->SetActive(false);
+    shown = &GameObject::Create("far");
+    AddMesh(*shown, MeshBuilder().Panel({0, 0, 10}, Vec2(0.6f), -kForward).Build(),
+            Material::Make(Shader::Unlit, kWhite, texture));
+    return renderer.Capture().Pixel(64, 64);
+  };
+  const auto near = [&](Color seen, Color wanted) {
+    EXPECT_NEAR(seen.r, wanted.r, 0.035f);
+    EXPECT_NEAR(seen.g, wanted.g, 0.035f);
+    EXPECT_NEAR(seen.b, wanted.b, 0.035f);
+  };
+  for (const bool opaque : {false, true}) {
+    SCOPED_TRACE(opaque ? "16 bits" : "32 bits");
+    const TexturePtr kept = Texture::FromImage(columns(kRed, kGreen));
+    const TexturePtr painted = Texture::Lazy(64, 48, [&] { return columns(kGreen, kRed); });
+    for (const TexturePtr& texture : {kept, painted}) {
+      texture->opaque = opaque;
+      near(far(texture), yellow);
+    }
+    kept->Edit() = columns(kBlue, kBlue);
+    near(far(kept), kBlue);
+  }
+}
+
+// A large painted texture is painted and uploaded in bands; near and far, it shows what it shows
+// painted whole, Grain and shapes across the bands' edges too, in eight bits a channel or in 16 a
+// pixel.
+TEST_F(FrameTest, ATexturePaintedInBandsShowsWhatItWouldWhole) {
+  constexpr int kSide = 1024;
+  const auto paint = [](Canvas& canvas) {
+    canvas.Fill(kBlue);
+    for (int i = 0; i < 8; ++i) {
+      const float y = static_cast<float>(i) * (kSide / 8.0f) + 40;
+      canvas.Rect(30, y, kSide - 60, 70, i % 2 ? kRed : kGreen, 12);
+    }
+    const Vec2 middle(kSide / 2.0f);
+    const float radius = kSide / 3.0f;
+    canvas.Circle(middle, radius, Brush::Radial(middle, radius, kWhite, kRed));
+    canvas.Text("Bands", middle, {.size = 200});
+    canvas.Grain(0.2f, 4);
+  };
+  const auto whole = [&] {
+    Canvas canvas(kSide, kSide);
+    paint(canvas);
+    return std::move(canvas).TakeImage();
+  };
+  panelsObject.SetActive(false);
+  GameObject* shown = nullptr;
+  const auto seen = [&](const TexturePtr& texture, float size) {
+    if (shown) shown->SetActive(false);
+    shown = &GameObject::Create("wall");
+    AddMesh(*shown, MeshBuilder().Panel({0, 0, 10}, Vec2(size), -kForward).Build(),
+            Material::Make(Shader::Unlit, kWhite, texture));
+    return renderer.Capture().pixels;
+  };
+  for (const bool opaque : {false, true}) {
+    SCOPED_TRACE(opaque ? "16 bits" : "32 bits");
+    for (const float size : {12.0f, 1.5f}) {
+      const TexturePtr banded = Texture::Painted(kSide, kSide, paint);
+      const TexturePtr unbanded = Texture::Lazy(kSide, kSide, whole);
+      banded->opaque = unbanded->opaque = opaque;
+      EXPECT_EQ(seen(banded, size), seen(unbanded, size)) << size << " m across";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace coachline
 

@@ -11,9 +11,6 @@
 namespace coachline {
 namespace {
 
-long linkedThisFrame = 0;
-bool compilerHeld = false;
-
 void Compile(GLuint program, GLenum stage, std::string_view file, const std::string& defines) {
   const std::string source =
       fmt::format("#version 300 es\n{}{}\n#line 1\n{}", defines, ReadAsset("shaders/common.glsl"),
@@ -103,7 +100,6 @@ Program::Program(std::string_view vertexFile, std::string_view fragmentFile, std
 
 GLuint Program::Linked() const {
   if (name) return *name;
-  ++linkedThisFrame;
   auto linking = std::make_unique<GlName>(GlName::kProgram);
   Compile(*linking, GL_VERTEX_SHADER, vertexFile, defines);
   Compile(*linking, GL_FRAGMENT_SHADER, fragmentFile, defines);
@@ -124,15 +120,12 @@ GLuint Program::Linked() const {
   glUniform1i(glGetUniformLocation(*linking, "thirdUnit"), kThirdUnit);
   glUseProgram(current);
   name = std::move(linking);
+  // The compiler's own functions (5 MiB) are let go at once, so that the pixel work the
+  // rasteriser compiles when the program is first drawn reuses their room rather than adding to
+  // it: a scene's first frame peaks 4 to 5 MiB lower. Making them again costs each later
+  // program about 3.5 ms, in the frames that link.
+  glReleaseShaderCompiler();
   return *name;
-}
-
-void Program::EndFrame() {
-  if (std::exchange(linkedThisFrame, 0) > 0) {
-    compilerHeld = true;
-  } else if (std::exchange(compilerHeld, false)) {
-    glReleaseShaderCompiler();
-  }
 }
 
 Surface::Surface(glm::ivec2 size, Parts parts, int samples)

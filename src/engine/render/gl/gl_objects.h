@@ -38,11 +38,6 @@ class Program {
   void Use() const { glUseProgram(Linked()); }
   GLint Uniform(const char* uniform) const { return glGetUniformLocation(Linked(), uniform); }
 
-  /// Once a frame has gone by without linking, after some that did, lets the graphics library
-  /// free its compiler, which holds megabytes that most frames never need. It is made again for
-  /// the next program, which a scene's first frames link nearly all of.
-  static void EndFrame();
-
  private:
   GLuint Linked() const;
 

@@ -1,5 +1,8 @@
 #include "engine/render/gl/gpu_resources.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <list>
 #include <utility>
@@ -17,6 +20,9 @@ constexpr long kIdleFramesKept = 600;
 long framesDrawn = 0;
 
 constexpr GLuint kFirstPlacementAttribute = 4;
+
+// The most of a picture's pixels that its upload paints at once, where it can paint it in bands.
+constexpr ptrdiff_t kBandBytes = ptrdiff_t{2} << 20;
 
 struct GpuMesh : GpuCopy {
   GlName array{GlName::kVertexArray};
@@ -73,6 +79,83 @@ void PackRgb565InPlace(std::vector<uint8_t>& pixels) {
                               bits(pixels[from + 2], 31));
     std::memcpy(&pixels[to], &packed, sizeof packed);
   }
+}
+
+/// One level of a texture, in the form that it is uploaded and kept in.
+struct Level {
+  int width = 0;
+  int height = 0;
+  int bytes = 4;  ///< a pixel's: 1 for a mask, 2 for five, six and five bits, 4 for eight each
+  std::vector<uint8_t> pixels;
+};
+
+/// A pixel's channels in 0..1; the same four wherever the form keeps fewer.
+std::array<float, 4> Decode(const uint8_t* pixel, int bytes) {
+  if (bytes == 1) return {pixel[0] / 255.0f, 0, 0, 0};
+  if (bytes == 4)
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
+  uint16_t packed = 0;
+  std::memcpy(&packed, pixel, sizeof packed);
+  return {(packed >> 11) / 31.0f, (packed >> 5 & 63) / 63.0f, (packed & 31) / 31.0f, 1};
+}
+
+void Encode(const std::array<float, 4>& value, uint8_t* pixel, int bytes) {
+  const auto bits = [](float channel, int most) {
+    return static_cast<int>(
+        std::lround(std::clamp(channel, 0.0f, 1.0f) * static_cast<float>(most)));
+  };
+  if (bytes == 2) {
+    const auto packed = static_cast<uint16_t>(bits(value[0], 31) << 11 | bits(value[1], 63) << 5 |
+                                              bits(value[2], 31));
+    std::memcpy(pixel, &packed, sizeof packed);
+    return;
+  }
+  for (int c = 0; c < bytes; ++c) pixel[c] = static_cast<uint8_t>(bits(value[c], 255));
+}
+
+/// The next level of a mipmap chain, made from the last as the sampler's linear filter reads it
+/// at the smaller level's pixel centres: the mean of two by two where a size halves evenly.
+Level HalfSize(const uint8_t* pixels, int width, int height, int bytes) {
+  Level half{std::max(width / 2, 1), std::max(height / 2, 1), bytes, {}};
+  half.pixels.resize(static_cast<size_t>(half.width) * half.height * bytes);
+  // The two pixels of a row or column that a smaller one's centre lies between, and its weight
+  // on the second.
+  struct Tap {
+    int first, second;
+    float weight;
+  };
+  const auto taps = [](int from, int to) {
+    std::vector<Tap> list(to);
+    for (int i = 0; i < to; ++i) {
+      const float at =
+          (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f;
+      const int first = std::clamp(static_cast<int>(std::floor(at)), 0, from - 1);
+      list[i] = {first, std::min(first + 1, from - 1), at - std::floor(at)};
+    }
+    return list;
+  };
+  const std::vector<Tap> across = taps(width, half.width);
+  const std::vector<Tap> down = taps(height, half.height);
+  const auto at = [&](int x, int y) {
+    return Decode(pixels + (static_cast<size_t>(y) * width + x) * bytes, bytes);
+  };
+  uint8_t* out = half.pixels.data();
+  for (const Tap& row : down) {
+    for (const Tap& column : across) {
+      const std::array<float, 4> corners[4] = {
+          at(column.first, row.first), at(column.second, row.first), at(column.first, row.second),
+          at(column.second, row.second)};
+      std::array<float, 4> value{};
+      for (int c = 0; c < 4; ++c) {
+        const float top = corners[0][c] + (corners[1][c] - corners[0][c]) * column.weight;
+        const float bottom = corners[2][c] + (corners[3][c] - corners[2][c]) * column.weight;
+        value[c] = top + (bottom - top) * row.weight;
+      }
+      Encode(value, out, bytes);
+      out += bytes;
+    }
+  }
+  return half;
 }
 
 template <class T>
@@ -151,7 +234,6 @@ void GpuResources::Bind(Mesh& mesh) {
 
 void GpuResources::EndFrame() {
   ++framesDrawn;
-  Program::EndFrame();
   for (auto i = remadeMeshes.begin(); i != remadeMeshes.end();) {
     RemadeMesh& copy = **i++;
     if (framesDrawn - copy.lastDrawn <= kIdleFramesKept) continue;
@@ -197,9 +279,56 @@ GLuint GpuResources::Upload(Texture& texture) {
     texture.staleTop = texture.staleBottom = 0;
     return name;
   }
+  const GLenum kept = texture.coverage ? GL_R8 : texture.opaque ? GL_RGB565 : GL_RGBA8;
+  const int kind = texture.coverage ? 1 : texture.opaque ? 2 : 4;
+  // The smaller levels are made here rather than by the library, which would compile a program of
+  // its own for each kind and shape of picture to make them. Each is made from the one before as
+  // it is kept, as the library did.
+  const auto uploadSmaller = [&](Level level) {
+    for (GLint number = 1;; ++number) {
+      glTexImage2D(GL_TEXTURE_2D, number, kept, level.width, level.height, 0, format, type,
+                   level.pixels.data());
+      if (level.width == 1 && level.height == 1) break;
+      level = HalfSize(level.pixels.data(), level.width, level.height, kind);
+    }
+  };
+  const auto smallerThan = [&](const uint8_t* levelZero, int width, int height) {
+    if (width > 1 || height > 1) uploadSmaller(HalfSize(levelZero, width, height, kind));
+  };
+  // White, with the coverage as its alpha, premultiplied.
+  const auto showCoverage = [&] {
+    if (!texture.coverage) return;
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  };
+  // A large picture that can be painted in bands is painted and uploaded a band at a time, so that
+  // it is never held whole. The next level is gathered from the bands, which start at even rows,
+  // as it would be from the whole.
+  const ptrdiff_t rowBytes = ptrdiff_t{texture.width} * 4;
+  if (fresh && texture.make && texture.makeRows && texture.image.pixels.empty() &&
+      rowBytes * texture.height > kBandBytes && (!texture.mipmaps || texture.height % 2 == 0)) {
+    glTexImage2D(GL_TEXTURE_2D, 0, kept, texture.width, texture.height, 0, format, type, nullptr);
+    const int bandRows = std::max(static_cast<int>(kBandBytes / rowBytes) / 2 * 2, 2);
+    Level half{std::max(texture.width / 2, 1), texture.height / 2, kind, {}};
+    for (int top = 0; top < texture.height; top += bandRows) {
+      const int bottom = std::min(top + bandRows, texture.height);
+      rows(top, bottom, texture.makeRows(top, bottom).pixels.data(), [&](const void* data) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width, bottom - top, format, type, data);
+        if (!texture.mipmaps) return;
+        const Level part =
+            HalfSize(static_cast<const uint8_t*>(data), texture.width, bottom - top, kind);
+        half.pixels.insert(half.pixels.end(), part.pixels.begin(), part.pixels.end());
+      });
+    }
+    if (texture.mipmaps) uploadSmaller(std::move(half));
+    showCoverage();
+    texture.staleTop = texture.staleBottom = 0;
+    return name;
+  }
   const Image& image = texture.Pixels();
   if (fresh) {
-    const GLenum kept = texture.coverage ? GL_R8 : texture.opaque ? GL_RGB565 : GL_RGBA8;
     const auto upload = [&](const void* data) {
       glTexImage2D(GL_TEXTURE_2D, 0, kept, image.width, image.height, 0, format, type, data);
     };
@@ -208,22 +337,25 @@ GLuint GpuResources::Upload(Texture& texture) {
     if (texture.opaque && texture.make) {
       PackRgb565InPlace(texture.image.pixels);
       upload(texture.image.pixels.data());
+      if (texture.mipmaps) smallerThan(texture.image.pixels.data(), image.width, image.height);
     } else {
-      rows(0, image.height, image.pixels.data(), upload);
+      rows(0, image.height, image.pixels.data(), [&](const void* data) {
+        upload(data);
+        if (texture.mipmaps)
+          smallerThan(static_cast<const uint8_t*>(data), image.width, image.height);
+      });
     }
-    // White, with the coverage as its alpha, premultiplied.
-    if (texture.coverage) {
-      for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
-                                   GL_TEXTURE_SWIZZLE_A}) {
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-      }
-    }
+    showCoverage();
   } else {
     const int top = std::clamp(texture.staleTop, 0, image.height);
     uploadRows(top, std::clamp(texture.staleBottom, top, image.height),
                image.pixels.data() + top * image.width * bytes);
+    if (texture.mipmaps) {
+      rows(0, image.height, image.pixels.data(), [&](const void* data) {
+        smallerThan(static_cast<const uint8_t*>(data), image.width, image.height);
+      });
+    }
   }
-  if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   texture.staleTop = texture.staleBottom = 0;
   // What can be painted again need not be kept twice.
   if (texture.make) texture.image = {};
