@@ -264,12 +264,19 @@ Quat localRotation = kNoRotation;
 Vec3 localScale = kOne;
 mutable Mat4 worldMatrix;
 mutable Quat worldRotation;
-// The inverse of the world matrix's axes, worked out on the first `InverseTransformPoint` after
-// each update: children placed in world terms ask their parent for it every time they move.
-mutable Mat3 inverseAxes;
-mutable bool inverseStale = true;
-mutable bool flattened = false;  // the axes have no inverse
-std::vector<Told> told;          // see `toldListed`
+// What only an object that moves again and again, or that others are placed in, needs: made
+// when first needed, as most of a map's objects never move.
+struct MoveMemo {
+  std::vector<Told> told;  // see `toldListed`
+  // The inverse of the world matrix's axes, worked out on the first `InverseTransformPoint`
+  // after each update: children placed in world terms ask their parent for it every time they
+  // move.
+  Mat3 inverseAxes{};
+  bool inverseStale = true;
+  bool flattened = false;  // the axes have no inverse
+};
+mutable std::unique_ptr<MoveMemo> memo;
+MoveMemo& Memo() const;
 
 int layer = 0;
 bool activeSelf = true;

@@ -48,7 +48,7 @@ void GameObject::TellMoved() {
       bool& walking;
       ~Done() { walking = false; }
     } done{walkingTold};
-    for (const Told& step : told) {
+    for (const Told& step : memo->told) {
       if (step.object) {
         step.object->stale = true;
       } else {
@@ -63,9 +63,15 @@ void GameObject::TellMoved() {
   for (std::size_t i = 0; i < movers.size(); ++i) movers[i]->OnMoved();
 }
 
+GameObject::MoveMemo& GameObject::Memo() const {
+  if (!memo) memo = std::make_unique<MoveMemo>();
+  return *memo;
+}
+
 void GameObject::ListTold() {
+  std::vector<Told>& told = Memo().told;
   told.clear();
-  const auto list = [this](const auto& self, GameObject& object) -> void {
+  const auto list = [&told](const auto& self, GameObject& object) -> void {
     told.push_back({&object, nullptr});
     for (GameObject* child : object.children) self(self, *child);
     for (Component* mover : object.movers) told.push_back({nullptr, mover});
@@ -97,7 +103,7 @@ void GameObject::UpdateWorldTransform() const {
     worldRotation = parent->worldRotation * localRotation;
   }
   stale = false;
-  inverseStale = true;
+  if (memo) memo->inverseStale = true;
 }
 
 void GameObject::SetLocalPose(Vec3 position, Quat rotation) {
@@ -146,15 +152,16 @@ void GameObject::LookAt(Vec3 point, Vec3 up) {
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
   const Mat4& matrix = WorldMatrix();
-  if (inverseStale) {
+  MoveMemo& kept = Memo();
+  if (kept.inverseStale) {
     const Mat3 axes(matrix);
     // A flattened object has no inverse; everything then lands on its origin.
-    flattened = glm::determinant(axes) == 0;
-    if (!flattened) inverseAxes = glm::inverse(axes);
-    inverseStale = false;
+    kept.flattened = glm::determinant(axes) == 0;
+    if (!kept.flattened) kept.inverseAxes = glm::inverse(axes);
+    kept.inverseStale = false;
   }
-  if (flattened) return kZero;
-  return inverseAxes * (world - Vec3(matrix[3]));
+  if (kept.flattened) return kZero;
+  return kept.inverseAxes * (world - Vec3(matrix[3]));
 }
 
 }  // namespace coachline
