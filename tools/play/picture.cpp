@@ -39,16 +39,8 @@ void EndFrame(Player& player) {
 }
 
 void DrawAndMeasure(Player& player) {
+  StartFrame(player);
   EndFrame(player);
-  const auto start = std::chrono::steady_clock::now();
-  RenderSystem& renderer = GetSystem<RenderSystem>();
-  const DrawStats cost = renderer.DrawFrame();
-  renderer.Finish();
-  Measurements& measured = player.measurements;
-  measured.frameMs.push_back(
-      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
-  measured.triangles += static_cast<double>(cost.triangles);
-  measured.drawCalls += static_cast<double>(cost.drawCalls);
 }
 
 }  // namespace coachline::play
