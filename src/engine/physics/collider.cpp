@@ -3,6 +3,9 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <type_traits>
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_tests.h"
@@ -15,7 +18,26 @@ constexpr float kHullMargin = 0.01f;  // m
 
 ColliderShape ShapeOf(std::unique_ptr<btCollisionShape> geometry) {
   ColliderShape shape;
-  shape.geometry = std::move(geometry);
+  shape.geometry = geometry.get();
+  shape.owned = std::move(geometry);
+  return shape;
+}
+
+/// Triggers stay out of Bullet's world and nothing changes their shapes, so those of one kind and
+/// size share one: the map has thousands, most of a few sizes. They are kept for good.
+template <class Shape>
+ColliderShape SharedShapeOf(const btVector3& size) {
+  static auto* const shared = new std::map<std::array<float, 3>, std::unique_ptr<Shape>>;
+  std::unique_ptr<Shape>& kept = (*shared)[{size.x(), size.y(), size.z()}];
+  if (!kept) {
+    if constexpr (std::is_same_v<Shape, btSphereShape>) {
+      kept = std::make_unique<btSphereShape>(size.x());
+    } else {
+      kept = std::make_unique<Shape>(size);
+    }
+  }
+  ColliderShape shape;
+  shape.geometry = kept.get();
   return shape;
 }
 }  // namespace
@@ -106,6 +128,7 @@ BoxCollider& BoxCollider::SetSize(Vec3 newSize) {
 
 ColliderShape BoxCollider::BuildShape(Vec3 scale) const {
   const Vec3 half = glm::max(glm::abs(size * scale) / 2.0f, Vec3(kThinnest));
+  if (IsTrigger()) return SharedShapeOf<btBoxShape>(ToBullet(half));
   return ShapeOf(std::make_unique<btBoxShape>(ToBullet(half)));
 }
 
@@ -122,7 +145,9 @@ SphereCollider& SphereCollider::SetRadius(float newRadius) {
 ColliderShape SphereCollider::BuildShape(Vec3 scale) const {
   scale = glm::abs(scale);
   const float scaled = radius * std::max({scale.x, scale.y, scale.z});
-  return ShapeOf(std::make_unique<btSphereShape>(std::max(scaled, kThinnest)));
+  const float radius = std::max(scaled, kThinnest);
+  if (IsTrigger()) return SharedShapeOf<btSphereShape>({radius, radius, radius});
+  return ShapeOf(std::make_unique<btSphereShape>(radius));
 }
 
 CapsuleCollider::CapsuleCollider(float capsuleRadius, float capsuleHeight, Vec3 capsuleCenter)
@@ -156,10 +181,12 @@ MeshCollider::MeshCollider(std::vector<Vec3> positions, std::vector<std::uint32_
 ColliderShape MeshCollider::BuildShape(Vec3 scale) const {
   if (mesh->indices.size() < 3) return ShapeOf(std::make_unique<btSphereShape>(kThinnest));
   ColliderShape shape;
+  shape.mesh = std::make_unique<MeshTriangles>();
   const Vec3* positions = mesh->positions.data();
   if (scale != Vec3(1)) {
-    for (const Vec3& position : mesh->positions) shape.scaledPositions.push_back(position * scale);
-    positions = shape.scaledPositions.data();
+    std::vector<Vec3>& scaled = shape.mesh->scaledPositions;
+    for (const Vec3& position : mesh->positions) scaled.push_back(position * scale);
+    positions = scaled.data();
   }
   btIndexedMesh part;
   part.m_numTriangles = static_cast<int>(mesh->indices.size() / 3);
@@ -170,8 +197,9 @@ ColliderShape MeshCollider::BuildShape(Vec3 scale) const {
   part.m_vertexStride = sizeof(Vec3);
   auto triangles = std::make_unique<btTriangleIndexVertexArray>();
   triangles->addIndexedMesh(part);
-  shape.geometry = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
-  shape.triangles = std::move(triangles);
+  shape.owned = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+  shape.geometry = shape.owned.get();
+  shape.mesh->triangles = std::move(triangles);
   return shape;
 }
 

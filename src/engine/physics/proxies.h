@@ -32,18 +32,36 @@ inline std::uint64_t NewShapeSerial() {
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-struct ColliderShape {
-  std::uint64_t serial = NewShapeSerial();  // new with every shape built
-  std::vector<Vec3> scaledPositions;        // a scaled mesh's own copy
-  std::unique_ptr<btStridingMeshInterface> triangles;
-  std::unique_ptr<btCollisionShape> geometry;
-  Vec3 offset{0};  // of the geometry's origin from the collider's centre
-  // A hull's faces as planes in its own axes, the normal outwards and `w` the offset: inside is
-  // where the normal's dot product is at most `w` for all of them.
+/// What a hull keeps besides Bullet's shape.
+struct HullFaces {
+  // Its faces as planes in its own axes, the normal outwards and `w` the offset: inside is where
+  // the normal's dot product is at most `w` for all of them.
   std::vector<btVector4> faces;
   float faceSlack = 0;            // m that a corner of the hull may stand in front of a face
   btVector3 cornersLow{0, 0, 0};  // the box round the hull's corners, in its own axes
   btVector3 cornersHigh{0, 0, 0};
+};
+
+/// What Bullet's shape of a triangle mesh reads.
+struct MeshTriangles {
+  std::vector<Vec3> scaledPositions;  // a scaled mesh's own copy
+  std::unique_ptr<btStridingMeshInterface> triangles;
+};
+
+/// A collider's geometry. Most of the map's are boxes and balls, so what only hulls and meshes
+/// need is kept apart.
+struct ColliderShape {
+  const std::vector<btVector4>& Faces() const { return hull ? hull->faces : kNoFaces; }
+  static inline const std::vector<btVector4> kNoFaces;
+
+  std::uint64_t serial = NewShapeSerial();  // new with every shape built
+  std::unique_ptr<MeshTriangles> mesh;      // a mesh's, outliving `geometry`
+  // Bullet's shape: the collider's own, or one that triggers of a size share (`owned` null),
+  // which carries no user pointer.
+  btCollisionShape* geometry = nullptr;
+  std::unique_ptr<btCollisionShape> owned;
+  Vec3 offset{0};                   // of the geometry's origin from the collider's centre
+  std::unique_ptr<HullFaces> hull;  // a hull's, once `AddFaces` has worked them out
   // A mesh's leaves by column, made when a ray first runs up or down it.
   std::unique_ptr<MeshColumns> columns;
   bool columnsMade = false;
@@ -70,22 +88,54 @@ struct KeptTouch {
   btVector3 point{0, 0, 0};
 };
 
+/// What only a collider that a body carries needs: its pose on the body, and what it keeps of the
+/// static triggers that it looks for (the colliders of bodies are the only ones that look). The
+/// map's own colliders, most of them, never make one.
+struct OnBody {
+  btTransform inBody = btTransform::getIdentity();  // relative to the body's object
+  // The static triggers within `searched` whose layers meet `searchedLayer`, as of `searchedAt`,
+  // and why it still touches some; see `TriggerTracker`. Game thread only.
+  std::vector<ColliderProxy*> nearTriggers;
+  btDbvtVolume searched;
+  std::uint64_t searchedAt = 0;
+  int searchedLayer = -1;
+  std::vector<KeptTouch> kept;
+};
+
 /// A collider that is switched on.
 struct ColliderProxy {
-  explicit ColliderProxy(Collider& owner) : collider(owner) {}
+  explicit ColliderProxy(Collider& owner)
+      : collider(owner),
+        object(owner.IsTrigger() ? nullptr : std::make_unique<btCollisionObject>()) {}
   ColliderProxy(const ColliderProxy&) = delete;
   ColliderProxy& operator=(const ColliderProxy&) = delete;
   ~ColliderProxy() { proxiesGone.fetch_add(1, std::memory_order_relaxed); }
 
   const btCollisionShape& Geometry() const { return *shape.geometry; }
-  const btTransform& Pose() const { return object.getWorldTransform(); }
+  const btTransform& Pose() const { return pose; }
+  /// Bullet's object for this collider, which a solid keeps. Triggers stay out of Bullet's world
+  /// and have one only once a ray has been tested against them, set to their shape and pose.
+  btCollisionObject& Object() {
+    if (!object) object = std::make_unique<btCollisionObject>();
+    if (collider.IsTrigger()) {
+      object->setCollisionShape(shape.geometry);
+      object->setWorldTransform(pose);
+    }
+    return *object;
+  }
+  OnBody& Carried() {
+    if (!onBody) onBody = std::make_unique<OnBody>();
+    return *onBody;
+  }
 
   Collider& collider;
   std::uint64_t id = 0;  // new each time the collider is shown
   int layer = 0;         // its object's, kept at hand for the queries
   ColliderShape shape;
   Vec3 builtScale{0};
-  btCollisionObject object;  // joins the dynamics world only as solid scenery
+  btTransform pose = btTransform::getIdentity();
+  // A solid's joins the dynamics world as scenery, or its body's shape; kept at `pose`.
+  std::unique_ptr<btCollisionObject> object;
   btDbvtVolume box;
   // Moved, reshaped, refiled or relayered since triggers were last tested; see `TriggerTracker`.
   bool unsettled = false;
@@ -98,14 +148,7 @@ struct ColliderProxy {
   int carriedLayer = -1;        // as counted in `PhysicsWorld::carried`
   bool listedAsGround = false;  // in `PhysicsWorld::ground`
   BodyProxy* body = nullptr;
-  btTransform inBody = btTransform::getIdentity();  // relative to the body's object
-  // The static triggers within `searched` whose layers meet `searchedLayer`, as of `searchedAt`;
-  // see `TriggerTracker`.
-  std::vector<ColliderProxy*> nearTriggers;
-  btDbvtVolume searched;
-  std::uint64_t searchedAt = 0;
-  int searchedLayer = -1;
-  std::vector<KeptTouch> kept;  // game thread only, like the fields above
+  std::unique_ptr<OnBody> onBody;  // made when a body first carries it
   bool queued = false;
   bool needsRebuild = true;
 };

@@ -78,24 +78,24 @@ bool CornerWithin(const btConvexShape& shape, const btTransform& pose, const btC
 std::optional<bool> BallByFaces(const btConvexShape& hull, const btTransform& pose,
                                 const btConvexShape& ball, const btTransform& ballPose) {
   const auto* proxy = static_cast<const ColliderProxy*>(hull.getUserPointer());
-  if (!proxy || proxy->shape.faces.empty()) return {};
+  if (!proxy || proxy->shape.Faces().empty()) return {};
   const btVector3 centre = pose.invXform(ballPose.getOrigin());
   float outside = -BT_LARGE_FLOAT;
   const btVector4* nearest = nullptr;
-  for (const btVector4& face : proxy->shape.faces) {
+  for (const btVector4& face : proxy->shape.Faces()) {
     if (const float height = face.dot(centre) - face.w(); height > outside) {
       outside = height;
       nearest = &face;
     }
   }
-  const float slack = proxy->shape.faceSlack;
+  const float slack = proxy->shape.hull->faceSlack;
   const float reach = ball.getMargin() + hull.getMargin();
   if (outside <= 0) return true;
   if (outside > reach + slack) return false;
   // Where the centre's foot on its nearest face lies within the others, that face is the hull's
   // nearest to it and `outside` its distance: a ball just below a vehicle's floor, say.
   const btVector3 foot = centre - btVector3(nearest->x(), nearest->y(), nearest->z()) * outside;
-  for (const btVector4& face : proxy->shape.faces) {
+  for (const btVector4& face : proxy->shape.Faces()) {
     if (face.dot(foot) - face.w() > slack) return {};
   }
   if (outside <= reach - kRoom) return true;
@@ -221,8 +221,9 @@ bool MissesBox(const btVector3& from, const btVector3& along, float length, cons
 // faces, this gives no answer.
 std::optional<std::optional<RayHit>> RayEntersHull(ColliderProxy& collider, const btVector3& origin,
                                                    const btVector3& direction, float length) {
-  const std::vector<btVector4>& faces = collider.shape.faces;
+  const std::vector<btVector4>& faces = collider.shape.Faces();
   if (faces.empty()) return {};
+  const HullFaces& hull = *collider.shape.hull;
   const float margin = collider.Geometry().getMargin();
   const btVector3 from = collider.Pose().invXform(origin);
   const btVector3 along = direction * collider.Pose().getBasis();
@@ -231,10 +232,9 @@ std::optional<std::optional<RayHit>> RayEntersHull(ColliderProxy& collider, cons
   // much more than a turned hull. Whatever meets the hull, here or in the general cast, lies
   // within its margin and the faces' slack of its corners, so a ray that misses that box by a
   // centimetre more meets nothing.
-  const float pad = margin + collider.shape.faceSlack + kRoom;
+  const float pad = margin + hull.faceSlack + kRoom;
   const btVector3 room(pad, pad, pad);
-  if (MissesBox(from, along, length, collider.shape.cornersLow - room,
-                collider.shape.cornersHigh + room)) {
+  if (MissesBox(from, along, length, hull.cornersLow - room, hull.cornersHigh + room)) {
     return miss;
   }
   float enter = 0;
@@ -264,7 +264,7 @@ std::optional<std::optional<RayHit>> RayEntersHull(ColliderProxy& collider, cons
   const btVector3 normal(entry->x(), entry->y(), entry->z());
   const btVector3 foot = from + along * enter - normal * margin;
   for (const btVector4& face : faces) {
-    if (face.dot(foot) - face.w() > collider.shape.faceSlack) return {};
+    if (face.dot(foot) - face.w() > hull.faceSlack) return {};
   }
   return RayHit{&collider.collider, FromBullet(origin + direction * enter),
                 FromBullet(collider.Pose().getBasis() * normal), enter};
@@ -282,7 +282,7 @@ bool RayTestColumns(ColliderProxy& collider, const btTransform& from, const btTr
     own.columns = MeshColumns::Of(static_cast<const btBvhTriangleMeshShape&>(shape));
     own.columnsMade = true;
   }
-  return own.columns && own.columns->RayTest(from, to, collider.object, collider.Pose(), result);
+  return own.columns && own.columns->RayTest(from, to, collider.Object(), collider.Pose(), result);
 }
 
 }  // namespace
@@ -296,7 +296,8 @@ void AddFaces(ColliderShape& shape, const std::vector<btVector3>& points) {
   }
   const float size = std::max((high - low).length(), 1.0f);
   const float slack = size * 1e-4f;
-  std::vector<btVector4>& faces = shape.faces;
+  shape.hull = std::make_unique<HullFaces>();
+  std::vector<btVector4>& faces = shape.hull->faces;
   // Each face has three corners that no other corner stands in front of; the hulls are small.
   const auto add = [&](const btVector3& normal, float offset) {
     const bool known = std::ranges::any_of(faces, [&](const btVector4& face) {
@@ -325,9 +326,9 @@ void AddFaces(ColliderShape& shape, const std::vector<btVector3>& points) {
       }
     }
   }
-  shape.faceSlack = slack;
-  shape.cornersLow = low;
-  shape.cornersHigh = high;
+  shape.hull->faceSlack = slack;
+  shape.hull->cornersLow = low;
+  shape.hull->cornersHigh = high;
 }
 
 bool HoldsWithRoom(const ColliderProxy& collider, const btDbvtVolume& box) {
@@ -410,7 +411,7 @@ std::optional<RayHit> RayEnters(ColliderProxy& collider, const btVector3& origin
   const btTransform to(btMatrix3x3::getIdentity(), origin + direction * length);
   btCollisionWorld::ClosestRayResultCallback result(origin, to.getOrigin());
   if (!RayTestColumns(collider, from, to, result))
-    btCollisionWorld::rayTestSingle(from, to, &collider.object, &shape, collider.Pose(), result);
+    btCollisionWorld::rayTestSingle(from, to, &collider.Object(), &shape, collider.Pose(), result);
   if (!result.hasHit()) return {};
   return RayHit{&collider.collider, FromBullet(result.m_hitPointWorld),
                 FromBullet(result.m_hitNormalWorld.normalized()),

@@ -23,22 +23,23 @@ constexpr float kSmallestToKeepAPoint = 1;  // m across
 const std::vector<ColliderProxy*>& StaticTriggersNear(ColliderProxy& visitor,
                                                       const PhysicsWorld& world) {
   const int layer = visitor.layer;
-  if (visitor.searchedLayer != layer || !visitor.searched.Contain(visitor.box) ||
-      world.TriggersChangedIn(visitor.searched, visitor.searchedAt)) {
-    visitor.searchedAt = world.triggerChanges;
-    visitor.searchedLayer = layer;
-    visitor.searched = visitor.box;
-    visitor.searched.Expand({kSearchMargin, kSearchMargin, kSearchMargin});
-    visitor.nearTriggers.clear();
-    visitor.kept.clear();
-    ForEachNear(world.triggers.m_root, visitor.searched, [&](ColliderProxy& trigger) {
+  OnBody& search = visitor.Carried();
+  if (search.searchedLayer != layer || !search.searched.Contain(visitor.box) ||
+      world.TriggersChangedIn(search.searched, search.searchedAt)) {
+    search.searchedAt = world.triggerChanges;
+    search.searchedLayer = layer;
+    search.searched = visitor.box;
+    search.searched.Expand({kSearchMargin, kSearchMargin, kSearchMargin});
+    search.nearTriggers.clear();
+    search.kept.clear();
+    ForEachNear(world.triggers.m_root, search.searched, [&](ColliderProxy& trigger) {
       if (world.LayersMeet(layer, trigger.layer)) {
-        visitor.nearTriggers.push_back(&trigger);
+        search.nearTriggers.push_back(&trigger);
       }
     });
   }
-  visitor.searchedAt = world.triggerChanges;
-  return visitor.nearTriggers;
+  search.searchedAt = world.triggerChanges;
+  return search.nearTriggers;
 }
 
 void TellBoth(Collider& a, Collider& b, void (ContactListener::*event)(Collider&)) {
@@ -155,8 +156,9 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
     const bool bodyUnsettled = retestAll || body->unsettled;
     for (ColliderProxy* visitor : body->colliders) {
       const int layer = visitor->layer;
-      if (bodyUnsettled && !visitor->kept.empty()) {
-        std::erase_if(visitor->kept, [&](const KeptTouch& kept) { return !Alive(kept); });
+      OnBody& search = visitor->Carried();
+      if (bodyUnsettled && !search.kept.empty()) {
+        std::erase_if(search.kept, [&](const KeptTouch& kept) { return !Alive(kept); });
       }
       std::size_t keptCursor = 0;
       const auto test = [&](ColliderProxy& trigger) {
@@ -167,7 +169,7 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
         const Key key = KeyOf(trigger, *visitor);
         // A trigger has one kept touch at most. They were kept in the order that the triggers
         // are met, so the search starts after the last one found.
-        std::vector<KeptTouch>& keptTouches = visitor->kept;
+        std::vector<KeptTouch>& keptTouches = search.kept;
         auto kept = keptTouches.end();
         const std::size_t count = keptTouches.size();
         for (std::size_t i = 0, at = std::min(keptCursor, count); i < count; ++i, ++at) {
@@ -186,16 +188,16 @@ void TriggerTracker::Report(const PhysicsWorld& world) {
         const bool held = visitor->Geometry().isConvex() && HoldsWithRoom(trigger, visitor->box);
         if (!held && !ShapesTouch(visitor->Geometry(), visitor->Pose(), trigger.Geometry(),
                                   trigger.Pose())) {
-          if (kept != visitor->kept.end()) visitor->kept.erase(kept);
+          if (kept != search.kept.end()) search.kept.erase(kept);
           return;
         }
         // The visit that the kept touch knows is this pair's while its slot is as it was.
-        const bool known = kept != visitor->kept.end() && Alive(*kept) && slots[kept->visit].used &&
+        const bool known = kept != search.kept.end() && Alive(*kept) && slots[kept->visit].used &&
                            slots[kept->visit].key == key;
         const std::uint32_t visit = known ? kept->visit : Touch(key, trigger, *visitor, entered);
         slots[visit].lastSeen = round;
-        if (kept == visitor->kept.end()) {
-          kept = visitor->kept.insert(visitor->kept.end(), KeptTouch{});
+        if (kept == search.kept.end()) {
+          kept = search.kept.insert(search.kept.end(), KeptTouch{});
         } else if (kept->reason == KeptTouch::Reason::kNone && round < kept->retryRound) {
           // Finding no reason was dear: look again only now and then.
           kept->visit = visit;

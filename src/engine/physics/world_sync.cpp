@@ -50,7 +50,7 @@ btVector3 MiddleOfSolids(const BodyProxy& body) {
   for (const ColliderProxy* collider : body.colliders) {
     if (collider->collider.IsTrigger()) continue;
     btVector3 low, high;
-    collider->Geometry().getAabb(collider->inBody, low, high);
+    collider->Geometry().getAabb(collider->onBody->inBody, low, high);
     sum += (low + high) / 2;
     ++count;
   }
@@ -187,8 +187,8 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
   if (rebuild || body != proxy.body) Detach(proxy);
   if (rebuild) {
     proxy.shape = collider.BuildShape(scale);
-    proxy.shape.geometry->setUserPointer(&proxy);
-    proxy.object.setCollisionShape(proxy.shape.geometry.get());
+    if (proxy.shape.owned) proxy.shape.geometry->setUserPointer(&proxy);
+    if (proxy.object) proxy.object->setCollisionShape(proxy.shape.geometry);
     proxy.builtScale = scale;
     Unsettle(proxy);
   }
@@ -196,41 +196,43 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
   const Vec3 center = collider.Center() + proxy.shape.offset;
   if (body) {
     const btTransform inBody = PoseWithin(carrier->Owner(), object, center);
-    if (proxy.body && !Differ(inBody, proxy.inBody)) return;
+    if (proxy.body && !Differ(inBody, proxy.Carried().inBody)) return;
     if (!proxy.body) body->colliders.push_back(&proxy);
     proxy.body = body;
-    proxy.inBody = inBody;
+    proxy.Carried().inBody = inBody;
     Rebuild(*body);
     return;
   }
 
   Place(proxy, btTransform(ToBullet(object.Rotation()), ToBullet(object.TransformPoint(center))));
   if (collider.IsTrigger()) return;
-  if (proxy.object.getBroadphaseHandle()) {
-    Dynamics().updateSingleAabb(&proxy.object);
+  btCollisionObject& solid = *proxy.object;
+  if (solid.getBroadphaseHandle()) {
+    Dynamics().updateSingleAabb(&solid);
   } else {
-    proxy.object.setActivationState(ISLAND_SLEEPING);
-    AddScenery(proxy.object, kSceneryGroup, kSceneryMask);
+    solid.setActivationState(ISLAND_SLEEPING);
+    AddScenery(solid, kSceneryGroup, kSceneryMask);
   }
 }
 
 void PhysicsWorld::Detach(ColliderProxy& collider) {
-  if (collider.object.getBroadphaseHandle()) {
-    RemoveScenery(collider.object);
+  if (collider.object && collider.object->getBroadphaseHandle()) {
+    RemoveScenery(*collider.object);
     sceneryRemoved = true;
   }
   if (BodyProxy* body = std::exchange(collider.body, nullptr)) {
     // Bullet's cached contacts point at the shape, so they must go before it does.
     if (body->body.isInWorld()) Dynamics().removeRigidBody(&body->body);
-    body->compound.removeChildShape(collider.shape.geometry.get());
+    body->compound.removeChildShape(collider.shape.geometry);
     std::erase(body->colliders, &collider);
     Rebuild(*body);
   }
 }
 
 void PhysicsWorld::Place(ColliderProxy& collider, const btTransform& pose) {
-  if (!(collider.object.getWorldTransform() == pose)) Unsettle(collider);
-  collider.object.setWorldTransform(pose);
+  if (!(collider.pose == pose)) Unsettle(collider);
+  collider.pose = pose;
+  if (collider.object) collider.object->setWorldTransform(pose);
   btVector3 low, high;
   collider.Geometry().getAabb(pose, low, high);
   collider.box = btDbvtVolume::FromMM(low, high);
@@ -342,7 +344,7 @@ void PhysicsWorld::Unindex(ColliderProxy& collider) {
 
 void PhysicsWorld::PlaceColliders(BodyProxy& body) {
   const btTransform pose = body.Pose();
-  for (ColliderProxy* collider : body.colliders) Place(*collider, pose * collider->inBody);
+  for (ColliderProxy* collider : body.colliders) Place(*collider, pose * collider->onBody->inBody);
 }
 
 void PhysicsWorld::TakePoseFromObject(BodyProxy& body) {
@@ -393,7 +395,7 @@ void PhysicsWorld::RebuildNow(BodyProxy& proxy) {
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(0);
   for (ColliderProxy* collider : proxy.colliders) {
     if (collider->collider.IsTrigger()) continue;
-    compound.addChildShape(shift.inverseTimes(collider->inBody), collider->shape.geometry.get());
+    compound.addChildShape(shift.inverseTimes(collider->onBody->inBody), collider->shape.geometry);
   }
   compound.recalculateLocalAabb();
 
