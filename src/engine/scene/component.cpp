@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <unordered_map>
+
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -22,7 +24,7 @@ void Component::Refresh() {
   const bool shouldRun = awake && enabled && !retiring && owner->Active();
   if (shouldRun == running) return;
   running = shouldRun;
-  if (traits.watchesMoves) owner->ListMovers();
+  if (traits->watchesMoves) owner->ListMovers();
   if (running) {
     World::Current().Enlist(*this);
     Guarded([this] { OnEnable(); });
@@ -59,8 +61,21 @@ CallHandle Component::InvokeRepeating(float firstSeconds, float everySeconds,
 
 void Component::CancelAllCalls() { World::Current().scheduler.CancelCalls(*this); }
 
+namespace {
+/// The last failure that each component reported, so that one repeated every tick is told once.
+std::unordered_map<const Component*, std::string>& LastFailures() {
+  static auto* const failures = new std::unordered_map<const Component*, std::string>;
+  return *failures;
+}
+}  // namespace
+
+Component::~Component() {
+  if (failed) LastFailures().erase(this);
+}
+
 void Component::ReportFailure(const std::exception& error) {
-  if (std::exchange(lastFailure, error.what()) == error.what()) return;
+  failed = true;
+  if (std::exchange(LastFailures()[this], error.what()) == error.what()) return;
   const std::unique_ptr<char, void (*)(void*)> type(
       abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), std::free);
   LogError("{} on {}: {}", type ? type.get() : "component", owner->Path(), error.what());

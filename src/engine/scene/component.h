@@ -20,7 +20,7 @@ class Component : public Tracked {
   /// A copy has the same settings, but no owner and no history.
   Component(const Component& other) : Tracked(other), enabled(other.enabled) {}
   Component& operator=(const Component&) = delete;
-  virtual ~Component() = default;
+  virtual ~Component();
 
   /// Once, when its object is first shown, enabled or not. Not available in the constructor:
   /// `Owner()`.
@@ -101,7 +101,7 @@ class Component : public Tracked {
   void ReportFailure(const std::exception& error);
 
   GameObject* owner = nullptr;
-  Traits traits;
+  const Traits* traits = nullptr;  // one for each type, shared
   std::array<int, kPhaseCount> listIndex{-1, -1, -1};
   bool enabled = true;
   bool awake = false;
@@ -109,7 +109,8 @@ class Component : public Tracked {
   bool started = false;
   bool retiring = false;
   bool hasSequences = false;
-  std::string lastFailure;
+  // Has reported a failure: the last one's text is kept apart, as few components ever fail.
+  bool failed = false;
 };
 
 }  // namespace coachline

@@ -49,7 +49,7 @@ void GameObject::Attach(Component* component, const Component::Traits& traits) {
   components.emplace_back(component);
   lookups.clear();
   component->owner = this;
-  component->traits = traits;
+  component->traits = &traits;
   component->Refresh();
 }
 

@@ -119,7 +119,8 @@ class GameObject final : public Tracked {
   template <class T, class... Args>
   T& Add(Args&&... args) {
     T* component = new T(std::forward<Args>(args)...);
-    Attach(component, TraitsOf<T>());
+    static const Component::Traits traits = TraitsOf<T>();
+    Attach(component, traits);
     return *component;
   }
 
@@ -255,6 +256,7 @@ mutable bool stale = true;
 bool toldListed = false;
 bool movedSinceChange = false;
 bool walkingTold = false;
+int layer = 0;  // fills the room that the flags above leave
 std::vector<std::unique_ptr<Component>> components;
 // What `Get` found, emptied whenever `components` changes.
 mutable std::vector<Lookup> lookups;
@@ -278,7 +280,6 @@ struct MoveMemo {
 mutable std::unique_ptr<MoveMemo> memo;
 MoveMemo& Memo() const;
 
-int layer = 0;
 bool activeSelf = true;
 bool active = false;
 bool dormant = false;  // still being built, or a prototype

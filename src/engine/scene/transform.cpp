@@ -90,7 +90,7 @@ void GameObject::TreeChanged() {
 void GameObject::ListMovers() {
   movers.clear();
   for (const auto& component : components) {
-    if (component->running && component->traits.watchesMoves) movers.push_back(component.get());
+    if (component->running && component->traits->watchesMoves) movers.push_back(component.get());
   }
   TreeChanged();
 }

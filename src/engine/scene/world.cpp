@@ -29,7 +29,7 @@ void LogFailure(std::string_view what, const Work& work) {
 }  // namespace
 
 void CallbackList::Add(Component& component) {
-  if (!component.traits.ticks[phase]) return;
+  if (!component.traits->ticks[phase]) return;
   component.listIndex[phase] = static_cast<int>(entries.size());
   entries.push_back(&component);
 }
@@ -157,7 +157,7 @@ void World::AddSystem(std::unique_ptr<System> system, System*& slot) {
 }
 
 void World::Enlist(Component& component) {
-  if (!component.traits.starts) component.started = true;
+  if (!component.traits->starts) component.started = true;
   if (!component.started) toStart.push_back(component);
   for (CallbackList& list : callbacks) list.Add(component);
 }

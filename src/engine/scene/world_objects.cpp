@@ -53,13 +53,13 @@ void World::CopyNodes(const GameObject& original, GameObject& copy, CloneMap& ma
   copy.SetLocalScale(original.localScale);
   for (const auto& component : original.components) {
     const Component& source = *component;
-    if (!source.traits.copy) {
+    if (!source.traits->copy) {
       throw std::logic_error(
           fmt::format("{} on {} can't be cloned", typeid(source).name(), original.Path()));
     }
-    Component* twin = source.traits.copy(source);
+    Component* twin = source.traits->copy(source);
     map.copies[&source] = twin;
-    copy.Attach(twin, source.traits);
+    copy.Attach(twin, *source.traits);
   }
   for (const GameObject* child : original.children) {
     // The one sleeping child there can be is the copy itself, placed inside the original.
