@@ -34,7 +34,7 @@ TEST_F(VehicleControllerTest, GroundTotalsFollowWhatTheWheelsTouchNow) {
   GameObject& sand = GameObject::Create("sand");
   sand.SetPosition({100, 0.1f, -50});
   sand.Add<TerrainCollider>(
-          std::make_shared<HeightField>(HeightField{2, 2, 100, {0, 0, 0, 0}, 1, {1, 1, 1, 1}}))
+          std::make_shared<HeightField>(HeightField{2, 2, 100, {0, 0, 0, 0}, 1, {}}))
       .SetMaterial(TerrainMaterial());
   GameObject::Create("dirt")
       .Add<BoxCollider>(Vec3(20, 0.1f, 20), Vec3(-40, 0, 0))

@@ -86,6 +86,10 @@ Terrain::Terrain(const WorldMap& map) : heights(kSamples * kSamples), paving(hei
       heights[IndexOf(column, row)] = open ? std::min(natural, graded) : graded;
     }
   }
+  // Only the distances are asked for later.
+  clearance.reserve(paving.size());
+  for (const Paving& nearest : paving) clearance.push_back(nearest.distance);
+  paving = {};
 }
 
 float Terrain::HeightAt(Vec2 at) const {
@@ -93,7 +97,7 @@ float Terrain::HeightAt(Vec2 at) const {
 }
 
 float Terrain::ClearanceAt(Vec2 at) const {
-  return OverTriangle(at, [&](int index) { return paving[index].distance; });
+  return OverTriangle(at, [&](int index) { return clearance[index]; });
 }
 
 Vec3 Terrain::Sample(int column, int row) const {
@@ -104,11 +108,6 @@ Vec3 Terrain::NormalOf(int column, int row) const {
   return glm::normalize(
       Vec3(heights[IndexOf(column - 1, row)] - heights[IndexOf(column + 1, row)], 2 * kCellMetres,
            heights[IndexOf(column, row - 1)] - heights[IndexOf(column, row + 1)]));
-}
-
-const Terrain& GetTerrain() {
-  static const Terrain terrain(GetWorldMap());
-  return terrain;
 }
 
 }  // namespace coachline

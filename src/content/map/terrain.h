@@ -40,10 +40,8 @@ class Terrain {
   };
 
   std::vector<float> heights;
-  std::vector<Paving> paving;
+  std::vector<Paving> paving;    // while it is made
+  std::vector<float> clearance;  // the nearest paving's distance, at each sample
 };
-
-/// The terrain of `GetWorldMap()`, made on first use.
-const Terrain& GetTerrain();
 
 }  // namespace coachline

@@ -25,7 +25,9 @@ constexpr float kDayMinutes = 40;
 
 void BuildWorld(GameObject& world, GamePlayManager& manager, MenuController& menu) {
   const WorldMap& map = GetWorldMap();
-  Scenery scenery(world, map, GetTerrain());
+  // Made for each build and let go after it: the scene keeps what it needs of it.
+  const Terrain terrain(map);
+  Scenery scenery(world, map, terrain);
   BuildAreas(scenery, manager);
   BuildScenery(scenery);
   BuildPlaythings(scenery);

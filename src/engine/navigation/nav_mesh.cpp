@@ -164,6 +164,15 @@ void NavMeshSurface::AddTriangle(Vec3 a, Vec3 b, Vec3 c, int area) {
   }
 }
 
+void NavMeshSurface::Trim() {
+  for (auto& [key, tile] : state->tiles) {
+    // A copy holds what the list holds and no more; the oven keeps any list it was given.
+    if (tile.ground->capacity() > tile.ground->size()) {
+      tile.ground = std::make_shared<std::vector<NavTriangle>>(*tile.ground);
+    }
+  }
+}
+
 int NavMeshSurface::AddBlocker(const NavBlocker& blocker) {
   const int number = static_cast<int>(state->blockers.size());
   state->blockers.push_back(blocker);

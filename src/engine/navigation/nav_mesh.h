@@ -44,6 +44,8 @@ class NavMeshSurface : public Component {
 
   /// Where triangles overlap, the higher area number counts. Steep ones are left out.
   void AddTriangle(Vec3 a, Vec3 b, Vec3 c, int area);
+  /// Gives back the room that the tiles' lists of ground grew into, once the ground is laid.
+  void Trim();
   /// Returns a number for `RemoveBlocker`.
   int AddBlocker(const NavBlocker& blocker);
   void RemoveBlocker(int number);

@@ -23,13 +23,17 @@ void TerrainCollider::OnEnable() {
 }
 
 std::vector<float> TerrainCollider::LayerWeightsAt(Vec3 position) const {
-  if (field->layerWeights.empty()) return {};
+  const int kept = field->layerCount - 1;
+  if (kept < 0 || (kept > 0 && field->layerWeights.empty())) return {};
   const Vec3 cell = (position - Owner().Position()) / field->cellSize;
   const long column = std::clamp<long>(std::lround(cell.x), 0, field->columns - 1);
   const long row = std::clamp<long>(std::lround(cell.z), 0, field->rows - 1);
-  const auto first =
-      field->layerWeights.begin() + (row * field->columns + column) * field->layerCount;
-  return {first, first + field->layerCount};
+  const auto first = field->layerWeights.begin() + (row * field->columns + column) * kept;
+  std::vector<float> weights(first, first + kept);
+  float rest = 1;
+  for (const float weight : weights) rest -= weight;
+  weights.push_back(rest);
+  return weights;
 }
 
 ColliderShape TerrainCollider::BuildShape(Vec3) const {
@@ -39,7 +43,8 @@ ColliderShape TerrainCollider::BuildShape(Vec3) const {
       field->columns, field->rows, field->heights.data(), lowest, highest, kUpAxis, true);
   terrain->setLocalScaling({field->cellSize, 1, field->cellSize});
   ColliderShape shape;
-  shape.geometry = std::move(terrain);
+  shape.geometry = terrain.get();
+  shape.owned = std::move(terrain);
   // Bullet centres a height field on its origin.
   shape.offset = Vec3(static_cast<float>(field->columns - 1) * field->cellSize, lowest + highest,
                       static_cast<float>(field->rows - 1) * field->cellSize) /

@@ -15,7 +15,9 @@ struct HeightField {
   float cellSize = 1;          // m between samples
   std::vector<float> heights;  // [row * columns + column]
   int layerCount = 0;
-  std::vector<float> layerWeights;  // [(row * columns + column) * layerCount + layer]; optional
+  // All but the last layer's, [(row * columns + column) * (layerCount - 1) + layer]; the last has
+  // what the others leave of one, so a single layer needs none. Optional for more.
+  std::vector<float> layerWeights;
 };
 
 /// Solid ground made of a height field. Its object must not be turned or scaled.

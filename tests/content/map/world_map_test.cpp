@@ -28,6 +28,7 @@ TEST(WorldMap, AllStationsConnectAndLocksKeepTheLateOnesAway) {
 }
 
 TEST(WorldMap, RoadsAreGentleAndTheLandStaysUnderThem) {
+  const Terrain terrain(GetWorldMap());
   for (const Road& road : GetWorldMap().roads) {
     float steepest = 0;
     float leastCover = 1;
@@ -37,7 +38,7 @@ TEST(WorldMap, RoadsAreGentleAndTheLandStaysUnderThem) {
       for (const float side : {-1.0f, 0.0f, 1.0f}) {
         const Vec3 at = road.centre.PositionAt(along) +
                         RightOf(direction) * (side * ProfileOf(road.kind).halfWidth);
-        leastCover = std::min(leastCover, at.y - GetTerrain().HeightAt(Plan(at)));
+        leastCover = std::min(leastCover, at.y - terrain.HeightAt(Plan(at)));
       }
     }
     EXPECT_LT(steepest, 0.13f) << road.name;

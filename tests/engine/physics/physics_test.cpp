@@ -537,10 +537,11 @@ TEST_F(PhysicsTest, RaysWithinABoxFindWhatEachFindsAlone) {
 TEST_F(PhysicsTest, TerrainMatchesItsSamples) {
   GameObject& land = GameObject::Create("land");
   land.SetPosition({100, 1, 100});
-  land.Add<TerrainCollider>(std::make_shared<HeightField>(
-      HeightField{2, 2, 10, {0, 0, 0, 4}, 2, {1, 0, 1, 0, 1, 0, 0, 1}}));
+  land.Add<TerrainCollider>(
+      std::make_shared<HeightField>(HeightField{2, 2, 10, {0, 0, 0, 4}, 2, {1, 1, 1, 0.25f}}));
   EXPECT_NEAR(physics::Raycast({105, 50, 105}, -kUp)->point.y, 3, 1e-3f);
-  EXPECT_EQ(TerrainCollider::Active()->LayerWeightsAt({109, 0, 109}), (std::vector{0.f, 1.f}));
+  EXPECT_EQ(TerrainCollider::Active()->LayerWeightsAt({109, 0, 109}), (std::vector{0.25f, 0.75f}));
+  EXPECT_EQ(TerrainCollider::Active()->LayerWeightsAt({101, 0, 101}), (std::vector{1.f, 0.f}));
 }
 
 TEST_F(PhysicsTest, AJointHoldsANestedBodyToItsParent) {

@@ -19,6 +19,7 @@ void BuildLand(Scenery& scenery) {
   const Terrain& terrain = scenery.terrain;
   auto field = std::make_shared<HeightField>(
       HeightField{kSamples, kSamples, Terrain::kCellMetres, terrain.Heights(), 2, {}});
+  field->layerWeights.reserve(static_cast<size_t>(kSamples * kSamples));
   MeshBuilder land;
   for (int row = 0; row < kSamples; ++row) {
     for (int column = 0; column < kSamples; ++column) {
@@ -26,8 +27,8 @@ void BuildLand(Scenery& scenery) {
       const Vec3 normal = terrain.NormalOf(column, row);
       const LandCover cover = CoverAt(scenery.map.land, at, normal);
       land.vertices.push_back({at, normal, Plan(at) / 16.0f, PackColor(cover.color)});
-      // Tyres take layer 0 for sand.
-      field->layerWeights.insert(field->layerWeights.end(), {cover.sand, 1 - cover.sand});
+      // Tyres take layer 0 for sand, and layer 1 has the rest.
+      field->layerWeights.push_back(cover.sand);
     }
   }
 

@@ -99,6 +99,11 @@ void Scenery::Reserve(const Plot& plot) {
 
 void Scenery::Finish() {
   for (size_t i = 0; i < kGroupCount; ++i) batches[i].Build(*roots[i]);
+  navMesh.Trim();
+  for (CollisionMesh* collision : {&sealed, &unsealed}) {
+    collision->positions.shrink_to_fit();
+    collision->indices.shrink_to_fit();
+  }
   GameObject& landscape = Root(Group::Permanent);
   landscape.AddChild("Roads").Add<MeshCollider>(std::move(sealed.positions),
                                                 std::move(sealed.indices));
