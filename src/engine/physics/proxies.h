@@ -56,15 +56,15 @@ struct ColliderShape {
 
   std::uint64_t serial = NewShapeSerial();  // new with every shape built
   std::unique_ptr<MeshTriangles> mesh;      // a mesh's, outliving `geometry`
-  // Bullet's shape: the collider's own, or one that triggers of a size share (`owned` null),
-  // which carries no user pointer.
+  // Bullet's shape: the collider's own, pointing back at it, or one that triggers and scenery of
+  // a size share (`owned` null), whose colliders are known by their Bullet objects.
   btCollisionShape* geometry = nullptr;
   std::unique_ptr<btCollisionShape> owned;
   Vec3 offset{0};                   // of the geometry's origin from the collider's centre
+  bool columnsMade = false;         // see `columns`
   std::unique_ptr<HullFaces> hull;  // a hull's, once `AddFaces` has worked them out
   // A mesh's leaves by column, made when a ray first runs up or down it.
   std::unique_ptr<MeshColumns> columns;
-  bool columnsMade = false;
 };
 
 struct ColliderProxy;
@@ -106,7 +106,9 @@ struct OnBody {
 struct ColliderProxy {
   explicit ColliderProxy(Collider& owner)
       : collider(owner),
-        object(owner.IsTrigger() ? nullptr : std::make_unique<btCollisionObject>()) {}
+        object(owner.IsTrigger() ? nullptr : std::make_unique<btCollisionObject>()) {
+    if (object) object->setUserPointer(this);
+  }
   ColliderProxy(const ColliderProxy&) = delete;
   ColliderProxy& operator=(const ColliderProxy&) = delete;
   ~ColliderProxy() { proxiesGone.fetch_add(1, std::memory_order_relaxed); }
@@ -128,27 +130,28 @@ struct ColliderProxy {
     return *onBody;
   }
 
+  // Laid out widest first, as the map has thousands.
+  btTransform pose = btTransform::getIdentity();
+  btDbvtVolume box;
   Collider& collider;
   std::uint64_t id = 0;  // new each time the collider is shown
-  int layer = 0;         // its object's, kept at hand for the queries
   ColliderShape shape;
-  Vec3 builtScale{0};
-  btTransform pose = btTransform::getIdentity();
   // A solid's joins the dynamics world as scenery, or its body's shape; kept at `pose`.
   std::unique_ptr<btCollisionObject> object;
-  btDbvtVolume box;
-  // Moved, reshaped, refiled or relayered since triggers were last tested; see `TriggerTracker`.
-  bool unsettled = false;
   btDbvt* tree = nullptr;
   btDbvtNode* leaf = nullptr;
   btDbvtNode* bodyLeaf = nullptr;   // in `PhysicsWorld::bodySolids`
   btDbvtNode* layerLeaf = nullptr;  // in `PhysicsWorld::triggersOnLayer[layerLeafOn]`
-  int layerLeafOn = -1;
-  int sceneryLayer = -1;        // as counted in `PhysicsWorld::scenery`
-  int carriedLayer = -1;        // as counted in `PhysicsWorld::carried`
-  bool listedAsGround = false;  // in `PhysicsWorld::ground`
   BodyProxy* body = nullptr;
   std::unique_ptr<OnBody> onBody;  // made when a body first carries it
+  Vec3 builtScale{0};
+  int layer = 0;  // its object's, kept at hand for the queries
+  int layerLeafOn = -1;
+  int sceneryLayer = -1;  // as counted in `PhysicsWorld::scenery`
+  int carriedLayer = -1;  // as counted in `PhysicsWorld::carried`
+  // Moved, reshaped, refiled or relayered since triggers were last tested; see `TriggerTracker`.
+  bool unsettled = false;
+  bool listedAsGround = false;  // in `PhysicsWorld::ground`
   bool queued = false;
   bool needsRebuild = true;
 };

@@ -183,7 +183,10 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
   BodyProxy* body = carrier ? carrier->Proxy() : nullptr;
 
   const Vec3 scale = object.WorldScale();
-  const bool rebuild = std::exchange(proxy.needsRebuild, false) || Differ(scale, proxy.builtScale);
+  // A body's solids need shapes of their own.
+  const bool shareable = !body || collider.IsTrigger();
+  const bool rebuild = std::exchange(proxy.needsRebuild, false) ||
+                       Differ(scale, proxy.builtScale) || (!shareable && !proxy.shape.owned);
   if (rebuild || body != proxy.body) Detach(proxy);
   if (rebuild) {
     proxy.shape = collider.BuildShape(scale);
