@@ -92,7 +92,7 @@ void CarCollision::OnTriggerEnter(Collider& other) {
 
 void CarCollision::EnterAsPlayer(GameObject& trigger) {
   MenuController& menu = *menuController;
-  const std::string& tag = trigger.tag;
+  const std::string_view tag = trigger.tag;
   const auto event = trigger.Get<EventProperties>();
   if (tag == "eventInfoTrigger") {
     Drive<EventOffer>().EventInfo(*trigger.Parent());
@@ -141,7 +141,7 @@ void CarCollision::EnterAsPlayer(GameObject& trigger) {
 void CarCollision::OnTriggerExit(Collider& other) {
   if (!menuController) return;
   const GameObject& trigger = other.Owner();
-  const std::string& tag = trigger.tag;
+  const std::string_view tag = trigger.tag;
   if (tag == "water") ShowIfPresent(waterParticleObj, false);
   if (!vehicleController->IsPlayersBus()) return;
   const auto event = trigger.Get<EventProperties>();

@@ -83,7 +83,8 @@ void Figure::randomPosToWalk(float radius) const {
 }
 
 void Figure::OnTriggerEnter(Collider& other) {
-  const std::string& tag = other.Carrier().tag == "Player" ? "Player" : other.Owner().tag;
+  const std::string_view tag =
+      other.Carrier().tag == "Player" ? "Player" : std::string_view(other.Owner().tag);
   if (die || other.IsTrigger() || (tag != "Player" && tag != "TrafficCar")) return;
   Fall(other.Body() ? other.Body()->Velocity() : kZero);
   Owner().Get<PassengerSounds>()->playAudio(_sex);

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <mutex>
+#include <set>
+
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
@@ -194,6 +197,20 @@ Ref<GameObject> FindObject(std::string_view name) {
   CollectShown(
       World::Current().roots, [&](const GameObject& o) { return o.name == name; }, found);
   return First(found);
+}
+
+Tag& Tag::operator=(std::string_view newText) {
+  if (newText.empty()) {
+    text = nullptr;
+    return *this;
+  }
+  static std::mutex guard;
+  static auto* const texts = new std::set<std::string, std::less<>>;
+  const std::lock_guard lock(guard);
+  auto found = texts->find(newText);
+  if (found == texts->end()) found = texts->emplace(newText).first;
+  text = &*found;
+  return *this;
 }
 
 RefList<GameObject> FindAllWithTag(std::string_view tag) {

@@ -21,6 +21,23 @@ constexpr LayerMask MaskOf(Layers... layers) {
 /// What stays the same when an object gets a new parent.
 enum class Keep { WorldPose, LocalPose };
 
+/// An object's tag. Few tags differ and most objects have none, so each text is kept once, for
+/// good, and an object holds where.
+class Tag {
+ public:
+  Tag() = default;
+  explicit Tag(std::string_view text) { *this = text; }
+  Tag& operator=(std::string_view text);
+  operator std::string_view() const { return text ? std::string_view(*text) : std::string_view(); }
+  bool empty() const { return !text; }
+  friend bool operator==(const Tag& tag, std::string_view text) {
+    return std::string_view(tag) == text;
+  }
+
+ private:
+  const std::string* text = nullptr;  // null for no tag
+};
+
 /// A node of the scene tree: a name, a transform, children and components.
 class GameObject final : public Tracked {
  public:
@@ -35,7 +52,7 @@ class GameObject final : public Tracked {
                        Quat localRotation = kNoRotation);
 
   std::string name;
-  std::string tag;
+  Tag tag;
 
   int Layer() const { return layer; }
   void SetLayer(int newLayer);
