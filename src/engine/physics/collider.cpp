@@ -23,9 +23,8 @@ ColliderShape ShapeOf(std::unique_ptr<btCollisionShape> geometry) {
   return shape;
 }
 
-/// Nothing changes the shape of a ball or a box once it is built, so triggers and scenery of one
-/// kind and size share one: the map has thousands, most of a few sizes. A body's own colliders
-/// keep theirs, as Bullet's contacts tell them apart by shape. They are kept for good.
+/// Triggers stay out of Bullet's world and nothing changes their shapes, so those of one kind and
+/// size share one: the map has thousands, most of a few sizes. They are kept for good.
 template <class Shape>
 ColliderShape SharedShapeOf(const btVector3& size) {
   static auto* const shared = new std::map<std::array<float, 3>, std::unique_ptr<Shape>>;
@@ -129,7 +128,7 @@ BoxCollider& BoxCollider::SetSize(Vec3 newSize) {
 
 ColliderShape BoxCollider::BuildShape(Vec3 scale) const {
   const Vec3 half = glm::max(glm::abs(size * scale) / 2.0f, Vec3(kThinnest));
-  if (IsTrigger() || !Body()) return SharedShapeOf<btBoxShape>(ToBullet(half));
+  if (IsTrigger()) return SharedShapeOf<btBoxShape>(ToBullet(half));
   return ShapeOf(std::make_unique<btBoxShape>(ToBullet(half)));
 }
 

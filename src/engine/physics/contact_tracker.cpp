@@ -19,18 +19,15 @@ const PhysicsMaterial kPlainMaterial;
 ContactTracker* simulating = nullptr;  // Bullet's contact callback carries no context
 
 ColliderProxy& ColliderOf(const btCollisionObjectWrapper* part) {
-  while (!part->getCollisionShape()->getUserPointer() && part->m_parent) part = part->m_parent;
-  void* own = part->getCollisionShape()->getUserPointer();
-  // A shape that scenery shares is known by its object.
-  return *static_cast<ColliderProxy*>(own ? own : part->getCollisionObject()->getUserPointer());
+  while (!part->getCollisionShape()->getUserPointer()) part = part->m_parent;
+  return *static_cast<ColliderProxy*>(part->getCollisionShape()->getUserPointer());
 }
 
 /// Bodies touch as wholes; scenery touches collider by collider.
 std::uint64_t IdOf(const btCollisionObject& object) {
   const btCollisionShape* shape = object.getCollisionShape();
   if (shape->isCompound()) return static_cast<const BodyProxy*>(object.getUserPointer())->id;
-  const void* own = shape->getUserPointer();
-  return static_cast<const ColliderProxy*>(own ? own : object.getUserPointer())->id;
+  return static_cast<const ColliderProxy*>(shape->getUserPointer())->id;
 }
 
 std::pair<std::uint64_t, std::uint64_t> KeyOf(const btCollisionObject* a,

@@ -49,8 +49,7 @@ int LayerOf(const btCollisionObject& object) {
     if (compound->getNumChildShapes() == 0) return 0;
     shape = compound->getChildShape(0);
   }
-  const void* own = shape->getUserPointer();  // none on a shape that scenery shares
-  return static_cast<const ColliderProxy*>(own ? own : object.getUserPointer())->layer;
+  return static_cast<const ColliderProxy*>(shape->getUserPointer())->layer;
 }
 
 /// Roads, terrain and other triangles of the scenery.

@@ -56,8 +56,8 @@ struct ColliderShape {
 
   std::uint64_t serial = NewShapeSerial();  // new with every shape built
   std::unique_ptr<MeshTriangles> mesh;      // a mesh's, outliving `geometry`
-  // Bullet's shape: the collider's own, pointing back at it, or one that triggers and scenery of
-  // a size share (`owned` null), whose colliders are known by their Bullet objects.
+  // Bullet's shape: the collider's own, or one that triggers of a size share (`owned` null),
+  // which carries no user pointer.
   btCollisionShape* geometry = nullptr;
   std::unique_ptr<btCollisionShape> owned;
   Vec3 offset{0};                   // of the geometry's origin from the collider's centre
@@ -106,9 +106,7 @@ struct OnBody {
 struct ColliderProxy {
   explicit ColliderProxy(Collider& owner)
       : collider(owner),
-        object(owner.IsTrigger() ? nullptr : std::make_unique<btCollisionObject>()) {
-    if (object) object->setUserPointer(this);
-  }
+        object(owner.IsTrigger() ? nullptr : std::make_unique<btCollisionObject>()) {}
   ColliderProxy(const ColliderProxy&) = delete;
   ColliderProxy& operator=(const ColliderProxy&) = delete;
   ~ColliderProxy() { proxiesGone.fetch_add(1, std::memory_order_relaxed); }

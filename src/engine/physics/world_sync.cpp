@@ -183,10 +183,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
   BodyProxy* body = carrier ? carrier->Proxy() : nullptr;
 
   const Vec3 scale = object.WorldScale();
-  // A body's solids need shapes of their own.
-  const bool shareable = !body || collider.IsTrigger();
-  const bool rebuild = std::exchange(proxy.needsRebuild, false) ||
-                       Differ(scale, proxy.builtScale) || (!shareable && !proxy.shape.owned);
+  const bool rebuild = std::exchange(proxy.needsRebuild, false) || Differ(scale, proxy.builtScale);
   if (rebuild || body != proxy.body) Detach(proxy);
   if (rebuild) {
     proxy.shape = collider.BuildShape(scale);
