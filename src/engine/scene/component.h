@@ -100,13 +100,14 @@ class Component : public Tracked {
   void Retire();
   void ReportFailure(const std::exception& error);
 
-  GameObject* owner = nullptr;
-  const Traits* traits = nullptr;  // one for each type, shared
-  std::array<int, kPhaseCount> listIndex{-1, -1, -1};
+  // The first flags take the room that `Tracked` leaves.
   bool enabled = true;
   bool awake = false;
   bool running = false;
   bool started = false;
+  GameObject* owner = nullptr;
+  const Traits* traits = nullptr;  // one for each type, shared
+  std::array<int, kPhaseCount> listIndex{-1, -1, -1};
   bool retiring = false;
   bool hasSequences = false;
   // Has reported a failure: the last one's text is kept apart, as few components ever fail.

@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <set>
+#include <stdexcept>
 
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -57,7 +58,8 @@ void GameObject::Attach(Component* component, const Component::Traits& traits) {
 }
 
 void GameObject::SetLayer(int newLayer) {
-  if (std::exchange(layer, newLayer) == newLayer) return;
+  if (newLayer < 0 || newLayer >= kLayerCount) throw std::out_of_range("no such layer");
+  if (std::exchange(layer, static_cast<std::uint8_t>(newLayer)) == newLayer) return;
   for (const auto& component : components) {
     if (component->running) component->OnLayerChanged();
   }

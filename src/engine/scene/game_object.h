@@ -12,6 +12,7 @@ namespace coachline {
 
 /// A set of layers 0 to 31, one bit each.
 using LayerMask = uint32_t;
+inline constexpr int kLayerCount = 32;  ///< Layers are numbered from 0 to 31.
 inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 template <class... Layers>
 constexpr LayerMask MaskOf(Layers... layers) {
@@ -40,6 +41,10 @@ class Tag {
 
 /// A node of the scene tree: a name, a transform, children and components.
 class GameObject final : public Tracked {
+  // First, in the room that `Tracked` leaves.
+  bool retiring = false;
+  bool survivesLoads = false;
+
  public:
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -273,7 +278,11 @@ mutable bool stale = true;
 bool toldListed = false;
 bool movedSinceChange = false;
 bool walkingTold = false;
-int layer = 0;  // fills the room that the flags above leave
+// These fill the room that the flags above leave, as the map has tens of thousands of objects.
+std::uint8_t layer = 0;  // 0 to 31
+bool activeSelf = true;
+bool active = false;
+bool dormant = false;  // still being built, or a prototype
 std::vector<std::unique_ptr<Component>> components;
 // What `Get` found, emptied whenever `components` changes.
 mutable std::vector<Lookup> lookups;
@@ -296,12 +305,6 @@ struct MoveMemo {
 };
 mutable std::unique_ptr<MoveMemo> memo;
 MoveMemo& Memo() const;
-
-bool activeSelf = true;
-bool active = false;
-bool dormant = false;  // still being built, or a prototype
-bool retiring = false;
-bool survivesLoads = false;
 }
 ;
 

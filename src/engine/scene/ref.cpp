@@ -21,18 +21,18 @@ CellPool& Pool() {
 Tracked::Tracked() {
   CellPool& pool = Pool();
   if (pool.spare.empty()) {
-    life.cell = &pool.cells.emplace_back();
+    cell = &pool.cells.emplace_back();
   } else {
-    life.cell = pool.spare.back();
+    cell = pool.spare.back();
     pool.spare.pop_back();
   }
-  life.generation = *life.cell;
+  generation = *cell;
 }
 
 void Tracked::Expire() {
-  if (!life.Alive()) return;
-  ++*life.cell;
-  Pool().spare.push_back(life.cell);
+  if (!Life().Alive()) return;
+  ++*cell;
+  Pool().spare.push_back(cell);
 }
 
 void ThrowEmptyReference() { throw EmptyReference(); }

@@ -28,7 +28,12 @@ class Lifeline {
 /// The base of everything that a `Ref` can point at.
 class Tracked {
  public:
-  Lifeline Life() const { return life; }
+  Lifeline Life() const {
+    Lifeline line;
+    line.cell = cell;
+    line.generation = generation;
+    return line;
+  }
 
  protected:
   Tracked();
@@ -40,7 +45,10 @@ class Tracked {
   void Expire();
 
  private:
-  Lifeline life;
+  // Kept apart rather than as a `Lifeline`, so that a derived class's small fields can take the
+  // room after them.
+  uint32_t* cell = nullptr;
+  uint32_t generation = 0;
 };
 
 [[noreturn]] void ThrowEmptyReference();
