@@ -18,8 +18,7 @@ constexpr float kHullMargin = 0.01f;  // m
 
 ColliderShape ShapeOf(std::unique_ptr<btCollisionShape> geometry) {
   ColliderShape shape;
-  shape.geometry = geometry.get();
-  shape.owned = std::move(geometry);
+  shape.Own(std::move(geometry));
   return shape;
 }
 
@@ -197,8 +196,7 @@ ColliderShape MeshCollider::BuildShape(Vec3 scale) const {
   part.m_vertexStride = sizeof(Vec3);
   auto triangles = std::make_unique<btTriangleIndexVertexArray>();
   triangles->addIndexedMesh(part);
-  shape.owned = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
-  shape.geometry = shape.owned.get();
+  shape.Own(std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true));
   shape.mesh->triangles = std::move(triangles);
   return shape;
 }

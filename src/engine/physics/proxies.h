@@ -42,29 +42,67 @@ struct HullFaces {
   btVector3 cornersHigh{0, 0, 0};
 };
 
-/// What Bullet's shape of a triangle mesh reads.
+/// What Bullet's shape of a triangle mesh reads, and what rays up and down it use.
 struct MeshTriangles {
   std::vector<Vec3> scaledPositions;  // a scaled mesh's own copy
   std::unique_ptr<btStridingMeshInterface> triangles;
+  // Its leaves by column, made when a ray first runs up or down it.
+  std::unique_ptr<MeshColumns> columns;
+  bool columnsMade = false;
 };
 
 /// A collider's geometry. Most of the map's are boxes and balls, so what only hulls and meshes
 /// need is kept apart.
 struct ColliderShape {
+  ColliderShape() = default;
+  ColliderShape(ColliderShape&& other) noexcept
+      : serial(other.serial),
+        mesh(std::move(other.mesh)),
+        geometry(std::exchange(other.geometry, nullptr)),
+        offset(other.offset),
+        ownsGeometry(std::exchange(other.ownsGeometry, false)),
+        hull(std::move(other.hull)) {}
+  ColliderShape& operator=(ColliderShape&& other) noexcept {
+    if (this == &other) return *this;
+    Release();  // before the triangles it reads
+    serial = other.serial;
+    mesh = std::move(other.mesh);
+    geometry = std::exchange(other.geometry, nullptr);
+    offset = other.offset;
+    ownsGeometry = std::exchange(other.ownsGeometry, false);
+    hull = std::move(other.hull);
+    return *this;
+  }
+  ~ColliderShape() { Release(); }
+
+  /// Gives the collider a shape of its own.
+  void Own(std::unique_ptr<btCollisionShape> shape) {
+    Release();
+    geometry = shape.release();
+    ownsGeometry = true;
+  }
+  bool OwnsGeometry() const { return ownsGeometry; }
   const std::vector<btVector4>& Faces() const { return hull ? hull->faces : kNoFaces; }
   static inline const std::vector<btVector4> kNoFaces;
 
   std::uint64_t serial = NewShapeSerial();  // new with every shape built
-  std::unique_ptr<MeshTriangles> mesh;      // a mesh's, outliving `geometry`
-  // Bullet's shape: the collider's own, or one that triggers of a size share (`owned` null),
-  // which carries no user pointer.
+  std::unique_ptr<MeshTriangles> mesh;      // a mesh's
+  // Bullet's shape: the collider's own, pointing back at its record, or one that triggers of a
+  // size share, which carries no user pointer.
   btCollisionShape* geometry = nullptr;
-  std::unique_ptr<btCollisionShape> owned;
-  Vec3 offset{0};                   // of the geometry's origin from the collider's centre
-  bool columnsMade = false;         // see `columns`
+  Vec3 offset{0};  // of the geometry's origin from the collider's centre
+
+ private:
+  bool ownsGeometry = false;  // beside `offset`, in the room it leaves
+
+ public:
   std::unique_ptr<HullFaces> hull;  // a hull's, once `AddFaces` has worked them out
-  // A mesh's leaves by column, made when a ray first runs up or down it.
-  std::unique_ptr<MeshColumns> columns;
+
+ private:
+  void Release() {
+    if (std::exchange(ownsGeometry, false)) delete geometry;
+    geometry = nullptr;
+  }
 };
 
 struct ColliderProxy;

@@ -275,7 +275,8 @@ bool RayTestColumns(ColliderProxy& collider, const btTransform& from, const btTr
                     btCollisionWorld::RayResultCallback& result) {
   const btCollisionShape& shape = collider.Geometry();
   if (shape.getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return false;
-  ColliderShape& own = collider.shape;
+  if (!collider.shape.mesh) return false;
+  MeshTriangles& own = *collider.shape.mesh;
   const btVector3 along = to.getOrigin() - from.getOrigin();
   // Columns are made only for what rides it or looks down at it.
   if (!own.columnsMade && std::abs(along.y()) > along.length() * 0.99f) {

@@ -43,8 +43,7 @@ ColliderShape TerrainCollider::BuildShape(Vec3) const {
       field->columns, field->rows, field->heights.data(), lowest, highest, kUpAxis, true);
   terrain->setLocalScaling({field->cellSize, 1, field->cellSize});
   ColliderShape shape;
-  shape.geometry = terrain.get();
-  shape.owned = std::move(terrain);
+  shape.Own(std::move(terrain));
   // Bullet centres a height field on its origin.
   shape.offset = Vec3(static_cast<float>(field->columns - 1) * field->cellSize, lowest + highest,
                       static_cast<float>(field->rows - 1) * field->cellSize) /

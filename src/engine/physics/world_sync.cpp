@@ -187,7 +187,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
   if (rebuild || body != proxy.body) Detach(proxy);
   if (rebuild) {
     proxy.shape = collider.BuildShape(scale);
-    if (proxy.shape.owned) proxy.shape.geometry->setUserPointer(&proxy);
+    if (proxy.shape.OwnsGeometry()) proxy.shape.geometry->setUserPointer(&proxy);
     if (proxy.object) proxy.object->setCollisionShape(proxy.shape.geometry);
     proxy.builtScale = scale;
     Unsettle(proxy);
