@@ -19,8 +19,9 @@ vec4 smoothed() {
   vec4 centre = texelFetch(mainUnit, here, 0);
   // With the diagonal neighbour away from the middle of its 2x2 block, the block's differences
   // span four pixels each way, so that edges between blocks are found too.
-  ivec2 outward = ivec2(fract(gl_FragCoord.xy * 0.5) * 4.0) - 2;
-  vec4 far = texelFetch(mainUnit, clamp(here + outward, ivec2(0), textureSize(mainUnit, 0) - 1), 0);
+  ivec2 last = textureSize(mainUnit, 0) - 1;
+  ivec2 outward = ((here & 1) << 1) - 1;
+  vec4 far = texelFetch(mainUnit, clamp(here + outward, ivec2(0), last), 0);
   float luma = dot(centre.rgb + far.rgb, kLuma) * 0.5;
   vec2 along = vec2(-dFdy(luma), dFdx(luma));
   float contrast = max(abs(along.x), abs(along.y));
@@ -29,7 +30,6 @@ vec4 smoothed() {
   // a smoothed pixel takes, they blend as filtered reads would, at a quarter of the reads.
   vec2 direction = along / (contrast + 1e-4);
   ivec2 stride = ivec2(sign(direction) * step(0.5, abs(direction)));
-  ivec2 last = textureSize(mainUnit, 0) - 1;
   vec4 ahead = texelFetch(mainUnit, clamp(here + stride, ivec2(0), last), 0);
   vec4 behind = texelFetch(mainUnit, clamp(here - stride, ivec2(0), last), 0);
   return centre * (1.0 - 0.7 * weight) + (ahead + behind) * (0.35 * weight);

@@ -66,8 +66,12 @@ void Painter::Rounded(Rect rect, float radius, float ring, float blur, Shade sha
   const Rect middle = rect.Grown(-radius);
   const bool plain =
       middle.Size().x * middle.Size().y * pixelsPerUnit * pixelsPerUnit > kPlainFillPixels;
+  // A ring's stamp is clear a little way in from its rim; its sides stop there, as what they would
+  // cover beyond would blend nothing. Filtering reads a texel on either side of a sample.
+  const float reach =
+      ring > 0 ? texel * (std::ceil(static_cast<float>(Whole(4 * ring / texel)) / 4) + 3) : 0;
   NineSlice(disc.texture, rect.Grown(texel), radius + texel, disc.uv, uvBorder, shade,
-            ring == 0 && !plain);
+            ring == 0 && !plain, reach);
   if (ring == 0 && plain) Quad({}, middle, {}, shade, rect.Grown(texel));
 }
 
@@ -94,18 +98,32 @@ void Painter::Picture(const TexturePtr& texture, Rect rect, Rect uv, float radiu
 void Painter::Sliced(const TexturePtr& texture, Rect rect, float border, Shade shade) {
   const Vec2 uvBorder = border / Vec2(texture->Width(), texture->Height());
   border = std::min({border, rect.Size().x / 2, rect.Size().y / 2});
-  NineSlice(texture, rect, border, {Vec2(0), Vec2(1)}, uvBorder, shade, true);
+  NineSlice(texture, rect, border, {Vec2(0), Vec2(1)}, uvBorder, shade, true, 0);
 }
 
 void Painter::NineSlice(const TexturePtr& texture, Rect rect, float border, Rect uv, Vec2 uvBorder,
-                        Shade shade, bool middle) {
+                        Shade shade, bool middle, float reach) {
   const Vec2 at[] = {rect.min, rect.min + border, rect.max - border, rect.max};
   const Vec2 uvs[] = {uv.min, uv.min + uvBorder, uv.max - uvBorder, uv.max};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       if (x == 1 && y == 1 && !middle) continue;
-      Quad(texture, {{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
-           {{uvs[x].x, uvs[2 - y].y}, {uvs[x + 1].x, uvs[3 - y].y}}, shade, rect);
+      Rect piece{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
+      Rect pieceUv{{uvs[x].x, uvs[2 - y].y}, {uvs[x + 1].x, uvs[3 - y].y}};
+      if (reach > 0 && reach < border && (x == 1) != (y == 1)) {
+        // A side, cut back to the reach from its outer edge. Its texture runs as it did.
+        const Rect whole = piece;
+        if (x == 0) piece.max.x = piece.min.x + reach;
+        if (x == 2) piece.min.x = piece.max.x - reach;
+        if (y == 0) piece.max.y = piece.min.y + reach;
+        if (y == 2) piece.min.y = piece.max.y - reach;
+        const Vec2 from = (piece.min - whole.min) / whole.Size();
+        const Vec2 to = (piece.max - whole.min) / whole.Size();
+        const Vec2 size = pieceUv.Size();
+        pieceUv = {{pieceUv.min.x + size.x * from.x, pieceUv.max.y - size.y * to.y},
+                   {pieceUv.min.x + size.x * to.x, pieceUv.max.y - size.y * from.y}};
+      }
+      Quad(texture, piece, pieceUv, shade, rect);
     }
   }
 }

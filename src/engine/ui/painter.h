@@ -63,7 +63,7 @@ class Painter {
   Rect Snapped(Rect rect) const;
   void Rounded(Rect rect, float radius, float ring, float blur, Shade shade);
   void NineSlice(const TexturePtr& texture, Rect rect, float border, Rect uv, Vec2 uvBorder,
-                 Shade shade, bool middle);
+                 Shade shade, bool middle, float reach);
   void Quad(const TexturePtr& texture, Rect rect, Rect uv, Shade shade, Rect shaded);
   void Convex(const TexturePtr& texture, std::span<const Corner> corners, Shade shade, Rect shaded);
 
