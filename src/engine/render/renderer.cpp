@@ -15,10 +15,17 @@ const MaterialPtr& Renderer::OwnMaterial() {
 
 void Renderer::OnEnable() {
   stillFrames = 0;
-  GetSystem<RenderSystem>().AddMoving(*this);
+  RenderSystem& system = GetSystem<RenderSystem>();
+  WatchMoves(system.drawing);
+  system.AddMoving(*this);
 }
 
 void Renderer::OnDisable() { GetSystem<RenderSystem>().Forget(*this); }
+
+void Renderer::StartWatching() {
+  WatchMoves(true);
+  OnMoved();
+}
 
 void Renderer::OnMoved() {
   stillFrames = 0;

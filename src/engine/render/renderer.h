@@ -40,6 +40,10 @@ class Renderer : public Component {
   friend class RenderSystem;
   friend class StillGrid;
 
+  /// Until the first frame nothing reads what a move tells a renderer, so none is told; from then
+  /// on each is, starting as if it had just moved.
+  void StartWatching();
+
   const Material* ownMaterial = nullptr;
   std::size_t slot = 0;  // in the render system's list of moving renderers, or in its cell
   int cell = -1;         // in the render system's grid, once filed there

@@ -2,7 +2,10 @@
 
 #include <cxxabi.h>
 
+#include <utility>
+
 #include "engine/base/log.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
@@ -30,6 +33,10 @@ void Component::Refresh() {
     World::Current().Delist(*this);
     Guarded([this] { OnDisable(); });
   }
+}
+
+void Component::WatchMoves(bool on) {
+  if (std::exchange(traits.watchesMoves, on) != on && running) owner->ListMovers();
 }
 
 void Component::Retire() {

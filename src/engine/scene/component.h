@@ -110,6 +110,11 @@ class Component : public Tracked {
   bool retiring = false;
   bool hasSequences = false;
   std::string lastFailure;
+
+ protected:
+  /// For a class that overrides `OnMoved`: whether it is told of moves from now on. One that is
+  /// not told must notice a move by other means, or have nothing to notice until it asks again.
+  void WatchMoves(bool on);
 };
 
 }  // namespace coachline
