@@ -351,16 +351,16 @@ void PhysicsWorld::TakePoseFromObject(BodyProxy& body) {
   const btTransform before = body.Pose();
   btTransform pose = before;
   // The object lags behind the body, so a script that only turns it must not also pull it back.
-  if (takeAll || object.Position() != body.shownPosition) {
+  const Pose shown = body.ShownPose();
+  if (takeAll || object.Position() != shown.position) {
     pose.setOrigin(ToBullet(object.Position()));
     body.previousPose.setOrigin(pose.getOrigin());
   }
-  if (takeAll || object.Rotation() != body.shownRotation) {
+  if (takeAll || object.Rotation() != shown.rotation) {
     pose.setRotation(ToBullet(object.Rotation()));
     body.previousPose.setBasis(pose.getBasis());
   }
-  body.shownPosition = object.Position();
-  body.shownRotation = object.Rotation();
+  body.NoteShown(object);
   body.ground = {};
 
   const btTransform centered = pose * btTransform(btQuaternion::getIdentity(), body.centerOfMass);
