@@ -353,8 +353,12 @@ void PhysicsWorld::RideGround(BodyProxy& proxy, float seconds) {
   grip.spin = body.getAngularVelocity();
   grip.budget = std::max(arrive - closing, 0.0f) / body.getInvMass() *
                 FrictionBetween((*own)->collider, *ground->collider) / kRideCorners;
-  btVector3 low, high;
-  proxy.compound.getAabb(btTransform::getIdentity(), low, high);
+  if (!proxy.ownBox) {
+    btVector3 low, high;
+    proxy.compound.getAabb(btTransform::getIdentity(), low, high);
+    proxy.ownBox.emplace(low, high);
+  }
+  const auto& [low, high] = *proxy.ownBox;
   for (int i = 0; i < kRideCorners; ++i) {
     const btVector3 local((i & 1 ? low : high).x() * kRideFootprint, low.y(),
                           (i & 2 ? low : high).z() * kRideFootprint);

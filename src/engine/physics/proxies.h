@@ -10,6 +10,8 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -130,6 +132,9 @@ struct BodyProxy {
   btRigidBody body;
   std::vector<ColliderProxy*> colliders;
   btVector3 centerOfMass{0, 0, 0};
+  // The box round `compound` in its own axes, as its `getAabb` gives it, until a child comes or
+  // goes.
+  std::optional<std::pair<btVector3, btVector3>> ownBox;
   btVector3 force{0, 0, 0};
   btVector3 torque{0, 0, 0};
   btTransform previousPose = btTransform::getIdentity();

@@ -223,6 +223,7 @@ void PhysicsWorld::Detach(ColliderProxy& collider) {
     // Bullet's cached contacts point at the shape, so they must go before it does.
     if (body->body.isInWorld()) Dynamics().removeRigidBody(&body->body);
     body->compound.removeChildShape(collider.shape.geometry.get());
+    body->ownBox.reset();
     std::erase(body->colliders, &collider);
     Rebuild(*body);
   }
@@ -396,6 +397,7 @@ void PhysicsWorld::RebuildNow(BodyProxy& proxy) {
     compound.addChildShape(shift.inverseTimes(collider->inBody), collider->shape.geometry.get());
   }
   compound.recalculateLocalAabb();
+  proxy.ownBox.reset();
 
   const float mass = owner.IsKinematic() ? 0 : owner.Mass();
   btVector3 inertia(mass, mass, mass);
