@@ -139,6 +139,33 @@ TEST(TriggerTest, ABodyMeetsTheTriggersThatAnotherCarriesOnTheLayersThatMeet) {
   EXPECT_EQ(seen.log, "+bus-bus+bus-bus");
 }
 
+// A body at rest is tested again only against triggers that move, and meets one that another
+// body carries onto it, or a static one moved onto it, and parts from it as it goes.
+TEST(TriggerTest, ABodyAtRestMeetsTriggersBroughtToIt) {
+  Engine engine({});
+  GameObject& bus = Box("bus", kZero);
+  bus.Add<RigidBody>().useGravity = false;
+  GameObject& post = Box("post", {0, 5, -20});
+  post.Add<RigidBody>().SetKinematic();
+  GameObject& sensor = post.AddChild("sensor", {0, -5, 0});
+  sensor.Add<SphereCollider>(2).SetTrigger();
+  Recorder& carried = sensor.Add<Recorder>();
+  GameObject& zone = Box("zone", {0, 0, 20}, Vec3(4));
+  zone.Get<Collider>()->SetTrigger();
+  Recorder& still = zone.Add<Recorder>();
+  engine.RunFor(1);
+  for (const Vec3& at : {Vec3(0, 5, 0), Vec3(40, 5, 0)}) {
+    post.SetPosition(at);
+    engine.RunFor(0.5f);
+  }
+  for (const Vec3& at : {kZero, Vec3(-40, 0, 0)}) {
+    zone.SetPosition(at);
+    engine.RunFor(0.5f);
+  }
+  EXPECT_EQ(carried.log, "+bus-bus");
+  EXPECT_EQ(still.log, "+bus-bus");
+}
+
 // A body well inside a box or ball is settled by its own box; near their edges, where its box
 // reaches out, it still takes the exact test.
 TEST(TriggerTest, ABodyInsideATurnedBoxOrABallTouchesItAndOneBesideItDoesNot) {
