@@ -13,6 +13,9 @@ const MaterialPtr& Renderer::OwnMaterial() {
   return material;
 }
 
+// Before it first runs, so that it is not listed among its object's watchers only to leave.
+void Renderer::Awake() { WatchMoves(GetSystem<RenderSystem>().drawing); }
+
 void Renderer::OnEnable() {
   stillFrames = 0;
   RenderSystem& system = GetSystem<RenderSystem>();

@@ -28,6 +28,7 @@ class Renderer : public Component {
   /// asked every frame, wherever it is.
   virtual std::optional<Footprint> StillFootprint() { return std::nullopt; }
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnMoved() override;
