@@ -38,6 +38,8 @@ void SplinePath::SetLine(Polyline smoothLine, bool loop) {
 
 float SplinePath::Standardize(float distance) const {
   const float length = PathLength();
+  // Most distances are on the path already, where wrapping and clamping leave them as they are.
+  if (distance >= 0 && distance < length) return distance;
   if (!looped || length <= 0) return std::clamp(distance, 0.0f, length);
   const float wrapped = std::fmod(distance, length);
   return wrapped < 0 ? wrapped + length : wrapped;

@@ -245,4 +245,15 @@ bool MeshColumns::RayTest(const btTransform& from, const btTransform& to,
   return true;
 }
 
+void RayTestTerrain(const btHeightfieldTerrainShape& terrain, const btTransform& from,
+                    const btTransform& to, const btCollisionObject& object, const btTransform& pose,
+                    btCollisionWorld::RayResultCallback& result) {
+  const btTransform worldToTerrain = pose.inverse();
+  const btVector3 source = worldToTerrain * from.getOrigin();
+  const btVector3 target = worldToTerrain * to.getOrigin();
+  Report report(source, target, result, object, pose);
+  report.m_hitFraction = result.m_closestHitFraction;
+  terrain.performRaycast(&report, source, target);
+}
+
 }  // namespace coachline

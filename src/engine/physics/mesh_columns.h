@@ -4,6 +4,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include <cstdint>
 #include <memory>
@@ -54,5 +55,11 @@ class MeshColumns {
   int blocksZ = 0;
   mutable std::vector<Block> blocks;
 };
+
+/// As `btCollisionWorld::rayTestSingle` into a terrain: the same ray in the terrain's axes, through
+/// the terrain's own ray walk, with the same report of a hit, less the general set-up round it.
+void RayTestTerrain(const btHeightfieldTerrainShape& terrain, const btTransform& from,
+                    const btTransform& to, const btCollisionObject& object, const btTransform& pose,
+                    btCollisionWorld::RayResultCallback& result);
 
 }  // namespace coachline

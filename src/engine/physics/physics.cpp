@@ -82,6 +82,8 @@ class RayWalk {
 
   /// Whether the ray, as far as it reaches, lies in `box`.
   bool Within(const btDbvtVolume& box) const { return box.Contain(bounds); }
+  /// The box round the ray as far as it reaches now.
+  const btDbvtVolume& Bounds() const { return bounds; }
 
   std::optional<RayHit> nearest;
 
@@ -236,6 +238,54 @@ std::optional<RayHit> RaycastSolid(const RigidBody& body, Vec3 origin, Vec3 dire
            world.LayersMeet(layer, collider.layer);
   });
   return ray.nearest;
+}
+
+// Every ray's box lies in the box round them all, so each finds its walk's leaves among those
+// gathered, as `RaysWithin` does.
+void RaycastSolid(const RigidBody& body, std::span<const RayQuery> rays,
+                  std::span<std::optional<RayHit>> hits) {
+  const PhysicsWorld& world = SyncedWorld();
+  const int layer = body.Owner().Layer();
+  const auto wanted = [&](const ColliderProxy& collider) {
+    return (!collider.body || collider.body != body.Proxy()) &&
+           world.LayersMeet(layer, collider.layer);
+  };
+  btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  btVector3 high = -low;
+  for (const RayQuery& query : rays) {
+    const RayWalk ray(query.origin, query.direction, query.maxDistance);
+    low.setMin(ray.Bounds().Mins());
+    high.setMax(ray.Bounds().Maxs());
+  }
+  constexpr int kDeepest = 64;             // as a ray's own walk
+  constexpr std::size_t kMostLeaves = 32;  // a camera's sight seldom holds more
+  std::vector<const btDbvtNode*> leaves;
+  leaves.reserve(kMostLeaves);
+  const btDbvtVolume all = btDbvtVolume::FromMM(low, high);
+  const btDbvtNode* stack[kDeepest];
+  int depth = 0;
+  if (!rays.empty() && world.solids.m_root) stack[depth++] = world.solids.m_root;
+  while (depth > 0) {
+    const btDbvtNode* node = stack[--depth];
+    if (!Intersect(node->volume, all)) continue;
+    if (!node->isinternal()) {
+      leaves.push_back(node);
+    } else if (depth + 2 > kDeepest) {
+      // Bullet's trees stay far shallower; should one not, each ray walks it as alone.
+      for (std::size_t i = 0; i < rays.size(); ++i) {
+        hits[i] = RaycastSolid(body, rays[i].origin, rays[i].direction, rays[i].maxDistance);
+      }
+      return;
+    } else {
+      stack[depth++] = node->childs[1];
+      stack[depth++] = node->childs[0];
+    }
+  }
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    RayWalk ray(rays[i].origin, rays[i].direction, rays[i].maxDistance);
+    for (const btDbvtNode* leaf : leaves) ray.Visit(*leaf, wanted);
+    hits[i] = ray.nearest;
+  }
 }
 
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, std::uint32_t layerMask,

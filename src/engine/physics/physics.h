@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -57,6 +58,18 @@ class RaysWithin {
 /// The same for what `body` could bump into: solid colliders that are not its own.
 std::optional<RayHit> RaycastSolid(const RigidBody& body, Vec3 origin, Vec3 direction,
                                    float maxDistance);
+
+struct RayQuery {
+  Vec3 origin{0};
+  Vec3 direction{0};
+  float maxDistance = kUnlimited;
+};
+
+/// `RaycastSolid` for rays cast together, with nothing moved between them, as a camera's sight
+/// lines are. The solid colliders whose boxes meet the box round them all are found once, and
+/// each ray visits those in the order that its own walk would, so it finds what it finds alone.
+void RaycastSolid(const RigidBody& body, std::span<const RayQuery> rays,
+                  std::span<std::optional<RayHit>> hits);
 
 /// The colliders on `layerMask` that touch a sphere: nearest centre first, at most `limit`.
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius,

@@ -13,6 +13,7 @@
 #include "engine/physics/shape_tests.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "engine/scene/transform.h"
 
 namespace coachline {
 namespace {
@@ -352,8 +353,12 @@ void PhysicsWorld::RideGround(BodyProxy& proxy, float seconds) {
   grip.spin = body.getAngularVelocity();
   grip.budget = std::max(arrive - closing, 0.0f) / body.getInvMass() *
                 FrictionBetween((*own)->collider, *ground->collider) / kRideCorners;
-  btVector3 low, high;
-  proxy.compound.getAabb(btTransform::getIdentity(), low, high);
+  if (!proxy.ownBox) {
+    btVector3 low, high;
+    proxy.compound.getAabb(btTransform::getIdentity(), low, high);
+    proxy.ownBox.emplace(low, high);
+  }
+  const auto& [low, high] = *proxy.ownBox;
   for (int i = 0; i < kRideCorners; ++i) {
     const btVector3 local((i & 1 ? low : high).x() * kRideFootprint, low.y(),
                           (i & 2 ? low : high).z() * kRideFootprint);
@@ -501,6 +506,26 @@ int PhysicsWorld::SubstepsFor(float seconds) const {
                     kMostSubsteps);
 }
 
+void BodyProxy::NoteShown(const GameObject& object) {
+  const GameObject* parent = object.Parent().Get();
+  shown.parented = parent != nullptr;
+  if (parent) {
+    shown.parentMatrix = parent->WorldMatrix();
+    shown.parentRotation = parent->Rotation();
+  }
+  shown.localPosition = object.LocalPosition();
+  shown.localRotation = object.LocalRotation();
+  shown.localScale = object.LocalScale();
+}
+
+Pose BodyProxy::ShownPose() const {
+  // As `GameObject` works out its world matrix and rotation.
+  const Mat4 own = Compose(shown.localPosition, shown.localRotation, shown.localScale);
+  if (!shown.parented) return {Vec3(own[3]), shown.localRotation};
+  return {Vec3(BelowParent(shown.parentMatrix, own)[3]),
+          shown.parentRotation * shown.localRotation};
+}
+
 void PhysicsWorld::ShowPoses(float blend) {
   showingPoses = true;
   for (BodyProxy* body : bodies) {
@@ -516,8 +541,7 @@ void PhysicsWorld::ShowPoses(float blend) {
       object.SetPose(
           FromBullet(previous.getOrigin().lerp(pose.getOrigin(), blend)),
           Lerp(FromBullet(previous.getRotation()), FromBullet(pose.getRotation()), blend));
-      body->shownPosition = object.Position();
-      body->shownRotation = object.Rotation();
+      body->NoteShown(object);
       body->needsShowing = false;
       again = true;
     }

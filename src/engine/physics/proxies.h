@@ -10,6 +10,8 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -212,12 +214,27 @@ struct BodyProxy {
   btRigidBody body;
   std::vector<ColliderProxy*> colliders;
   btVector3 centerOfMass{0, 0, 0};
+  // The box round `compound` in its own axes, as its `getAabb` gives it, until a child comes or
+  // goes.
+  std::optional<std::pair<btVector3, btVector3>> ownBox;
   btVector3 force{0, 0, 0};
   btVector3 torque{0, 0, 0};
   btTransform previousPose = btTransform::getIdentity();
-  // What the object was last given, to tell which half of its pose the game has changed.
-  Vec3 shownPosition{0};
-  Quat shownRotation{1, 0, 0, 0};
+  // What the object was last given, to tell which half of its pose the game has changed: kept as
+  // what its world pose is worked out from, so that showing a pose works out no world matrix that
+  // nobody asks for.
+  struct Shown {
+    bool parented = false;
+    Mat4 parentMatrix{1};
+    Quat parentRotation{1, 0, 0, 0};
+    Vec3 localPosition{0};
+    Quat localRotation{1, 0, 0, 0};
+    Vec3 localScale{1};
+  } shown;
+  /// Keeps where `object` now stands, as `shown`.
+  void NoteShown(const GameObject& object);
+  /// Where the object stood when it was last noted, to the bit as it worked that out itself.
+  coachline::Pose ShownPose() const;
   bool placed = false;
   bool moved = true;
   bool unsettled = true;  // as for a collider: this body's triggers must be tested afresh

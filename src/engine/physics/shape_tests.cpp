@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -411,8 +412,13 @@ std::optional<RayHit> RayEnters(ColliderProxy& collider, const btVector3& origin
       std::min(length, origin.distance(collider.box.Center()) + collider.box.Lengths().length());
   const btTransform to(btMatrix3x3::getIdentity(), origin + direction * length);
   btCollisionWorld::ClosestRayResultCallback result(origin, to.getOrigin());
-  if (!RayTestColumns(collider, from, to, result))
+  if (shape.getShapeType() == TERRAIN_SHAPE_PROXYTYPE &&
+      (result.m_flags & btTriangleRaycastCallback::kF_DisableHeightfieldAccelerator) == 0) {
+    RayTestTerrain(static_cast<const btHeightfieldTerrainShape&>(shape), from, to, collider.Object(),
+                   collider.Pose(), result);
+  } else if (!RayTestColumns(collider, from, to, result)) {
     btCollisionWorld::rayTestSingle(from, to, &collider.Object(), &shape, collider.Pose(), result);
+  }
   if (!result.hasHit()) return {};
   return RayHit{&collider.collider, FromBullet(result.m_hitPointWorld),
                 FromBullet(result.m_hitNormalWorld.normalized()),

@@ -224,6 +224,7 @@ void PhysicsWorld::Detach(ColliderProxy& collider) {
     // Bullet's cached contacts point at the shape, so they must go before it does.
     if (body->body.isInWorld()) Dynamics().removeRigidBody(&body->body);
     body->compound.removeChildShape(collider.shape.geometry);
+    body->ownBox.reset();
     std::erase(body->colliders, &collider);
     Rebuild(*body);
   }
@@ -353,16 +354,16 @@ void PhysicsWorld::TakePoseFromObject(BodyProxy& body) {
   const btTransform before = body.Pose();
   btTransform pose = before;
   // The object lags behind the body, so a script that only turns it must not also pull it back.
-  if (takeAll || object.Position() != body.shownPosition) {
+  const Pose shown = body.ShownPose();
+  if (takeAll || object.Position() != shown.position) {
     pose.setOrigin(ToBullet(object.Position()));
     body.previousPose.setOrigin(pose.getOrigin());
   }
-  if (takeAll || object.Rotation() != body.shownRotation) {
+  if (takeAll || object.Rotation() != shown.rotation) {
     pose.setRotation(ToBullet(object.Rotation()));
     body.previousPose.setBasis(pose.getBasis());
   }
-  body.shownPosition = object.Position();
-  body.shownRotation = object.Rotation();
+  body.NoteShown(object);
   body.ground = {};
 
   const btTransform centered = pose * btTransform(btQuaternion::getIdentity(), body.centerOfMass);
@@ -398,6 +399,7 @@ void PhysicsWorld::RebuildNow(BodyProxy& proxy) {
     compound.addChildShape(shift.inverseTimes(collider->onBody->inBody), collider->shape.geometry);
   }
   compound.recalculateLocalAabb();
+  proxy.ownBox.reset();
 
   const float mass = owner.IsKinematic() ? 0 : owner.Mass();
   btVector3 inertia(mass, mass, mass);

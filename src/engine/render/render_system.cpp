@@ -16,7 +16,11 @@ RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() = default;
 
 FramePainter& RenderSystem::Painter() {
-  if (!painter) painter = FramePainter::Make(*this);
+  if (!painter) {
+    drawing = true;
+    for (Renderer* renderer : renderers) renderer->StartWatching();
+    painter = FramePainter::Make(*this);
+  }
   return *painter;
 }
 

@@ -76,6 +76,8 @@ class RenderSystem : public System {
   void PoseAnimators();
 
   std::vector<Renderer*> renderers;  // those not filed in `still`
+  // Whether frames are drawn: from the first one on, renderers are told of their moves.
+  bool drawing = false;
   StillGrid still;
   std::vector<Camera*> cameras;
   std::vector<Light*> lights;

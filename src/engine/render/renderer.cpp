@@ -13,12 +13,22 @@ const MaterialPtr& Renderer::OwnMaterial() {
   return material;
 }
 
+// Before it first runs, so that it is not listed among its object's watchers only to leave.
+void Renderer::Awake() { WatchMoves(GetSystem<RenderSystem>().drawing); }
+
 void Renderer::OnEnable() {
   stillFrames = 0;
-  GetSystem<RenderSystem>().AddMoving(*this);
+  RenderSystem& system = GetSystem<RenderSystem>();
+  WatchMoves(system.drawing);
+  system.AddMoving(*this);
 }
 
 void Renderer::OnDisable() { GetSystem<RenderSystem>().Forget(*this); }
+
+void Renderer::StartWatching() {
+  WatchMoves(true);
+  OnMoved();
+}
 
 void Renderer::OnMoved() {
   stillFrames = 0;

@@ -28,6 +28,7 @@ class Renderer : public Component {
   /// asked every frame, wherever it is.
   virtual std::optional<Footprint> StillFootprint() { return std::nullopt; }
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnMoved() override;
@@ -39,6 +40,10 @@ class Renderer : public Component {
  private:
   friend class RenderSystem;
   friend class StillGrid;
+
+  /// Until the first frame nothing reads what a move tells a renderer, so none is told; from then
+  /// on each is, starting as if it had just moved.
+  void StartWatching();
 
   const Material* ownMaterial = nullptr;
   std::size_t slot = 0;  // in the render system's list of moving renderers, or in its cell

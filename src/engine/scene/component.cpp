@@ -3,8 +3,10 @@
 #include <cxxabi.h>
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/log.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
@@ -24,7 +26,7 @@ void Component::Refresh() {
   const bool shouldRun = awake && enabled && !retiring && owner->Active();
   if (shouldRun == running) return;
   running = shouldRun;
-  if (traits->watchesMoves) owner->ListMovers();
+  if (WatchesMoves()) owner->ListMovers();
   if (running) {
     World::Current().Enlist(*this);
     Guarded([this] { OnEnable(); });
@@ -32,6 +34,10 @@ void Component::Refresh() {
     World::Current().Delist(*this);
     Guarded([this] { OnDisable(); });
   }
+}
+
+void Component::WatchMoves(bool on) {
+  if (std::exchange(movesUnwatched, !on) != !on && running) owner->ListMovers();
 }
 
 void Component::Retire() {

@@ -112,6 +112,15 @@ class Component : public Tracked {
   bool hasSequences = false;
   // Has reported a failure: the last one's text is kept apart, as few components ever fail.
   bool failed = false;
+  // Set while one of a class that watches moves asks not to be told of them.
+  bool movesUnwatched = false;
+
+  bool WatchesMoves() const { return traits->watchesMoves && !movesUnwatched; }
+
+ protected:
+  /// For a class that overrides `OnMoved`: whether it is told of moves from now on. One that is
+  /// not told must notice a move by other means, or have nothing to notice until it asks again.
+  void WatchMoves(bool on);
 };
 
 }  // namespace coachline

@@ -17,6 +17,7 @@ class Touchable : public Sprite {
   bool Pressed() const { return holders > 0; }
   /// Whether a touch would do anything.
   virtual bool Responds() const { return interactable && (onPress || onClick || onDrag); }
+  Touchable* AsTouchable() override { return this; }
 
   /// Switched off, it still stops touches but does nothing with them.
   bool interactable = true;
@@ -43,6 +44,8 @@ class Touchable : public Sprite {
   virtual bool TakesDrags() const { return onDrag != nullptr; }
   virtual void Press(bool pressed);
   virtual void Click();
+  /// Whether `Click` would do anything; a class that overrides `Click` overrides this too.
+  virtual bool Clicks() const { return onClick != nullptr; }
   virtual void Drag(Vec2 delta);
   virtual void EndDrag();
 

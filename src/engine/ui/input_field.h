@@ -27,6 +27,7 @@ class InputField : public Touchable {
 
  protected:
   void Click() override;
+  bool Clicks() const override { return true; }
 
  private:
   friend class UiSystem;

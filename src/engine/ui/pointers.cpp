@@ -58,7 +58,7 @@ void Pointers::HandleKeys(const Input& input, bool mayPress) {
 Touchable* Pointers::TargetOf(Key key, bool freshPress) {
   const std::vector<ShownWidget> shown = ui.Shown();
   for (auto at = shown.rbegin(); at != shown.rend(); ++at) {
-    auto* target = dynamic_cast<Touchable*>(at->widget);
+    Touchable* target = at->widget->AsTouchable();
     if (!target || !target->interactable || std::ranges::count(target->keys, key) == 0) continue;
     if (!freshPress && (target->onClick || !target->onPress)) continue;
     // Nothing has changed since the list was made, so the hit test may search the same list.
@@ -114,8 +114,9 @@ void Pointers::LetGo(Pointer& pointer, bool click) {
   target->Guarded([&] {
     if (dragged) target->EndDrag();
     if (last && target) target->Press(false);
-    // Not if another finger has meanwhile brought up something over it.
-    if (click && last && target && CanBeHeld(*target) &&
+    // Not if another finger has meanwhile brought up something over it. A release that would
+    // click nothing, as a pedal's does, needs no hit test to tell.
+    if (click && last && target && CanBeHeld(*target) && target->Clicks() &&
         (Reaches(pointer.position, *target) || Reaches(Vec2(target->Owner().Position()), *target)))
       target->Click();
   });

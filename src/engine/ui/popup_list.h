@@ -30,6 +30,7 @@ class PopupList : public Button {
 
  protected:
   void Click() override;
+  bool Clicks() const override { return true; }
 
  private:
   void AddRow(GameObject& rows, int item);

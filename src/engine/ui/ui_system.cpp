@@ -104,7 +104,7 @@ Touchable* UiSystem::HitTest(Vec2 point) { return HitTest(point, Shown()); }
 
 Touchable* UiSystem::HitTest(Vec2 point, const std::vector<ShownWidget>& shown) {
   for (auto at = shown.rbegin(); at != shown.rend(); ++at) {
-    auto* touchable = dynamic_cast<Touchable*>(at->widget);
+    Touchable* touchable = at->widget->AsTouchable();
     if (touchable && at->clip.Contains(point) &&
         touchable->LocalRect().Contains(touchable->ToLocal(point)) &&
         (!touchable->acceptsTouch || touchable->acceptsTouch(point))) {

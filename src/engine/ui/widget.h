@@ -33,6 +33,8 @@ class Widget : public Component {
   virtual Feedback CurrentFeedback() const { return {}; }
   /// What it says, if it is a text.
   virtual std::string Caption() const { return {}; }
+  /// Itself, if it takes touches: cheaper than a cast for the lists walked at every touch and key.
+  virtual Touchable* AsTouchable() { return nullptr; }
 
   Vec2 size{0};
   Color color{1, 1, 1, 1};  ///< Its own colour; children keep theirs.

@@ -1,5 +1,7 @@
 #include "engine/wheeled/follow_camera.h"
 
+#include <array>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/physics.h"
@@ -68,12 +70,16 @@ Vec3 FollowCamera::KeepInSight(Vec3 focus, Vec3 wanted) {
   const Vec3 across = Normalized(Cross(kUp, wanted - focus)) * kSightSpread;
   // Sight lines to the middle of the vehicle and to either side of it: a post or a trunk in any
   // of them comes between the player and the vehicle too.
-  float share = 1;
-  for (const Vec3& side : {Vec3(0), across, -across}) {
+  std::array<physics::RayQuery, 3> sights;
+  std::array<std::optional<RayHit>, 3> hits;
+  for (int i = 0; const Vec3& side : {Vec3(0), across, -across}) {
     const Vec3 from = focus + side;
     const Vec3 to = wanted + side * kSightNarrowing;
-    const auto hit =
-        physics::RaycastSolid(own, from, to - from, Distance(from, to) + kWallClearance);
+    sights[i++] = {from, to - from, Distance(from, to) + kWallClearance};
+  }
+  physics::RaycastSolid(own, sights, hits);
+  float share = 1;
+  for (const std::optional<RayHit>& hit : hits) {
     if (!hit || hit->collider->Body()) continue;
     const bool thin = Length(Flat(hit->collider->WorldBounds().Size())) <= kThinObstacle;
     const float clearance = thin ? kPostClearance : kWallClearance;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace coachline {
 namespace {
@@ -21,6 +24,29 @@ TEST(SplinePath, ALoopWrapsAndAnOpenPathClamps) {
   open.SetWaypoints(compass, false);
   EXPECT_EQ(open.Standardize(-5), 0);
   EXPECT_LT(Distance(open.PositionAt(1000), compass[3]), 0.01f);
+}
+
+// Distances already on the path come back as they are, and the rest as wrapping or clamping
+// them gives, to the bit: the sign of a zero too.
+TEST(SplinePath, StandardizingWrapsOrClampsToTheBit) {
+  const std::vector<Vec3> compass{{0, 0, 50}, {50, 0, 0}, {0, 0, -50}, {-50, 0, 0}};
+  for (const bool looped : {true, false}) {
+    SplinePath path;
+    path.SetWaypoints(compass, looped);
+    const float length = path.PathLength();
+    for (const float along :
+         {0.0f, -0.0f, 3.0f, std::nextafter(length, 0.0f), length,
+          std::nextafter(length, 2 * length), 2.5f * length, -1e-3f, -length, -7.5f * length}) {
+      float expected = std::clamp(along, 0.0f, length);
+      if (looped) {
+        expected = std::fmod(along, length);
+        if (expected < 0) expected += length;
+      }
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(path.Standardize(along)),
+                std::bit_cast<std::uint32_t>(expected))
+          << along << (looped ? " round a loop" : " along an open path");
+    }
+  }
 }
 
 // A cart that keeps its segment is put where a lookup from scratch puts it, bit for bit, whether

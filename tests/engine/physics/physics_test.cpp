@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <array>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -137,6 +139,33 @@ TEST(TriggerTest, ABodyMeetsTheTriggersThatAnotherCarriesOnTheLayersThatMeet) {
   sensor.SetLayer(6);
   pass(30);
   EXPECT_EQ(seen.log, "+bus-bus+bus-bus");
+}
+
+// A body at rest is tested again only against triggers that move, and meets one that another
+// body carries onto it, or a static one moved onto it, and parts from it as it goes.
+TEST(TriggerTest, ABodyAtRestMeetsTriggersBroughtToIt) {
+  Engine engine({});
+  GameObject& bus = Box("bus", kZero);
+  bus.Add<RigidBody>().useGravity = false;
+  GameObject& post = Box("post", {0, 5, -20});
+  post.Add<RigidBody>().SetKinematic();
+  GameObject& sensor = post.AddChild("sensor", {0, -5, 0});
+  sensor.Add<SphereCollider>(2).SetTrigger();
+  Recorder& carried = sensor.Add<Recorder>();
+  GameObject& zone = Box("zone", {0, 0, 20}, Vec3(4));
+  zone.Get<Collider>()->SetTrigger();
+  Recorder& still = zone.Add<Recorder>();
+  engine.RunFor(1);
+  for (const Vec3& at : {Vec3(0, 5, 0), Vec3(40, 5, 0)}) {
+    post.SetPosition(at);
+    engine.RunFor(0.5f);
+  }
+  for (const Vec3& at : {kZero, Vec3(-40, 0, 0)}) {
+    zone.SetPosition(at);
+    engine.RunFor(0.5f);
+  }
+  EXPECT_EQ(carried.log, "+bus-bus");
+  EXPECT_EQ(still.log, "+bus-bus");
 }
 
 // A body well inside a box or ball is settled by its own box; near their edges, where its box
@@ -532,6 +561,33 @@ TEST_F(PhysicsTest, RaysWithinABoxFindWhatEachFindsAlone) {
     EXPECT_TRUE(same(rays.Raycast({0, 1, 0}, kForward, 60),
                      physics::Raycast({0, 1, 0}, kForward, 60, mask)));
   }
+
+  // A body's sight lines cast together find what each finds alone, and pass over its own hull.
+  RigidBody& bus = Box("bus", {0, 1, -1}, {2, 2, 3}).Add<RigidBody>();
+  bus.useGravity = false;
+  int seen = 0;
+  for (int i = 0; i <= 20; ++i) {
+    for (int j = 0; j <= 8; ++j) {
+      const Vec3 focus(-2 + static_cast<float>(i) * 0.2f, static_cast<float>(j) * 0.25f, -1);
+      const Vec3 wanted = focus + Vec3(static_cast<float>(j - 4) * 0.3f, 0.5f, 6 + i % 7 * 3);
+      const Vec3 across(1.1f, 0, 0);
+      std::array<physics::RayQuery, 3> sights;
+      for (int k = 0; const Vec3& side : {Vec3(0), across, -across}) {
+        sights[k++] = {focus + side, wanted + side * 0.3f - focus - side,
+                       Distance(focus + side, wanted + side * 0.3f) + 0.8f};
+      }
+      std::array<std::optional<RayHit>, 3> hits;
+      physics::RaycastSolid(bus, sights, hits);
+      for (int k = 0; k < 3; ++k) {
+        const auto alone = physics::RaycastSolid(bus, sights[k].origin, sights[k].direction,
+                                                 sights[k].maxDistance);
+        EXPECT_TRUE(same(hits[k], alone)) << focus.x << " " << focus.y << " " << k;
+        EXPECT_TRUE(!alone || alone->collider->Body() != &bus);
+        seen += alone.has_value();
+      }
+    }
+  }
+  EXPECT_GT(seen, 100);
 }
 
 TEST_F(PhysicsTest, TerrainMatchesItsSamples) {

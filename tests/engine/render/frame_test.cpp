@@ -113,6 +113,25 @@ TEST_F(FrameTest, StillThingsAreFoundWhereverTheyAreAndSeenToMoveOrChange) {
   EXPECT_EQ(Corners(renderer.Capture()), (std::vector{kBlue, kRed, kGreen, kBlue}));
 }
 
+// Until the first frame no renderer hears of its moves; from then on each does, and so does one
+// shown later. Each stands behind the camera long enough to be filed there by place.
+TEST_F(FrameTest, ThingsMovedBeforeAndAfterTheFirstFrameAreSeenWhereTheyAre) {
+  panelsObject.SetPosition({0, 0, 6});
+  panelsObject.SetPosition({0, 0, -40});
+  renderer.DrawFrame();
+  GameObject& late = GameObject::Create("late");
+  AddMesh(late, MeshBuilder().Tint(kRed).Panel({-3, -3, 10}, Vec2(3), -kForward).Build(),
+          Material::Make(Shader::Unlit));
+  late.SetPosition({0, 0, -40});
+  for (int frame = 0; frame < 40; ++frame) renderer.DrawFrame();
+  EXPECT_EQ(Corners(renderer.Capture()), std::vector(4, kBlue));
+
+  panelsObject.SetPosition({0, 0, 0});
+  EXPECT_EQ(Corners(renderer.Capture()), (std::vector{kRed, kBlue, kBlue, kGreen}));
+  late.SetPosition({6, 6, 0});
+  EXPECT_EQ(Corners(renderer.Capture()), (std::vector{kRed, kRed, kBlue, kGreen}));
+}
+
 // Joints are posed for the frames that show them, however many ticks went by undrawn.
 TEST_F(FrameTest, AFrameShowsAFigureInItsLatestPose) {
   panelsObject.SetActive(false);

@@ -126,6 +126,46 @@ TEST_F(TouchTest, LosingTheFocusKeepsATapFromJustBeforeAndLiftsWhatIsHeld) {
   EXPECT_FALSE(input.Held(Key::W));
 }
 
+// A key's release clicks what the key still reaches, whether the click was there from the start,
+// came with the release, or is a field's own.
+TEST_F(TouchTest, ALetGoKeyClicksOnlyWhatItStillReaches) {
+  Button& ok = Logged(root, "ok", {0, 0});
+  ok.keys = {Key::Enter};
+  const auto release = [this] {
+    input.KeyDown(Key::Enter);
+    EXPECT_EQ(Settle(), "+ok");
+    input.KeyUp(Key::Enter);
+    return Settle();
+  };
+  EXPECT_EQ(release(), "-okok!");
+  auto& cover = Make<Touchable>(root, {0, 0}, Vec2(300));
+  input.KeyDown(Key::Enter);
+  cover.Owner().SetActive(false);
+  EXPECT_EQ(Settle(), "+ok");
+  cover.Owner().SetActive(true);
+  input.KeyUp(Key::Enter);
+  EXPECT_EQ(Settle(), "-ok") << "covered since it was pressed";
+  cover.Owner().SetActive(false);
+
+  ok.onClick = {};
+  ok.onPress = [this, &ok](bool pressed) {
+    log += pressed ? "+ok" : "-ok";
+    if (!pressed) ok.onClick = [this] { log += "late!"; };
+  };
+  EXPECT_EQ(release(), "-oklate!");
+
+  auto& field = Make<InputField>(root, {0, 200}, {200, 50});
+  field.label = Make<Label>(field.Owner(), {0, 0}, {200, 50});
+  field.keys = {Key::Tab};
+  input.KeyDown(Key::Tab);
+  input.KeyUp(Key::Tab);
+  Settle();
+  input.TypeText("bus");
+  input.KeyDown(Key::Enter);
+  EXPECT_EQ(Settle(), "") << "typing keeps the key from the button";
+  EXPECT_EQ(field.Text(), "bus");
+}
+
 TEST_F(TouchTest, TwoButtonsPressedTogetherDoNotBothOpenTheirScreens) {
   Logged(root, "a", {-300, 0}).onClick = [this] { Make<Touchable>(root, {0, 0}, Vec2(2000)); };
   Logged(root, "b", {300, 0});
