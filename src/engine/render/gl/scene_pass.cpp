@@ -41,6 +41,9 @@ constexpr float kWetDarkening = 0.38f;
 /// slow, so a picture is handed over in two parts at most, and a small one whole.
 constexpr double kShareHandedOverFirst = 1.0 / 3;
 constexpr long kFewestTrianglesToSplit = 3000;
+// Beyond this distance, in metres, things cover so few pixels that shading some hidden ones costs
+// the rasteriser's threads less than changing program between them costs the main thread.
+constexpr float kByProgramFrom = 100;
 
 using Instance = glm::mat3x4;  // The top three rows of a matrix.
 
@@ -187,11 +190,13 @@ void ScenePass::Prepare(const DrawList& list, const PassLighting& newLighting) {
   }
 
   // Opaque things go front to back, so that hidden pixels are never shaded; blended ones the
-  // other way, which their negated distances see to.
+  // other way, which their negated distances see to. Far opaque things go one program after
+  // another, each program's front to back, after the near ones.
   std::ranges::stable_sort(calls, {}, [](const Call& c) {
     const bool blended = c.features & kBlended;
-    return std::tuple(blended, c.material->order, c.distance, blended ? 0 : c.lead,
-                      blended ? 0 : c.features, !blended && c.mirrored,
+    const bool far = !blended && c.distance >= kByProgramFrom;
+    return std::tuple(blended, c.material->order, far, far ? c.features : 0, c.distance,
+                      blended ? 0 : c.lead, blended ? 0 : c.features, !blended && c.mirrored,
                       blended ? nullptr : c.material, blended ? nullptr : c.mesh);
   });
   firstBlended =
