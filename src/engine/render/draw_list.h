@@ -39,6 +39,8 @@ class DrawList {
     bool receiveShadows;
     /// Of the mesh's triangles, the run to draw; with `bounds` around it.
     int firstTriangle, triangleCount;
+    /// The model that it is a part of, if one is marked as a `WholeModel`.
+    const WholeModel* whole = nullptr;
   };
   /// Triangles made for this frame alone, in world space.
   struct Loose {

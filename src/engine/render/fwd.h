@@ -18,6 +18,7 @@ class Projector;
 class Renderer;
 class Sky;
 class Text3D;
+class WholeModel;
 class Texture;
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -53,7 +53,7 @@ void MeshRenderer::Collect(DrawList& list) {
   const Material* look = (material ? material : Material::VertexColors()).get();
   if (chosen == mesh.get() && !mesh->Parts().empty()) return CollectParts(list, *look, distance);
   list.items.push_back({chosen, look, Owner().WorldMatrix(), bounds, distance, receiveShadows, 0,
-                        chosen->TriangleCount()});
+                        chosen->TriangleCount(), Owner().GetInParent<WholeModel>().Get()});
 }
 
 void MeshRenderer::CollectParts(DrawList& list, const Material& look, float distance) {
@@ -64,13 +64,15 @@ void MeshRenderer::CollectParts(DrawList& list, const Material& look, float dist
       partBounds.push_back(part.bounds.Transformed(Owner().WorldMatrix()));
     }
   }
+  const WholeModel* whole = Owner().GetInParent<WholeModel>().Get();
   size_t first = 0, last = 0;  // the parts that begin and end the run, when there is one
   Bounds run;
   const auto addRun = [&] {
     if (run.Empty()) return;
     const int from = parts[first].firstTriangle;
     list.items.push_back({mesh.get(), &look, Owner().WorldMatrix(), run, distance, receiveShadows,
-                          from, parts[last].firstTriangle + parts[last].triangleCount - from});
+                          from, parts[last].firstTriangle + parts[last].triangleCount - from,
+                          whole});
   };
   for (size_t i = 0; i < parts.size(); ++i) {
     if (!list.view.frustum.Touches(partBounds[i])) continue;

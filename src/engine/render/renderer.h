@@ -51,4 +51,12 @@ class Renderer : public Component {
   int stillFrames = 0;
 };
 
+/// Marks the top of a model, a vehicle say, whose parts are drawn one look after another rather
+/// than strictly nearest first: they hide little of one another, and a software rasteriser takes
+/// up its drawing state again, in the thread that draws, for each change of program.
+class WholeModel : public Component {
+ public:
+  static constexpr bool kCloneable = true;
+};
+
 }  // namespace coachline

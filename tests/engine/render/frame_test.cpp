@@ -59,6 +59,39 @@ TEST_F(FrameTest, AThingScaledByMinusOneShowsItsMirrorImage) {
   EXPECT_EQ(Corners(renderer.Capture()), (std::vector{kBlue, kRed, kGreen, kBlue}));
 }
 
+// The parts of a whole model are drawn one look after another, copies of a mesh in one call for
+// each way round, and far things one program after another, whatever order they come in: what is
+// nearer still hides what is behind. Twenty times as large and as far, the scene shows the same.
+TEST_F(FrameTest, AWholeModelsPartsMirroredCopiesAndFarThingsShowAsTheyStand) {
+  panelsObject.SetActive(false);
+  for (const float scale : {1.0f, 20.0f}) {
+    SCOPED_TRACE(scale);
+    GameObject& scene = GameObject::Create("scene");
+    GameObject& model = scene.AddChild("model");
+    model.Add<WholeModel>();
+    const MaterialPtr plain = Material::Make(Shader::Unlit), lit = Material::Make(Shader::Lit);
+    const auto panel = [scale](Color color, Vec3 at) {
+      return MeshBuilder().Tint(color).Panel(at * scale, Vec2(3 * scale), -kForward).Build();
+    };
+    AddMeshChild(model, "near", panel(kRed, {-3, 3, 8}), plain);
+    AddMeshChild(model, "behind", panel(kGreen, {-3, 3, 12}), lit);
+    AddMeshChild(model, "beside", panel(kGreen, {3, 3, 12}), plain);
+
+    const MeshPtr copy = panel(kRed, kZero);
+    const Vec3 places[] = {{-3, -3, 10}, {3, -3, 10}, {-3, -3, 11}, {3, -3, 11}};
+    const long parts = renderer.DrawFrame().drawCalls;
+    for (int i = 0; i < 4; ++i) {
+      GameObject& object = scene.AddChild("copy");
+      object.SetPosition(places[i] * scale);
+      if (i % 2) object.SetLocalScale({-1, 1, 1});
+      AddMesh(object, copy, plain);
+    }
+    EXPECT_EQ(renderer.DrawFrame().drawCalls - parts, 2);
+    EXPECT_EQ(Corners(renderer.Capture()), (std::vector{kRed, kGreen, kRed, kRed}));
+    scene.SetActive(false);
+  }
+}
+
 TEST_F(FrameTest, ATargetIsDrawnInTheFrameThatShowsIt) {
   // The camera films the panels into a texture, which a second camera sees on a wall of its own.
   camera.target = Texture::RenderTarget(64, 64);

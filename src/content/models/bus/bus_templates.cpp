@@ -113,6 +113,8 @@ void AddPlates(const BusPlan& plan, GameObject& chassis, LogoandCorpSystem& plat
 GameObject& BuildModel(const BusPlan& plan, GameObject& root, StockCarProperties& record) {
   const BusDesign& bus = plan.bus;
   root.SetLayer(layers::kBus);
+  // Some forty parts in eight looks, which hide little of one another.
+  root.Add<WholeModel>();
   GameObject& chassis = root.AddChild("Chassis");
   BusPiece piece;
   DrawBody(plan, piece);

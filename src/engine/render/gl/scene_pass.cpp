@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <limits>
+#include <map>
 #include <tuple>
 
 #include "engine/render/atmosphere.h"
@@ -40,6 +41,9 @@ constexpr float kWetDarkening = 0.38f;
 /// slow, so a picture is handed over in two parts at most, and a small one whole.
 constexpr double kShareHandedOverFirst = 1.0 / 3;
 constexpr long kFewestTrianglesToSplit = 3000;
+// Beyond this distance, in metres, things cover so few pixels that shading some hidden ones costs
+// the rasteriser's threads less than changing program between them costs the main thread.
+constexpr float kByProgramFrom = 100;
 
 using Instance = glm::mat3x4;  // The top three rows of a matrix.
 
@@ -135,22 +139,41 @@ void ScenePass::Prepare(const DrawList& list, const PassLighting& newLighting) {
   shadowPass = list.view.shadowPass;
   calls.clear();
 
-  // Copies of a mesh all take the distance of the nearest, which sorts them into one call.
-  std::unordered_map<const Mesh*, float> nearest;
+  // Copies of a mesh all take the distance of the nearest, which sorts them into one call, and the
+  // parts of a whole model that of its nearest part, which sorts them by program among themselves.
+  std::unordered_map<const void*, float> nearest;
+  const auto nearer = [&](const void* key, float distance) {
+    float& least = nearest.try_emplace(key, distance).first->second;
+    least = std::min(least, distance);
+  };
   for (const DrawList::Item& item : list.items) {
-    float& distance = nearest.try_emplace(item.mesh, item.distance).first->second;
-    distance = std::min(distance, item.distance);
+    nearer(item.mesh, item.distance);
+    if (item.whole) nearer(item.whole, item.distance);
   }
   for (const DrawList::Item& item : list.items) {
     const bool blended = FeaturesOf(*item.material) & kBlended;
+    const bool whole = item.whole && !blended;
+    const float distance = whole ? nearest[item.whole] : nearest[item.mesh];
     Add({.material = item.material,
          .mesh = item.mesh,
          .matrix = &item.matrix,
          .firstCorner = 3 * static_cast<size_t>(item.firstTriangle),
          .cornerCount = 3 * static_cast<size_t>(item.triangleCount),
-         .distance = blended ? -item.distance : nearest[item.mesh],
+         .distance = blended ? -item.distance : distance,
+         .lead = whole ? item.distance : distance,
+         .whole = whole ? item.whole : nullptr,
          .mirrored = glm::determinant(Mat3(item.matrix)) < 0},
         item.bounds, item.receiveShadows);
+  }
+  // Within a whole model, the programs go in the order of their nearest parts.
+  std::map<std::pair<const WholeModel*, uint32_t>, float> leads;
+  for (const Call& call : calls) {
+    if (!call.whole) continue;
+    const auto [at, made] = leads.try_emplace({call.whole, call.features}, call.lead);
+    if (!made) at->second = std::min(at->second, call.lead);
+  }
+  for (Call& call : calls) {
+    if (call.whole) call.lead = leads[{call.whole, call.features}];
   }
   std::vector<Vertex> loose;
   for (const DrawList::Loose& batch : list.loose) {
@@ -160,16 +183,20 @@ void ScenePass::Prepare(const DrawList& list, const PassLighting& newLighting) {
          .matrix = &identity,
          .firstCorner = loose.size(),
          .cornerCount = batch.vertices.size(),
-         .distance = -bounds.DistanceTo(list.view.position)},
+         .distance = -bounds.DistanceTo(list.view.position),
+         .whole = nullptr},
         bounds, false);
     loose.insert(loose.end(), batch.vertices.begin(), batch.vertices.end());
   }
 
   // Opaque things go front to back, so that hidden pixels are never shaded; blended ones the
-  // other way, which their negated distances see to.
+  // other way, which their negated distances see to. Far opaque things go one program after
+  // another, each program's front to back, after the near ones.
   std::ranges::stable_sort(calls, {}, [](const Call& c) {
     const bool blended = c.features & kBlended;
-    return std::tuple(blended, c.material->order, c.distance, blended ? 0 : c.features,
+    const bool far = !blended && c.distance >= kByProgramFrom;
+    return std::tuple(blended, c.material->order, far, far ? c.features : 0, c.distance,
+                      blended ? 0 : c.lead, blended ? 0 : c.features, !blended && c.mirrored,
                       blended ? nullptr : c.material, blended ? nullptr : c.mesh);
   });
   firstBlended =

@@ -45,6 +45,9 @@ class ScenePass {
     /// Of the mesh's indices, or else of the loose vertices, three to a triangle.
     size_t firstCorner, cornerCount;
     float distance;
+    /// Of the nearest part of its whole model drawn with the same program; else `distance`.
+    float lead;
+    const WholeModel* whole;
     uint32_t features;
     uint32_t lampMask;
     bool mirrored;
