@@ -39,7 +39,7 @@ class Tracked {
   Tracked();
   /// A copy is a new thing with a life of its own.
   Tracked(const Tracked&) : Tracked() {}
-  Tracked& operator=(const Tracked&) { return *this; }
+  Tracked& operator=(const Tracked&) { return *this; }  // NOLINT: it copies nothing
   ~Tracked() { Expire(); }
   /// Empties every `Ref` to this now, ahead of the destructor.
   void Expire();

@@ -71,7 +71,7 @@ TEST(PainterTest, AnOutlinesSidesCoverItsRingAndLittleMore) {
       OverlayList list({kSide, kSide});
       Atlas atlas;
       Painter painter(list, atlas, 1);
-      painter.Begin(Vec2(kSide / 2), {1, 0}, {0, -1}, kWhite);
+      painter.Begin(Vec2(kSide) / 2.0f, {1, 0}, {0, -1}, kWhite);
       // From 20 to 140 across and 30 to 130 down.
       painter.Outline(Rect::Around(Vec2(0), {120, 100}), radius, width, kWhite);
       const Screen screen(list);

@@ -19,7 +19,7 @@ void BuildLand(Scenery& scenery) {
   const Terrain& terrain = scenery.terrain;
   auto field = std::make_shared<HeightField>(
       HeightField{kSamples, kSamples, Terrain::kCellMetres, terrain.Heights(), 2, {}});
-  field->layerWeights.reserve(static_cast<size_t>(kSamples * kSamples));
+  field->layerWeights.reserve(static_cast<size_t>(kSamples) * kSamples);
   MeshBuilder land;
   for (int row = 0; row < kSamples; ++row) {
     for (int column = 0; column < kSamples; ++column) {

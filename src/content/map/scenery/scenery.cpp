@@ -77,7 +77,7 @@ void Scenery::Sign(Group group, const MapPose& pose, std::string text, Vec2 size
 size_t Scenery::CellOf(Vec2 at) {
   const glm::ivec2 cell =
       glm::clamp(glm::ivec2((at + kMapHalfSize) / kLotCellMetres), 0, kLotCells - 1);
-  return static_cast<size_t>(cell.y * kLotCells + cell.x);
+  return static_cast<size_t>(cell.y) * kLotCells + static_cast<size_t>(cell.x);
 }
 
 bool Scenery::Claim(const Plot& plot, float clearance) {

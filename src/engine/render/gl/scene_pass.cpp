@@ -276,14 +276,16 @@ void ScenePass::Draw(size_t from, size_t to) {
         const GLuint attribute = kFirstInstanceAttribute + row;
         glEnableVertexAttribArray(attribute);
         glVertexAttribDivisor(attribute, 1);
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<void*>(i * sizeof(Instance) + row * sizeof(Vec4)));
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the library takes an offset as a pointer
+        const auto* at = reinterpret_cast<void*>(i * sizeof(Instance) + row * sizeof(Vec4));
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at);
       }
     }
     const auto copies = static_cast<GLsizei>(end - i);
     const auto first = static_cast<GLuint>(i);
     if (call.mesh) {
       const auto count = static_cast<GLsizei>(call.cornerCount);
+      // NOLINTNEXTLINE(performance-no-int-to-ptr): the library takes an offset as a pointer
       const auto* offset = reinterpret_cast<void*>(call.firstCorner * sizeof(uint32_t));
       fromCopy ? glDrawElementsInstancedBaseInstanceEXT(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                                                         offset, copies, first)
