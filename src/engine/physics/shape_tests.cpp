@@ -414,8 +414,8 @@ std::optional<RayHit> RayEnters(ColliderProxy& collider, const btVector3& origin
   btCollisionWorld::ClosestRayResultCallback result(origin, to.getOrigin());
   if (shape.getShapeType() == TERRAIN_SHAPE_PROXYTYPE &&
       (result.m_flags & btTriangleRaycastCallback::kF_DisableHeightfieldAccelerator) == 0) {
-    RayTestTerrain(static_cast<const btHeightfieldTerrainShape&>(shape), from, to, collider.Object(),
-                   collider.Pose(), result);
+    RayTestTerrain(static_cast<const btHeightfieldTerrainShape&>(shape), from, to,
+                   collider.Object(), collider.Pose(), result);
   } else if (!RayTestColumns(collider, from, to, result)) {
     btCollisionWorld::rayTestSingle(from, to, &collider.Object(), &shape, collider.Pose(), result);
   }
